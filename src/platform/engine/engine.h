@@ -1,0 +1,171 @@
+// The engine: owns every scene object, runs the frame, loads scenes, keeps time.
+//
+// One Engine exists per run (a test makes its own); `Engine::current()` reaches it.
+// A frame: pending starts, update, routines, late update, destroy queue, scene load.
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+
+namespace eh {
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    static Engine* current();
+
+    // ---- objects
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // Destroys at the end of the frame (children with it); references read none afterwards.
+    void destroy(GameObject* object);
+    void destroy(Component* component);
+    // Destroys now; used outside the frame (tests, scene unload).
+    void destroy_immediate(GameObject* object);
+    // The object (a root, or its root) survives scene loads.
+    void dont_destroy_on_load(GameObject* object);
+
+    // Finds see active objects in creation order.
+    GameObject* find(std::string_view name) const;
+    GameObject* find_with_tag(std::string_view tag) const;
+    std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+    template <class T>
+    T* find_object_of_type() const {
+        for (const auto& o : objects_)
+            if (!o->destroyed_ && o->active_in_hierarchy())
+                if (T* t = o->get_component<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> find_objects_of_type() const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (!o->destroyed_ && o->active_in_hierarchy())
+                for (T* t : o->get_components<T>()) out.push_back(t);
+        return out;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // ---- object templates
+    using Builder = std::function<void(GameObject&)>;
+    void register_template(std::string name, Builder build);
+    bool has_template(std::string_view name) const;
+    // Builds the template into a new object (woken at once). Returns null for an unknown name.
+    GameObject* instantiate(std::string_view name, Vec3 position, Quat rotation = {}, GameObject* parent = nullptr);
+    GameObject* instantiate(std::string_view name, GameObject* parent);
+
+    // ---- scenes
+    using SceneAssembler = std::function<void(Engine&)>;
+    void register_scene(std::string name, SceneAssembler assemble);
+    bool has_scene(std::string_view name) const;
+    // Loads at the end of the frame. An unknown name is logged and the scene stays.
+    void load_scene(std::string_view name);
+    // Loads now (outside a frame: the runner's first scene, tests).
+    bool load_scene_now(std::string_view name);
+    const std::string& active_scene() const { return active_scene_; }
+    bool scene_load_pending() const { return !pending_scene_.empty(); }
+    // The shipped settings of the scene being assembled or running (assets/scenes/NAME.json).
+    const nlohmann::json& scene_settings() const { return scene_settings_; }
+    void set_scene_settings(nlohmann::json settings) { scene_settings_ = std::move(settings); }
+
+    // ---- script order: lower runs first in wake, start and update; ties by creation.
+    template <class T>
+    void set_script_order(int order) { script_order_[std::type_index(typeid(T))] = order; }
+    int script_order_of(const Component& c) const;
+
+    // ---- the frame
+    void step(float delta_seconds);  // one frame: scaled by the time scale
+    void app_pause(bool paused);
+    void app_quit();
+
+    // ---- time
+    struct Clock {
+        double time = 0, unscaled_time = 0;
+        float delta = 0, unscaled_delta = 0;
+        float scale = 1;
+        long frame = 0;
+        int target_frame_rate = 60;
+        float fixed_step = 1.0f / 60.0f;
+    };
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+
+    // ---- used by components
+    void queue_start(Component& c);
+    RoutineHandle start_routine(Component& owner, Routine routine, MsgId name);
+    void stop_routines(Component& owner, MsgId name_or_all);  // 0: all of the owner
+    void stop_routine(Component& owner, const RoutineHandle& handle);
+    void resume_routine(const std::shared_ptr<RoutineState>& s);
+    size_t routine_count() const { return routines_.size(); }
+    bool assembling() const { return assembling_; }
+    void on_component_attached(Component& c);
+    void on_activation_changed(GameObject& o, bool was_active);
+    uint64_t next_sequence() { return ++sequence_; }
+
+private:
+    void run_starts();
+    void run_routines();
+    void flush_destroyed();
+    void do_load_scene(const std::string& name);
+    void destroy_now(GameObject* o);
+    void wake(Component& c);
+    void set_live(Component& c, bool live);
+    void sort_updatables();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> updatables_;
+    bool updatables_dirty_ = false;
+    std::vector<Component*> start_queue_;
+    std::vector<Component*> wake_queue_;  // components added while a scene is assembled
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<GameObject*> destroy_queue_;
+    std::vector<Component*> component_destroy_queue_;
+    std::unordered_map<std::string, Builder> templates_;
+    std::unordered_map<std::string, SceneAssembler> scenes_;
+    std::unordered_map<std::type_index, int> script_order_;
+    std::string active_scene_;
+    std::string pending_scene_;
+    nlohmann::json scene_settings_ = nlohmann::json::object();
+    Clock clock_;
+    uint64_t sequence_ = 0;
+    uint64_t routine_ids_ = 0;
+    bool assembling_ = false;
+    bool in_frame_ = false;
+};
+
+// Time of the current engine, for game code.
+struct Time {
+    static float delta() { return Engine::current()->clock().delta; }
+    static float unscaled_delta() { return Engine::current()->clock().unscaled_delta; }
+    static float time() { return static_cast<float>(Engine::current()->clock().time); }
+    static float unscaled_time() { return static_cast<float>(Engine::current()->clock().unscaled_time); }
+    static float scale() { return Engine::current()->clock().scale; }
+    static void set_scale(float s) { Engine::current()->clock().scale = s; }
+    static long frame_count() { return Engine::current()->clock().frame; }
+    static int target_frame_rate() { return Engine::current()->clock().target_frame_rate; }
+    static void set_target_frame_rate(int fps) { Engine::current()->clock().target_frame_rate = fps; }
+};
+
+// Shipped data files under the asset root (assets/ of the source tree unless overridden).
+class Assets {
+public:
+    static void set_root(std::string root);
+    static const std::string& root();
+    static std::string path(std::string_view relative);
+    // The whole file as text; false when it cannot be read.
+    static bool read_text(std::string_view relative, std::string& out);
+    // A JSON file; an empty object when absent, an error logged when malformed.
+    static nlohmann::json read_json(std::string_view relative);
+};
+
+}  // namespace eh
