@@ -1,0 +1,244 @@
+// The preference store on an SQLite file.
+//
+// Schema (one table):
+//   CREATE TABLE prefs(key BLOB PRIMARY KEY, kind INTEGER NOT NULL, value)
+//   key   the entry name's bytes, bound as a BLOB so keys compare byte for byte (NUL and
+//         control characters are ordinary bytes)
+//   kind  1 int: value is the INTEGER itself
+//         2 float: value is the INTEGER holding the float's 32-bit pattern (bit-exact, NaN
+//           and -0 included)
+//         3 text: value is TEXT of the UTF-8 bytes, bound with their length
+// Journal: WAL with synchronous=NORMAL. Every write is a single auto-committed statement, so
+// it is committed when the call returns and survives a killed process.
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
+
+namespace eh {
+
+namespace {
+
+enum Kind : int { kInt = 1, kFloat = 2, kText = 3 };
+
+// Keys may hold any byte; the log shows the unprintable ones as \xNN.
+std::string printable_key(std::string_view key) {
+    std::string out;
+    for (unsigned char c : key) {
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            static const char* kHex = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+// A prepared statement kept for the life of the store; reset after every use.
+class Statement {
+public:
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(stmt_); }
+
+    bool prepare(sqlite3* db, const char* sql) {
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) == SQLITE_OK;
+    }
+    void finalize() {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Resets a statement and clears its bindings when the scope ends, so no BLOB pointer outlives
+// the call that bound it.
+class Use {
+public:
+    explicit Use(const Statement& s) : stmt_(s.get()) {}
+    ~Use() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    sqlite3_stmt* operator*() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
+class SqliteStore final : public PrefStore {
+public:
+    explicit SqliteStore(const std::string& path) {
+        int rc = sqlite3_open_v2(path.c_str(), &db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) fail("cannot open " + path);
+        sqlite3_busy_timeout(db_, 2000);
+        // Reading the journal mode back also makes SQLite read the file: a file that is not a
+        // database fails here and is left untouched.
+        std::string mode = query_text("PRAGMA journal_mode=WAL");
+        if (mode != "wal") fail("cannot use a WAL journal for " + path + " (mode '" + mode + "')");
+        exec("PRAGMA synchronous=NORMAL");
+        exec("CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY, kind INTEGER NOT NULL, value)");
+        prepare(set_,
+                "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        prepare(get_, "SELECT kind, value FROM prefs WHERE key = ?1");
+        prepare(has_, "SELECT 1 FROM prefs WHERE key = ?1");
+        prepare(delete_, "DELETE FROM prefs WHERE key = ?1");
+        prepare(delete_all_, "DELETE FROM prefs");
+    }
+
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    ~SqliteStore() override { close(); }
+
+    void set_int(std::string_view key, int32_t value) override {
+        Use s(set_);
+        bind_key(*s, key);
+        sqlite3_bind_int(*s, 2, kInt);
+        sqlite3_bind_int(*s, 3, value);
+        step_write(*s, key);
+    }
+
+    void set_float(std::string_view key, float value) override {
+        Use s(set_);
+        bind_key(*s, key);
+        sqlite3_bind_int(*s, 2, kFloat);
+        sqlite3_bind_int64(*s, 3, static_cast<sqlite3_int64>(std::bit_cast<uint32_t>(value)));
+        step_write(*s, key);
+    }
+
+    void set_string(std::string_view key, std::string_view value) override {
+        Use s(set_);
+        bind_key(*s, key);
+        sqlite3_bind_int(*s, 2, kText);
+        sqlite3_bind_text64(*s, 3, value.data() ? value.data() : "", value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        step_write(*s, key);
+    }
+
+    int32_t get_int(std::string_view key, int32_t fallback) const override {
+        Use s(get_);
+        if (!find(*s, key, kInt) || sqlite3_column_type(*s, 1) != SQLITE_INTEGER) return fallback;
+        sqlite3_int64 v = sqlite3_column_int64(*s, 1);
+        if (v < INT32_MIN || v > INT32_MAX) return fallback;
+        return static_cast<int32_t>(v);
+    }
+
+    float get_float(std::string_view key, float fallback) const override {
+        Use s(get_);
+        if (!find(*s, key, kFloat) || sqlite3_column_type(*s, 1) != SQLITE_INTEGER) return fallback;
+        sqlite3_int64 v = sqlite3_column_int64(*s, 1);
+        if (v < 0 || v > UINT32_MAX) return fallback;
+        return std::bit_cast<float>(static_cast<uint32_t>(v));
+    }
+
+    std::string get_string(std::string_view key, std::string_view fallback) const override {
+        Use s(get_);
+        if (!find(*s, key, kText) || sqlite3_column_type(*s, 1) != SQLITE_TEXT) return std::string(fallback);
+        const unsigned char* text = sqlite3_column_text(*s, 1);
+        int size = sqlite3_column_bytes(*s, 1);
+        return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size));
+    }
+
+    bool has_key(std::string_view key) const override {
+        Use s(has_);
+        bind_key(*s, key);
+        int rc = sqlite3_step(*s);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) report("read of", key);
+        return false;
+    }
+
+    void delete_key(std::string_view key) override {
+        Use s(delete_);
+        bind_key(*s, key);
+        step_write(*s, key);
+    }
+
+    void delete_all() override {
+        Use s(delete_all_);
+        if (sqlite3_step(*s) != SQLITE_DONE) log::error(std::string("preference store: delete of every entry failed: ") + sqlite3_errmsg(db_));
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& what) {
+        std::string message = "preference store: " + what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+        close();
+        throw std::runtime_error(message);
+    }
+
+    // The statements are finalized before the connection closes (a close with live
+    // statements would leave the file open).
+    void close() {
+        for (Statement* s : {&set_, &get_, &has_, &delete_, &delete_all_}) s->finalize();
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+    void prepare(Statement& s, const char* sql) {
+        if (!s.prepare(db_, sql)) fail(std::string("cannot prepare ") + sql);
+    }
+
+    void exec(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(std::string("cannot run ") + sql);
+    }
+
+    std::string query_text(const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) fail(std::string("cannot run ") + sql);
+        std::string out;
+        int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW && sqlite3_column_text(stmt, 0))
+            out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_ROW) fail(std::string("cannot run ") + sql);
+        return out;
+    }
+
+    static void bind_key(sqlite3_stmt* s, std::string_view key) {
+        // A null pointer would bind SQL NULL; the empty key is an empty BLOB.
+        sqlite3_bind_blob64(s, 1, key.data() ? key.data() : "", key.size(), SQLITE_STATIC);
+    }
+
+    // Steps the lookup; true when a row of the wanted kind is current.
+    bool find(sqlite3_stmt* s, std::string_view key, int kind) const {
+        bind_key(s, key);
+        int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) return sqlite3_column_int(s, 0) == kind;
+        if (rc != SQLITE_DONE) report("read of", key);
+        return false;
+    }
+
+    void step_write(sqlite3_stmt* s, std::string_view key) {
+        if (sqlite3_step(s) != SQLITE_DONE) report("write of", key);
+    }
+
+    // Values are never logged: they may be secrets.
+    void report(const char* what, std::string_view key) const {
+        log::error(std::string("preference store: ") + what + " key '" + printable_key(key) + "' failed: " + sqlite3_errmsg(db_));
+    }
+
+    sqlite3* db_ = nullptr;
+    Statement set_, get_, has_, delete_, delete_all_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrefStore> open_sqlite_store(const std::string& path) {
+    return std::make_unique<SqliteStore>(path);
+}
+
+}  // namespace eh
