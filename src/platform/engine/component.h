@@ -84,6 +84,7 @@ private:
     bool destroying_ = false;
     bool start_queued_ = false;
     int order_ = 0;
+    int routines_ = 0;            // running routines this component owns
     uint64_t sequence_ = 0;
 };
 

@@ -105,28 +105,44 @@ public:
     RoutineHandle start_routine(Component& owner, Routine routine, MsgId name);
     void stop_routines(Component& owner, MsgId name_or_all);  // 0: all of the owner
     void stop_routine(Component& owner, const RoutineHandle& handle);
-    void resume_routine(const std::shared_ptr<RoutineState>& s);
-    size_t routine_count() const { return routines_.size(); }
+    void resume_routine(RoutineState& s);
+    size_t routine_count() const {
+        size_t n = 0;
+        for (const auto& r : routines_) n += r->done ? 0 : 1;
+        return n;
+    }
     bool assembling() const { return assembling_; }
     void on_component_attached(Component& c);
     void on_activation_changed(GameObject& o, bool was_active);
+    void on_enabled_changed(Component& c);
     uint64_t next_sequence() { return ++sequence_; }
+    RoutineHandle last_started_routine() const { return last_started_; }
+    void enter_dispatch() { ++dispatch_depth_; }
+    void leave_dispatch() { --dispatch_depth_; }
+
+    // Called at the start of every frame, before any component (web requests poll here).
+    void add_frame_hook(std::function<void()> hook) { frame_hooks_.push_back(std::move(hook)); }
 
 private:
     void run_starts();
     void run_routines();
     void flush_destroyed();
-    void do_load_scene(const std::string& name);
+    void do_load_scene(std::string name);
     void destroy_now(GameObject* o);
     void wake(Component& c);
     void set_live(Component& c, bool live);
     void sort_updatables();
+    void reap_routines();
+    static void end_routine(RoutineState& s);
+    void stop_routines_of(GameObject& o);
+    void collect_subtree(GameObject* o, std::vector<GameObject*>& out);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> updatables_;
-    bool updatables_dirty_ = false;
+    bool updatables_dirty_ = false;  // needs sorting
+    bool updatables_holes_ = false;  // holds null entries of destroyed components
     std::vector<Component*> start_queue_;
-    std::vector<Component*> wake_queue_;  // components added while a scene is assembled
+    std::vector<std::vector<Component*>> batches_;  // components added while a scene or template is built
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<GameObject*> destroy_queue_;
     std::vector<Component*> component_destroy_queue_;
@@ -141,6 +157,9 @@ private:
     uint64_t routine_ids_ = 0;
     bool assembling_ = false;
     bool in_frame_ = false;
+    int dispatch_depth_ = 0;
+    RoutineHandle last_started_;
+    std::vector<std::function<void()>> frame_hooks_;
 };
 
 // Time of the current engine, for game code.

@@ -81,7 +81,8 @@ public:
     const Transform& transform() const { return transform_; }
     Engine& engine() const { return *engine_; }
     uint64_t sequence() const { return sequence_; }
-    bool persistent() const { return persistent_; }
+    // Survives scene loads (its root was marked).
+    bool persistent() const;
     bool destroyed() const { return destroyed_; }
 
     // Adds a component; it wakes at once when the object is active (a message sent right
@@ -155,7 +156,11 @@ private:
     bool deliver(MsgId id, ValueType type, const void* value);
     void deliver_tree(MsgId id, ValueType type, const void* value, bool& any);
 
+    static void activation_changed();
+
     Engine* engine_;
+    mutable uint64_t active_epoch_ = 0;
+    mutable bool active_cached_ = true;
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_self_ = true;

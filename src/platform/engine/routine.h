@@ -71,6 +71,8 @@ struct RoutineState {
     uint32_t name = 0;  // interned name when started by name or by message, else 0
     RoutineWait wait;
     bool done = false;
+    bool running = false;    // inside resume: its frame must not be destroyed now
+    long started_frame = -1;  // a routine waits at least until the frame after it started
     uint64_t id = 0;
 };
 

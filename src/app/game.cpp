@@ -1,0 +1,115 @@
+#include "app/game.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/engine/engine.h"
+#include "platform/random/random.h"
+#include "platform/runner/headless.h"
+#include "platform/store/prefs.h"
+#include "scenes/data_core.h"
+#include "scenes/scene_list.h"
+#include "app/startup_status.h"
+
+namespace emberhunt {
+
+namespace {
+
+std::string default_data_dir() {
+    char* p = SDL_GetPrefPath("Emberhunt", "Emberhunt");
+    std::string dir = p ? p : "";
+    SDL_free(p);
+    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+}  // namespace
+
+int run_game(const Options& options) {
+    std::string data_dir = options.data_dir;
+    if (data_dir.empty()) {
+        if (std::getenv("EH_NO_USER_DATA")) {
+            std::fprintf(stderr, "emberhunt: this run must not use the per-user data directory: pass --data-dir\n");
+            return 2;
+        }
+        data_dir = default_data_dir();
+        if (data_dir.empty()) {
+            std::fprintf(stderr, "emberhunt: no per-user data directory: pass --data-dir\n");
+            return 2;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(data_dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "emberhunt: cannot create data directory %s: %s\n", data_dir.c_str(), ec.message().c_str());
+        return 2;
+    }
+
+    std::unique_ptr<eh::PrefStore> store;
+    try {
+        store = eh::open_sqlite_store(data_dir + "/prefs.sqlite3");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "emberhunt: %s\n", e.what());
+        return 2;
+    }
+    eh::Prefs::install(store.get());
+    auto device = eh::make_desktop_device(data_dir, options.language, options.country);
+    eh::Device::install(device.get());
+    eh::Random::seed(options.seed ? *options.seed
+                                  : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!options.verbose) eh::log::set_min_level(eh::log::Level::Warning);
+
+    int code = 0;
+    {
+        eh::Engine engine;
+        register_script_order(engine);
+        register_scenes(engine);
+        std::string scene = options.scene.empty() ? kBootScene : options.scene;
+        if (!engine.has_scene(scene)) {
+            std::fprintf(stderr, "emberhunt: unknown scene '%s'\n", scene.c_str());
+            code = 2;
+        } else {
+            eh::HeadlessRunner runner(engine);
+            // The boot scene's data core is always built first; then the asked-for scene.
+            engine.load_scene_now(kBootScene);
+            long frames = 0;
+            if (startup_failed()) {
+                code = 3;
+            } else {
+                frames += runner.run_frames(1);
+                if (!startup_failed() && scene != kBootScene) engine.load_scene_now(scene);
+            }
+            std::string last_scene = engine.active_scene();
+            if (!startup_failed()) {
+                long budget = options.frames < 0 ? 3600 : options.frames;
+                while (frames < budget && !eh::Device::get().quit_requested() && !startup_failed()) {
+                    frames += runner.run_frames(1);
+                    if (engine.active_scene() != last_scene) {
+                        last_scene = engine.active_scene();
+                        if (options.verbose) std::printf("frame %ld: scene %s\n", frames, last_scene.c_str());
+                    }
+                }
+            }
+            if (startup_failed()) {
+                std::fprintf(stderr, "emberhunt: %s\n", startup_error().c_str());
+                code = 3;
+            } else {
+                std::printf("emberhunt: frames=%ld scene=%s%s\n", frames, engine.active_scene().c_str(),
+                            summary_fields().c_str());
+            }
+            engine.app_quit();
+        }
+    }
+    eh::Device::install(nullptr);
+    eh::Prefs::install(nullptr);
+    return code;
+}
+
+}  // namespace emberhunt

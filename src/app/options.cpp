@@ -1,0 +1,72 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace emberhunt {
+
+namespace {
+template <class T>
+bool parse_number(const std::string& text, T& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+}  // namespace
+
+std::string usage() {
+    return "usage: emberhunt [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--seed S]\n"
+           "                 [--language NAME] [--country CC] [--screenshot FILE.png] [--verbose]\n";
+}
+
+ParseResult parse_options(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return r;
+            if (!parse_number(v, o.frames) || o.frames < 0) {
+                r.error = "--frames needs a whole number of frames, got '" + v + "'";
+                return r;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            uint64_t s = 0;
+            if (!parse_number(v, s)) {
+                r.error = "--seed needs a whole number, got '" + v + "'";
+                return r;
+            }
+            o.seed = s;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return r;
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir)) return r;
+        } else if (a == "--language") {
+            if (!value(o.language)) return r;
+        } else if (a == "--country") {
+            if (!value(o.country)) return r;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace emberhunt

@@ -1,0 +1,31 @@
+// The command line of the executable.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace emberhunt {
+
+struct Options {
+    bool headless = false;
+    long frames = -1;              // -1: until the player quits
+    std::string scene;             // empty: the boot scene
+    std::string data_dir;          // empty: the per-user preference path
+    std::optional<uint64_t> seed;  // absent: seeded from the clock
+    std::string language;          // overrides the system language
+    std::string country;           // overrides the network country code
+    std::string screenshot;        // PNG written after the last frame
+    bool verbose = false;          // print scene changes and game log lines
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: the command line is wrong
+};
+
+ParseResult parse_options(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace emberhunt
