@@ -68,6 +68,8 @@ struct StoreKind {
     std::function<std::unique_ptr<PrefStore>(const TempDir&)> open;
 };
 
+void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
+
 class StoreRules : public ::testing::TestWithParam<StoreKind> {
 protected:
     TempDir dir_;
