@@ -1,6 +1,6 @@
 #include "data/rules/DataBaseScript.h"
 
-DataBaseScript* DataBaseScript::instance = nullptr;
+eh::Ref<DataBaseScript> DataBaseScript::instance;
 
 void DataBaseScript::awake() { instance = this; }
 

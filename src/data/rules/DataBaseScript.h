@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/ref.h"
 
 class DataBaseScript : public eh::Component {
 public:
     // The live rules object of the current scene.
-    static DataBaseScript* instance;
+    static eh::Ref<DataBaseScript> instance;
 
     // ---- caps (shipped scene settings)
     int MAX_HERO_LV = 100;
