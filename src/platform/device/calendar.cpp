@@ -62,7 +62,7 @@ LocalTime local_from_ticks(int64_t ticks) {
     t.millisecond = static_cast<int>(ms % 1000);
     // 0001-01-01 was a Monday.
     t.day_of_week = static_cast<int>((days % 7 + 7 + 1) % 7);
-    t.utc_offset_minutes = 0;
+    t.utc_offset_minutes = 0;  // ticks carry no zone
     return t;
 }
 

@@ -150,6 +150,7 @@ public:
         if (!find(*s, key, kText) || sqlite3_column_type(*s, 1) != SQLITE_TEXT) return std::string(fallback);
         const unsigned char* text = sqlite3_column_text(*s, 1);
         int size = sqlite3_column_bytes(*s, 1);
+        if (!text) return std::string(fallback);  // out of memory
         return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size));
     }
 
