@@ -629,7 +629,13 @@ def build_magicshop():
 WORN_CYCLE = [1, 2, 3, 4, 5, 6, 7, 9]
 
 
+HELL_CHAPTERS = {7: 1, 8: 2, 9: 3}   # chapters 7..9 revisit chapters 1..3 in hell mode
+
+
 def chapter_name(c):
+    if c in HELL_CHAPTERS:
+        hell = UI[116]
+        return tuple(f"{base}({h})" for base, h in zip(chapter_name(HELL_CHAPTERS[c]), hell))
     t = (c - 1) % 10
     p = ((c - 1) // 10 + (c - 1)) % 10
     return compose(REGION_THEMES[t], N[f"p{p + 1}"])

@@ -41,7 +41,7 @@ UI = {
     214: ("Your inventory is full.", "인벤토리가 가득 찼습니다.", "所持品がいっぱいです。", "背包已满。", "背包已滿。", "Votre inventaire est plein.", "Tu inventario está lleno.", "Dein Inventar ist voll.", "Seu inventário está cheio.", "Инвентарь заполнен."),
     227: ("Boss", "보스", "ボス", "首领", "首領", "Chef", "Jefe", "Endgegner", "Chefe", "Босс"),
     245: ("Double Gold", "골드 2배", "ゴールド2倍", "双倍金币", "雙倍金幣", "Or doublé", "Oro doble", "Doppeltes Gold", "Ouro em dobro", "Двойное золото"),
-    250: ("s", "초", "秒", "秒", "秒", "s", "s", "Sek.", "s", "с"),
+    250: ("s", "초", "秒", "秒", "秒", "s", "s", "s", "s", "с"),
     266: ("Critical Chance", "치명타 확률", "クリティカル率", "暴击率", "暴擊率", "Chances de critique", "Probabilidad crítica", "Kritische Trefferchance", "Chance crítica", "Шанс крита"),
     269: ("Gem Pouch", "보석 주머니", "ジェムの袋", "宝石袋", "寶石袋", "Bourse de gemmes", "Bolsa de gemas", "Edelsteinbeutel", "Bolsa de gemas", "Мешочек самоцветов"),
     274: ("Critical Damage", "치명타 피해", "クリティカルダメージ", "暴击伤害", "暴擊傷害", "Dégâts critiques", "Daño crítico", "Kritischer Schaden", "Dano crítico", "Критический урон"),
