@@ -23,7 +23,7 @@ THEMES = [
     # rarity 2
     ("Iron", "철", "鉄", "精铁", "精鐵", "de fer", "de hierro", "Eisen", "de ferro", "из железа"),
     ("Yew", "주목", "イチイ", "紫杉", "紫杉", "d'if", "de tejo", "Eiben", "de teixo", "из тиса"),
-    ("Silver", "은", "銀", "白银", "白銀", "d'argent", "de plata", "Silber", "de prata", "из серебра"),
+    ("Silver", "은빛", "銀", "白银", "白銀", "d'argent", "de plata", "Silber", "de prata", "из серебра"),
     ("Steel", "강철", "鋼", "钢铁", "鋼鐵", "d'acier", "de acero", "Stahl", "de aço", "из стали"),
     ("Jade", "비취", "翡翠", "翡翠", "翡翠", "de jade", "de jade", "Jade", "de jade", "из нефрита"),
     ("Obsidian", "흑요석", "黒曜石", "黑曜石", "黑曜石", "d'obsidienne", "de obsidiana", "Obsidian", "de obsidiana", "из обсидиана"),
