@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/startup_status.h"
+#include "data/tables/DataTableManager.h"
 #include "platform/core/log.h"
+#include "platform/net/web_request.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/random/random.h"
@@ -16,7 +19,6 @@
 #include "platform/store/prefs.h"
 #include "scenes/data_core.h"
 #include "scenes/scene_list.h"
-#include "app/startup_status.h"
 
 namespace emberhunt {
 
@@ -69,6 +71,10 @@ int run_game(const Options& options) {
     int code = 0;
     {
         eh::Engine engine;
+        engine.add_frame_hook([] { eh::WebRequests::poll(); });
+        // A table that fails to load stops the game with the loader's message.
+        auto previous_handler = DataTableManager::Set_Failure_Handler(
+            [](const TableLoadError& e) { report_startup_failure(e.message()); });
         register_script_order(engine);
         register_scenes(engine);
         std::string scene = options.scene.empty() ? kBootScene : options.scene;
@@ -106,6 +112,7 @@ int run_game(const Options& options) {
             }
             engine.app_quit();
         }
+        DataTableManager::Set_Failure_Handler(previous_handler);
     }
     eh::Device::install(nullptr);
     eh::Prefs::install(nullptr);
