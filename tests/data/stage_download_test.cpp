@@ -162,10 +162,11 @@ TEST_F(StageDownload, AServerThatNeverAnswersTimesOut) {
     expect_address_kept_out_of_logs(server);
 }
 
-TEST_F(StageDownload, ABadSheetAddressIsRefusedWithoutARequest) {
+TEST_F(StageDownload, ABadSheetAddressOrNoSceneSendsNoRequest) {
+    // The last one is sound but the manager sits in no scene, so it cannot run the download.
     for (const nlohmann::json& bad : {nlohmann::json{{"Sheet_Host", "file:///tmp"}},
                                       nlohmann::json{{"URL_GSHEET_STAGE_WAVE", "a/../b"}},
-                                      nlohmann::json{{"Stage_Tab_Id", "1&x=2"}}}) {
+                                      nlohmann::json{{"Stage_Tab_Id", "1&x=2"}}, nlohmann::json::object()}) {
         DataTableManager m;
         std::string error;
         nlohmann::json s = eh::Assets::read_json("scenes/tables.json");
@@ -174,6 +175,7 @@ TEST_F(StageDownload, ABadSheetAddressIsRefusedWithoutARequest) {
         s.merge_patch(bad);
         ASSERT_TRUE(m.Apply_Settings(s, error)) << error;
         ASSERT_TRUE(m.Initialize());
+        ASSERT_TRUE(m.Initialize()) << "a second load starts from empty tables";
         EXPECT_TRUE(m.Stage_Download_Finished()) << bad.dump();
         EXPECT_EQ(m.Stage_Source(), DataTableManager::StageSource::Bundled);
         EXPECT_EQ(eh::WebRequests::active(), 0u);

@@ -177,6 +177,9 @@ bool DataTableManager::Load_Table(size_t index, const std::string& file, const A
 bool DataTableManager::Initialize() {
     loaded_ = false;
     load_error.reset();
+#define EH_TABLE_CLEAR(text, map, record, suffix) map.clear();
+    EH_DATA_TABLES(EH_TABLE_CLEAR)
+#undef EH_TABLE_CLEAR
     size_t index = 0;
     // Every table loads from its file, the stage table included: a download may replace it
     // later, but the bundled chapters are there from the start.
@@ -225,6 +228,12 @@ void DataTableManager::Set_Download_Stage() {
     // The host and the sheet id never reach the log: the messages say only what went wrong.
     if (!eh::is_web_address(Sheet_Host) || !is_plain_id(URL_GSHEET_STAGE_WAVE) || !is_plain_id(Stage_Tab_Id)) {
         eh::log::warn("ERROR DOWN STAGE: the sheet address is not set up; the bundled stages stay");
+        stage_download_finished_ = true;
+        return;
+    }
+    if (!is_active_and_enabled()) {
+        // The download is a routine of this component: it needs a live scene object.
+        eh::log::warn("ERROR DOWN STAGE: the table manager is not in a running scene; the bundled stages stay");
         stage_download_finished_ = true;
         return;
     }
