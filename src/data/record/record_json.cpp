@@ -1,0 +1,317 @@
+#include "data/record/record_json.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "data/store/json_text.h"
+
+// ---------------------------------------------------------------- writing
+
+namespace {
+
+template <class V, class F>
+void append_array(std::string& out, const V& values, F&& append) {
+    out.push_back('[');
+    bool first = true;
+    for (auto v : values) {
+        if (!first) out.push_back(',');
+        first = false;
+        append(out, v);
+    }
+    out.push_back(']');
+}
+
+void append_bool(std::string& out, bool v) { out += v ? "true" : "false"; }
+
+}  // namespace
+
+void WriteJson(const GameData& d, std::string& out) {
+    out.push_back('{');
+    bool first = true;
+    for (const FieldInfo& f : GameData::Fields()) {
+        if (!first) out.push_back(',');
+        first = false;
+        out.push_back('"');
+        out.append(f.name);  // member names are plain ASCII identifiers
+        out += "\":";
+        switch (f.kind) {
+            case FieldKind::Text: {
+                const auto& t = f.of<FieldKind::Text>(d);
+                if (t) json_text::append_string(out, *t);
+                else out += "null";
+                break;
+            }
+            case FieldKind::Int: json_text::append_int(out, f.of<FieldKind::Int>(d)); break;
+            case FieldKind::Long: json_text::append_long(out, f.of<FieldKind::Long>(d)); break;
+            case FieldKind::Float: json_text::append_float(out, f.of<FieldKind::Float>(d)); break;
+            case FieldKind::Double: json_text::append_double(out, f.of<FieldKind::Double>(d)); break;
+            case FieldKind::Bool: append_bool(out, f.of<FieldKind::Bool>(d)); break;
+            case FieldKind::IntArray: append_array(out, f.of<FieldKind::IntArray>(d), json_text::append_int); break;
+            case FieldKind::BoolArray: append_array(out, f.of<FieldKind::BoolArray>(d), append_bool); break;
+            case FieldKind::FloatArray: append_array(out, f.of<FieldKind::FloatArray>(d), json_text::append_float); break;
+        }
+    }
+    out.push_back('}');
+}
+
+std::string ToJson(const GameData& d) {
+    std::string out;
+    out.reserve(96 * 1024);
+    WriteJson(d, out);
+    return out;
+}
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+using json = nlohmann::json;
+
+// A number as the reader met it: an integer, or the source text of a non-integer.
+struct Number {
+    bool integral;
+    bool negative;
+    uint64_t magnitude;     // when integral
+    std::string_view text;  // when not
+};
+
+class RecordReader : public nlohmann::json_sax<json> {
+public:
+    explicit RecordReader(GameData& d) : d_(d) {}
+    std::string error;
+
+    bool null() override {
+        if (skipping()) return skipped_scalar();
+        if (!member_) return top_level_scalar();
+        if (in_array_) return push_default();
+        switch (member_->kind) {
+            case FieldKind::Text: member_->of<FieldKind::Text>(d_).reset(); break;
+            case FieldKind::Int: member_->of<FieldKind::Int>(d_) = 0; break;
+            case FieldKind::Long: member_->of<FieldKind::Long>(d_) = 0; break;
+            case FieldKind::Float: member_->of<FieldKind::Float>(d_) = 0; break;
+            case FieldKind::Double: member_->of<FieldKind::Double>(d_) = 0; break;
+            case FieldKind::Bool: member_->of<FieldKind::Bool>(d_) = false; break;
+            case FieldKind::IntArray: member_->of<FieldKind::IntArray>(d_).clear(); break;
+            case FieldKind::BoolArray: member_->of<FieldKind::BoolArray>(d_).clear(); break;
+            case FieldKind::FloatArray: member_->of<FieldKind::FloatArray>(d_).clear(); break;
+        }
+        return done_value();
+    }
+
+    bool boolean(bool v) override {
+        if (skipping()) return skipped_scalar();
+        if (!member_) return top_level_scalar();
+        if (in_array_ && member_->kind == FieldKind::BoolArray) {
+            member_->of<FieldKind::BoolArray>(d_).push_back(v);
+            return true;
+        }
+        if (!in_array_ && member_->kind == FieldKind::Bool) {
+            member_->of<FieldKind::Bool>(d_) = v;
+            return done_value();
+        }
+        return wrong_kind("a bool");
+    }
+
+    bool number_integer(number_integer_t v) override {
+        return number({true, v < 0, v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v), {}});
+    }
+    bool number_unsigned(number_unsigned_t v) override { return number({true, false, v, {}}); }
+    bool number_float(number_float_t, const string_t& text) override { return number({false, false, 0, text}); }
+
+    bool string(string_t& s) override {
+        if (skipping()) return skipped_scalar();
+        if (!member_) return top_level_scalar();
+        if (!in_array_ && member_->kind == FieldKind::Text) {
+            member_->of<FieldKind::Text>(d_) = std::move(s);
+            return done_value();
+        }
+        if (!in_array_ && member_->kind == FieldKind::Long) {
+            int64_t v = 0;
+            auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+            if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
+                return fail("member " + std::string(member_->name) + " holds a text that is not a whole number");
+            member_->of<FieldKind::Long>(d_) = v;
+            return done_value();
+        }
+        return wrong_kind("a text");
+    }
+
+    bool binary(binary_t&) override { return wrong_kind("binary data"); }
+
+    bool start_object(std::size_t) override {
+        if (skip_depth_ > 0 || skip_next_) return enter_skipped();
+        if (depth_ == 0) {
+            depth_ = 1;
+            return true;
+        }
+        return wrong_kind("an object");
+    }
+
+    bool key(string_t& name) override {
+        if (skip_depth_ > 0) return true;
+        member_ = GameData::FindField(name);
+        skip_next_ = member_ == nullptr;  // an unknown member is read and dropped
+        return true;
+    }
+
+    bool end_object() override {
+        if (skip_depth_ > 0) return leave_skipped();
+        depth_ = 0;
+        return true;
+    }
+
+    bool start_array(std::size_t) override {
+        if (skip_depth_ > 0 || skip_next_) return enter_skipped();
+        if (!member_) return fail("the text is not a JSON object");
+        if (in_array_) return wrong_kind("a nested array");
+        switch (member_->kind) {
+            case FieldKind::IntArray: member_->of<FieldKind::IntArray>(d_).clear(); break;
+            case FieldKind::BoolArray: member_->of<FieldKind::BoolArray>(d_).clear(); break;
+            case FieldKind::FloatArray: member_->of<FieldKind::FloatArray>(d_).clear(); break;
+            default: return wrong_kind("an array");
+        }
+        in_array_ = true;
+        return true;
+    }
+
+    bool end_array() override {
+        if (skip_depth_ > 0) return leave_skipped();
+        in_array_ = false;
+        return done_value();
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        // The library's message quotes the text near the fault; the text may be a decrypted
+        // save, so only the position is kept.
+        if (error.empty()) error = "JSON syntax error at byte " + std::to_string(position);
+        return false;
+    }
+
+private:
+    bool skipping() const { return skip_depth_ > 0 || skip_next_; }
+    bool skipped_scalar() {
+        if (skip_depth_ == 0) skip_next_ = false;
+        return true;
+    }
+    bool enter_skipped() {
+        skip_next_ = false;
+        ++skip_depth_;
+        return true;
+    }
+    bool leave_skipped() {
+        --skip_depth_;
+        return true;
+    }
+    bool top_level_scalar() { return fail("the text is not a JSON object"); }
+    bool done_value() {
+        if (!in_array_) member_ = nullptr;
+        return true;
+    }
+    bool fail(std::string why) {
+        if (error.empty()) error = std::move(why);
+        return false;
+    }
+    bool wrong_kind(const char* what) {
+        if (!member_) return fail("the text is not a JSON object");
+        return fail("member " + std::string(member_->name) + " holds " + what);
+    }
+    bool out_of_range() { return fail("member " + std::string(member_->name) + " holds a number out of range"); }
+
+    bool push_default() {
+        switch (member_->kind) {
+            case FieldKind::IntArray: member_->of<FieldKind::IntArray>(d_).push_back(0); return true;
+            case FieldKind::BoolArray: member_->of<FieldKind::BoolArray>(d_).push_back(false); return true;
+            case FieldKind::FloatArray: member_->of<FieldKind::FloatArray>(d_).push_back(0); return true;
+            default: return wrong_kind("an array");
+        }
+    }
+
+    template <class T>
+    bool real_from(const Number& n, T& out) {
+        if (n.integral) {
+            // Integer to binary floating point rounds once, as reading its digits would.
+            out = n.negative ? -static_cast<T>(n.magnitude) : static_cast<T>(n.magnitude);
+            return true;
+        }
+        T v{};
+        auto r = std::from_chars(n.text.data(), n.text.data() + n.text.size(), v);
+        if (r.ec != std::errc() || r.ptr != n.text.data() + n.text.size()) return out_of_range();
+        out = v;
+        return true;
+    }
+
+    template <class T>
+    bool whole_from(const Number& n, T& out) {
+        using L = std::numeric_limits<T>;
+        if (n.integral) {
+            if (n.negative) {
+                if (n.magnitude > static_cast<uint64_t>(L::max()) + 1) return out_of_range();
+                out = static_cast<T>(0 - static_cast<int64_t>(n.magnitude - 1) - 1);
+            } else {
+                if (n.magnitude > static_cast<uint64_t>(L::max())) return out_of_range();
+                out = static_cast<T>(n.magnitude);
+            }
+            return true;
+        }
+        // A whole number written in a decimal or exponent form ("3.0", "6.38E+17").
+        double v = 0;
+        auto r = std::from_chars(n.text.data(), n.text.data() + n.text.size(), v);
+        if (r.ec != std::errc() || v != std::trunc(v) || v < static_cast<double>(L::min()) ||
+            v >= -static_cast<double>(L::min()))
+            return fail("member " + std::string(member_->name) + " holds a number that is not a whole number in range");
+        out = static_cast<T>(v);
+        return true;
+    }
+
+    bool number(const Number& n) {
+        if (skipping()) return skipped_scalar();
+        if (!member_) return top_level_scalar();
+        if (in_array_) {
+            switch (member_->kind) {
+                case FieldKind::IntArray: {
+                    int32_t v = 0;
+                    if (!whole_from(n, v)) return false;
+                    member_->of<FieldKind::IntArray>(d_).push_back(v);
+                    return true;
+                }
+                case FieldKind::FloatArray: {
+                    float v = 0;
+                    if (!real_from(n, v)) return false;
+                    member_->of<FieldKind::FloatArray>(d_).push_back(v);
+                    return true;
+                }
+                default: return wrong_kind("a number");
+            }
+        }
+        bool ok = true;
+        switch (member_->kind) {
+            case FieldKind::Int: ok = whole_from(n, member_->of<FieldKind::Int>(d_)); break;
+            case FieldKind::Long: ok = whole_from(n, member_->of<FieldKind::Long>(d_)); break;
+            case FieldKind::Float: ok = real_from(n, member_->of<FieldKind::Float>(d_)); break;
+            case FieldKind::Double: ok = real_from(n, member_->of<FieldKind::Double>(d_)); break;
+            default: return wrong_kind("a number");
+        }
+        return ok && done_value();
+    }
+
+    GameData& d_;
+    const FieldInfo* member_ = nullptr;
+    int depth_ = 0;
+    bool in_array_ = false;
+    bool skip_next_ = false;
+    int skip_depth_ = 0;
+};
+
+}  // namespace
+
+bool ReadJson(std::string_view text, GameData& record, std::string& error) {
+    RecordReader reader(record);
+    bool ok = json::sax_parse(text.begin(), text.end(), &reader, nlohmann::detail::input_format_t::json, true);
+    if (!ok) {
+        error = reader.error.empty() ? "the text could not be read as JSON" : reader.error;
+        return false;
+    }
+    return true;
+}
