@@ -1,0 +1,88 @@
+// The owner of the one live save record for the whole run.
+//
+// It keys the encrypted store when it wakes; when it starts it loads the stored record or,
+// in its creation scene only, creates, seeds and stores a new one. It saves on request,
+// copies the record to and from the cloud slot, runs the new-day reset, counts play time and
+// the seconds behind the check-in, mine and cloud gates. Callers reach it through
+// `Singleton<DataManager>::Instance()`.
+//
+// A stored record that cannot be read is never lost: its text is first copied unchanged to a
+// side entry of its own (see StoreSettings), the player is told once, and the owner goes on
+// as for a missing record. Until that copy holds, nothing is written over the stored entry.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "data/record/game_data.h"
+#include "data/singleton.h"
+
+class DataManager : public Singleton<DataManager> {
+public:
+    using GameData = ::GameData;
+
+    // What the last load at start found: "created", "loaded", "unreadable" (the stored text
+    // could not be read and was kept aside) or "none" (nothing stored, not the creation scene).
+    static const char* LastLoadOutcome();
+    // The side entry the last unreadable record was copied to; empty when none.
+    static const std::string& LastUnreadableEntry();
+
+    // Scene setting ("DataManager": {"ThisScene": ...}): the scene in which a missing record
+    // is created.
+    std::string ThisScene;
+    float Play_Time_Stream = 0;
+    std::string UserID;
+    GameData gameData;
+#if EH_DEV_TOOLS
+    bool TestMode = false;  // shows the developer delete button
+#endif
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // Copies the running countdowns into the record and stamps "TIME_SAVE" (when the
+    // countdown manager is up), then stores the record. False when nothing was stored.
+    bool SaveData();
+    // Stores the record alone.
+    bool Save_AutoPass();
+    // Replaces the record with the stored one, if any.
+    void LoadData();
+
+    void SaveData_Cloud(int kind);
+    void Save_Cloud_Draw();
+    void Save_Cloud_with_Message();
+    void Save_Cloud_Lobby_Exit();
+    // Replaces the record with the cloud copy; false (nothing changed) for empty or
+    // unreadable text.
+    bool LoadData_Cloud(std::string_view data);
+
+    void Reset_All_Daily_Quest();
+    void Reset_Daily_Shop_Item();
+    void Reset_Gift();
+    void Check_Delete_Event();
+    bool Check_Can_Get_7day();
+    bool Check_Can_Get_Mine();
+
+    void CheckLanguage();
+    std::string CheckID();
+    std::string GetVornsek12UUID();
+    void Start_Data_Option_Setting();
+
+#if EH_DEV_TOOLS
+    // Empties the preference store, drops the record, loads "0_Logo" and quits 1 s later.
+    void DeleteAllData_Debug();
+#endif
+
+private:
+    bool Store();
+    void LoadOrCreate();
+    // Copies unreadable stored text to a side entry; false when the copy did not hold.
+    bool KeepUnreadable(const std::string& text);
+    void AdoptLoaded(GameData&& record, const char* where);
+#if EH_DEV_TOOLS
+    eh::Routine Quit_After_Reset();
+#endif
+
+    bool hold_store_ = false;  // an unreadable record could not be kept aside: never write over it
+    bool deleting_ = false;
+};

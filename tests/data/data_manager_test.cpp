@@ -1,0 +1,301 @@
+// The record owner run headless against a real store: first start, reload, unreadable
+// records, the load check, the upgrade, the new-day reset, the gates and the cloud copy.
+#include <gtest/gtest.h>
+
+#include "data/clock/save_time_text.h"
+#include "data/record/new_record.h"
+#include "data_core_harness.h"
+
+namespace {
+
+using test_support::DataCoreHarness;
+
+TEST(DataManagerStart, FirstStartInTheBootSceneCreatesAndStoresASeededRecord) {
+    struct Case {
+        const char* language;
+        int index;
+    } cases[] = {{"Korean", 1}, {"Swedish", 0}, {"ChineseTraditional", 4}};
+    for (const Case& c : cases) {
+        DataCoreHarness h;
+        h.device.language = c.language;
+        h.device.id = "0123-4567-89ab-cdef";
+        h.with_countdowns = false;  // they would take the stamp off at once
+        h.Start();
+        EXPECT_STREQ(DataManager::LastLoadOutcome(), "created");
+        EXPECT_EQ(eh::Prefs::GetInt("Language", -1), c.index) << c.language;
+
+        GameData stored = h.stored_record();
+        EXPECT_EQ(stored.UserID, "67-89AB-CDEF");  // no "USERID" yet: the device id's last 12
+        EXPECT_EQ(stored.Have_Sword[1], 5);
+        EXPECT_TRUE(stored.Bool_Necklace[1]);
+        EXPECT_EQ(stored.Equiped_Skin, 1);
+        EXPECT_EQ(stored.Skill_Rare, std::vector<int32_t>(6, 1));
+        EXPECT_EQ(stored.Max_Dungeon_Clear[0], 1);
+        EXPECT_TRUE(stored.Data_Update_20220323);
+        EXPECT_EQ(stored.Delay_Stream_Cloud, 300.0f);
+        EXPECT_EQ(stored.Daily_Shop_Item_Index[0], 11);
+
+        auto stamp = ParseSaveTime(eh::Prefs::GetString("TIME_SAVE"), h.device.culture);
+        ASSERT_TRUE(stamp.has_value());
+        EXPECT_EQ(*stamp, h.device.local_ticks());
+        for (const char* key : {"SkillEffect", "AUTO_MODE", "AutoPotion", "AutoPotion_green", "AutoPotion_pupple",
+                                "AutoSkill_0", "AutoSkill_1", "AutoSkill_2", "AutoSkill_3"})
+            EXPECT_EQ(eh::Prefs::GetInt(key), 1) << key;
+        EXPECT_EQ(eh::Prefs::GetFloat("Potion_float"), 0.5f);
+    }
+}
+
+TEST(DataManagerStart, ASecondStartLoadsTheSameRecord) {
+    DataCoreHarness h;
+    h.Start();
+    h.record().gem = 77;
+    h.record().UserName = "Ember <one> \xF0\x9F\x94\xA5";
+    ASSERT_TRUE(h.owner().SaveData());
+    GameData before = h.record();
+    h.Restart();
+    EXPECT_STREQ(DataManager::LastLoadOutcome(), "loaded");
+    EXPECT_EQ(h.record().FirstDifference(before), "");
+}
+
+TEST(DataManagerStart, AnyOtherSceneLeavesAnEmptyStoreEmpty) {
+    DataCoreHarness h;
+    h.Start("GAME_Lobby");
+    EXPECT_STREQ(DataManager::LastLoadOutcome(), "none");
+    EXPECT_FALSE(EncryptedPrefs::HasKey("gameData"));
+    EXPECT_FALSE(eh::Prefs::HasKey("Language"));
+    EXPECT_EQ(h.record().Equiped_Sword, 1);  // the constructor's record
+}
+
+TEST(DataManagerStart, AnUnreadableRecordIsKeptAsideOnceAndANewOneStored) {
+    DataCoreHarness h;
+    h.Start();
+    const std::string garbage = "%%% not a saved game %%%";
+    eh::Prefs::SetString(EncryptedPrefs::EntryName("gameData"), garbage);
+    h.store->saves.clear();
+
+    h.Restart();
+    EXPECT_STREQ(DataManager::LastLoadOutcome(), "unreadable");
+    const std::string side = DataManager::LastUnreadableEntry();
+    ASSERT_FALSE(side.empty());
+    EXPECT_EQ(eh::Prefs::GetString(side), garbage);
+    EXPECT_EQ(h.stored_record().Have_Sword[1], 5);  // a new seeded record replaced it
+    EXPECT_EQ(PlayerNotices::Pending(), 1u);
+
+    std::vector<std::string> shown;
+    PlayerNotices::Install([&](const std::string& text, int style) {
+        shown.push_back(text);
+        EXPECT_EQ(style, 2);
+    });
+    EXPECT_EQ(shown.size(), 1u);
+
+    // The same garbage again is the same copy: no second entry, no second notice.
+    eh::Prefs::SetString(EncryptedPrefs::EntryName("gameData"), garbage);
+    h.Restart();
+    EXPECT_EQ(DataManager::LastUnreadableEntry(), side);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST(DataManagerStart, OutsideTheBootSceneAnUnreadableRecordIsKeptAndTheNextSaveReplacesIt) {
+    DataCoreHarness h;
+    eh::Prefs::SetString(EncryptedPrefs::EntryName("gameData"), "AAAAAAAAAAA=");
+    h.Start("GAME_M_1");
+    EXPECT_STREQ(DataManager::LastLoadOutcome(), "unreadable");
+    EXPECT_EQ(eh::Prefs::GetString(DataManager::LastUnreadableEntry()), "AAAAAAAAAAA=");
+    EXPECT_EQ(h.stored_text(), "AAAAAAAAAAA=");  // nothing created here
+    ASSERT_TRUE(h.owner().SaveData());
+    EXPECT_TRUE(EncryptedPrefs::GetClass<GameData>("gameData"));
+    EXPECT_EQ(eh::Prefs::GetString(DataManager::LastUnreadableEntry()), "AAAAAAAAAAA=");
+}
+
+TEST(DataManagerStart, AStoredRecordWithShortOrNullArraysIsRepairedOnLoad) {
+    DataCoreHarness h;
+    h.StoreJson("{\"gem\":5,\"Upgrade_Lv\":null,\"Have_Sword\":[0,3],\"Equiped_Sword\":0,"
+                "\"LastTime_Buff\":[0,12.5],\"Data_Update_20220323\":true}");
+    h.Start();
+    EXPECT_STREQ(DataManager::LastLoadOutcome(), "loaded");
+    GameData& d = h.record();
+    EXPECT_EQ(d.gem, 5);
+    EXPECT_EQ(d.Upgrade_Lv.size(), 50u);
+    EXPECT_EQ(d.Have_Sword.size(), 100u);
+    EXPECT_EQ(d.Have_Sword[1], 3);
+    EXPECT_EQ(d.Equiped_Sword, 1);
+    EXPECT_EQ(d.LastTime_Buff.size(), 20u);
+    EXPECT_EQ(d.Max_Stage_in_Chapter_Clear_New.size(), 1000u);
+}
+
+TEST(DataManagerUpgrade, AnOldRecordIsUpgradedOnceAfterTheWait) {
+    struct Case {
+        std::string old_table;
+        int expect1, expect2;
+    } cases[] = {{"[0,7,3]", 7, 3}, {"[0,0,0]", 1, 0}};
+    for (const Case& c : cases) {
+        DataCoreHarness h;
+        h.StoreJson("{\"gem\":1,\"Max_Stage_in_Chapter_Clear\":" + c.old_table + "}");
+        h.extra = [](eh::Engine& e) { e.create("Data_Chanage").add_component<Data_Chanage>()->Bool_Change = true; };
+        h.Start();
+        h.Frames(60);  // 1 s: not yet
+        EXPECT_FALSE(h.record().Data_Update_20220323);
+        h.Frames(30);
+        EXPECT_TRUE(h.record().Data_Update_20220323);
+        EXPECT_EQ(h.record().Max_Stage_in_Chapter_Clear_New[1], c.expect1);
+        EXPECT_EQ(h.record().Max_Stage_in_Chapter_Clear_New[2], c.expect2);
+        EXPECT_TRUE(h.stored_record().Data_Update_20220323);
+
+        // A second run finds the flag and leaves the new table alone.
+        h.Restart();
+        h.record().Max_Stage_in_Chapter_Clear[1] = 9;
+        size_t saves = h.store->saves.size();
+        h.Frames(120);
+        EXPECT_EQ(h.record().Max_Stage_in_Chapter_Clear_New[1], c.expect1);
+        EXPECT_EQ(h.store->saves.size(), saves);
+    }
+}
+
+TEST(DataManagerDay, TheNewDayResetClearsTheDailyStateAndRerollsTheOffers) {
+    DataCoreHarness h;
+    h.Start();
+    int calls = 0;
+    DailyShopDraw::Install([&] {
+        ++calls;
+        return std::array<int, 6>{10 + calls, 2, 20 + calls, 3, 30 + calls, 1};
+    });
+    GameData& d = h.record();
+    d.Quest_Daily_Value[19] = 4;
+    d.Quest_Daily_End[0] = d.Daily_Item_End[5] = d.Daily_Video_Reward_End[7] = true;
+    d.Daily_Get_End[49] = true;
+    d.Now_Use_Ticket_Daily[3] = d.Now_Buyed_Ticket_Daily[8] = 2;
+    d.Magic_Shop_Bool[99] = true;
+    d.Daily_Shop_Item_Geted[4] = true;
+    d.Daily_Video_View = 31;
+    d.Cloud_Load_Today = 2;
+    d.Quest_Gift[1] = true;  // not a daily flag
+    h.owner().Reset_All_Daily_Quest();
+
+    EXPECT_EQ(d.Quest_Daily_Value[19], 0);
+    EXPECT_FALSE(d.Quest_Daily_End[0] || d.Daily_Item_End[5] || d.Daily_Video_Reward_End[7] || d.Daily_Get_End[49]);
+    EXPECT_EQ(d.Now_Use_Ticket_Daily[3] + d.Now_Buyed_Ticket_Daily[8], 0);
+    EXPECT_FALSE(d.Magic_Shop_Bool[99]);
+    EXPECT_FALSE(d.Daily_Shop_Item_Geted[4]);
+    EXPECT_EQ(d.Daily_Video_View, 0);
+    EXPECT_EQ(d.Cloud_Load_Today, 0);
+    EXPECT_TRUE(d.Quest_Gift[1]);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(std::vector<int32_t>(d.Daily_Shop_Item_Index.begin(), d.Daily_Shop_Item_Index.begin() + 6),
+              (std::vector<int32_t>{11, 21, 31, 12, 22, 32}));
+    EXPECT_EQ(std::vector<int32_t>(d.Daily_Shop_Item_Numb.begin(), d.Daily_Shop_Item_Numb.begin() + 6),
+              (std::vector<int32_t>{2, 3, 1, 2, 3, 1}));
+
+    h.owner().Reset_Gift();
+    EXPECT_EQ(d.Daily_Video_View, -30);
+}
+
+TEST(DataManagerGates, CheckInAndMineGatesFollowTheSecondsSinceTheLastClaim) {
+    DataCoreHarness h;
+    h.Start();
+    DataManager& m = h.owner();
+    EXPECT_TRUE(m.Check_Can_Get_7day());  // the first test ever passes
+    m.gameData.Delay_Stream_7Day = 0;     // the check-in pays
+    h.Frames(50, 1.0f);
+    EXPECT_FALSE(m.Check_Can_Get_7day());
+    h.Frames(51, 1.0f);
+    EXPECT_TRUE(m.Check_Can_Get_7day());
+
+    // Both gates read the seconds of the same frame.
+    m.gameData.Delay_Stream_Mine = m.gameData.Delay_Stream_7Day;
+    EXPECT_TRUE(m.Check_Can_Get_Mine());
+    EXPECT_TRUE(m.Check_Can_Get_Mine());
+    EXPECT_EQ(m.gameData.Delay_Stream_Mine, m.gameData.Delay_Stream_7Day);
+    EXPECT_NEAR(m.Play_Time_Stream, 101.0f, 1e-3f);
+}
+
+TEST(DataManagerGates, EventsEndAfterFortyEightHoursOfPlayInOneRun) {
+    DataCoreHarness h;
+    h.Start();
+    eh::Prefs::SetInt("EVENT1", 2);
+    Event_Main& events = *Event_Main::instance;
+    events.ON_Event_Gold2x = events.ON_Event_Drop_Material = true;
+    h.owner().Play_Time_Stream = 172799.0f;
+    h.owner().Check_Delete_Event();
+    EXPECT_EQ(eh::Prefs::GetInt("EVENT1"), 2);
+    EXPECT_TRUE(events.ON_Event_Gold2x);
+    h.owner().Play_Time_Stream = 172800.0f;
+    h.owner().Check_Delete_Event();
+    EXPECT_EQ(eh::Prefs::GetInt("EVENT1"), 0);
+    EXPECT_FALSE(events.ON_Event_Gold2x);
+    EXPECT_TRUE(events.ON_Event_Drop_Material);
+}
+
+class FakeCloud : public CloudSaveServices {
+public:
+    bool signed_in = true, initialised = true, open = true;
+    int open_requests = 0;
+    std::vector<std::string> sent;
+    bool SocialManager_IsLogined() override { return signed_in; }
+    bool GPC_IsLogined() override { return initialised; }
+    bool GPC_Check_Bool_Opend() override { return open; }
+    void GPC_Check_Data_Opened() override { ++open_requests; }
+    void GPC_Save_Cloud(std::string_view bytes) override { sent.emplace_back(bytes); }
+};
+
+TEST(DataManagerCloud, TheCloudCopyIsTheStoredTextAndGoesOnlyWhenItCan) {
+    DataCoreHarness h;
+    h.Start();
+    FakeCloud cloud;
+    CloudSaveServices::Install(&cloud);
+    DataManager& m = h.owner();
+
+    m.gameData.playerLevel = 10;
+    m.Save_Cloud_Draw();
+    EXPECT_TRUE(cloud.sent.empty());
+    m.gameData.playerLevel = 11;
+    m.Save_Cloud_Draw();
+    ASSERT_EQ(cloud.sent.size(), 1u);
+    EXPECT_EQ(cloud.sent[0], EncryptedPrefs::GetStringData("gameData", m.gameData));
+    EXPECT_EQ(eh::Prefs::GetInt("SAVE_INDEX", -1), 0);
+
+    cloud.open = false;
+    m.Save_Cloud_with_Message();
+    EXPECT_EQ(cloud.open_requests, 1);
+    EXPECT_EQ(cloud.sent.size(), 1u);
+    EXPECT_EQ(eh::Prefs::GetInt("SAVE_INDEX"), 1);
+
+    cloud.signed_in = false;
+    m.Save_Cloud_Lobby_Exit();
+    EXPECT_EQ(eh::Prefs::GetInt("SAVE_INDEX"), 1);
+    CloudSaveServices::Install(nullptr);
+}
+
+TEST(DataManagerCloud, ARestoreCountsItselfAndStoresLocallyWithoutStampingTheTime) {
+    DataCoreHarness h;
+    h.with_countdowns = false;
+    h.Start();
+    GameData other = h.record();
+    other.gem = 900;
+    other.Cloud_Load_Today = 1;
+    other.Cloud_Load_Total_Numb = 4;
+    std::string text = EncryptedPrefs::GetStringData("gameData", other);
+    eh::Prefs::SetString("TIME_SAVE", "marker");
+
+    EXPECT_TRUE(h.owner().LoadData_Cloud(text));
+    EXPECT_EQ(h.record().gem, 900);
+    EXPECT_EQ(h.record().Cloud_Load_Today, 2);
+    EXPECT_EQ(h.record().Cloud_Load_Total_Numb, 5);
+    EXPECT_EQ(h.record().Delay_Stream_Cloud, 0.0f);
+    EXPECT_EQ(h.stored_record().gem, 900);
+    EXPECT_EQ(eh::Prefs::GetString("TIME_SAVE"), "marker");
+
+    // Empty or unreadable text changes nothing and says so.
+    std::string before = h.stored_text();
+    for (const char* bad : {"", "garbage!", "W1A90QvVn8s=" /* {} is fine JSON */}) {
+        bool ok = h.owner().LoadData_Cloud(bad);
+        if (std::string_view(bad) == "W1A90QvVn8s=") {
+            EXPECT_TRUE(ok);
+            continue;
+        }
+        EXPECT_FALSE(ok) << bad;
+        EXPECT_EQ(h.record().gem, 900);
+        EXPECT_EQ(h.stored_text(), before);
+    }
+}
+
+}  // namespace
