@@ -1,0 +1,30 @@
+#include "platform/ui/label.h"
+
+#include "platform/ui/theme.h"
+
+namespace eh {
+
+Label::Label() {
+    style_.size = static_cast<int>(Theme::get().number("text/default_size", 24));
+    style_.line_spacing = Theme::get().number("text/line_spacing", 1);
+    set_size({200, 40});
+}
+
+void Label::draw(RenderDevice& device, const WidgetDraw& d) {
+    if (text_.empty()) return;
+    TextStyle style = style_;
+    style.wrap_width = wrap_ ? static_cast<int>(size().x) : 0;
+    const Texture* tex = cache_.get(device, text_, style, color());
+    if (!tex) return;
+    float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+    printed_ = {w, h};
+    Rect r = local_rect();
+    float x = style.align == HAlign::Left ? r.x : style.align == HAlign::Center ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
+    float y = valign_ == VAlign::Top ? r.y + r.h - h : valign_ == VAlign::Middle ? r.y + (r.h - h) * 0.5f : r.y;
+    WidgetDraw dd = d;
+    // Tagged text carries its colours; only the alpha of the tree applies.
+    if (cache_.tagged()) dd.tint = {1, 1, 1, d.tint.a};
+    draw_texture(device, *tex, nullptr, dd, {x, y, w, h});
+}
+
+}  // namespace eh

@@ -1,0 +1,47 @@
+// Text in the widget's rectangle: colour tags, alignment, wrapping at the width, and the font
+// slot of the language. The text is rasterised once and cached until something that
+// changes its pixels changes.
+#pragma once
+#include <string>
+
+#include "platform/render/cached_text.h"
+#include "platform/ui/widget.h"
+
+namespace eh {
+
+class Label : public Widget {
+public:
+    Label();
+    explicit Label(std::string text) : Label() { text_ = std::move(text); }
+
+    const std::string& text() const { return text_; }
+    void set_text(std::string text) { text_ = std::move(text); }
+    int font_slot() const { return style_.font_slot; }
+    void set_font_slot(int slot) { style_.font_slot = slot; }
+    int font_size() const { return style_.size; }
+    void set_font_size(int size) { style_.size = size; }
+    HAlign align() const { return style_.align; }
+    void set_align(HAlign a) { style_.align = a; }
+    VAlign vertical_align() const { return valign_; }
+    void set_vertical_align(VAlign v) { valign_ = v; }
+    // Wraps lines at the widget's width.
+    bool wrap() const { return wrap_; }
+    void set_wrap(bool on) { wrap_ = on; }
+    float line_spacing() const { return style_.line_spacing; }
+    void set_line_spacing(float s) { style_.line_spacing = s; }
+
+    void draw(RenderDevice& device, const WidgetDraw& d) override;
+    // The size of the last drawn text in pixels (0, 0 before the first draw).
+    Vec2 printed_size() const { return printed_; }
+    long renders() const { return cache_.renders(); }
+
+private:
+    std::string text_;
+    TextStyle style_;
+    VAlign valign_ = VAlign::Middle;
+    bool wrap_ = false;
+    Vec2 printed_;
+    CachedText cache_;
+};
+
+}  // namespace eh

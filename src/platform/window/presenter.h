@@ -1,0 +1,59 @@
+// The frame of the presentation layer: input in, the engine's step, the world and the
+// interface drawn, the frame rate held, screenshots out.
+//
+//     eh::Presenter p(eh::Presenter::Mode::Window);   // or Offscreen (screenshots) or Headless
+//     while (p.frame(engine)) { ... }                  // false once the window closes
+//     p.save_screenshot("shot.png");                   // Window and Offscreen modes
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/input/input.h"
+#include "platform/render/render_device.h"
+#include "platform/render/world_renderer.h"
+#include "platform/window/window.h"
+
+namespace eh {
+
+class Presenter {
+public:
+    enum class Mode {
+        Window,     // a desktop window, real time, paced to the engine's target frame rate
+        Offscreen,  // SDL's software renderer into a surface: fixed steps, no display needed
+        Headless,   // draws nothing: fixed steps
+    };
+
+    // A window that cannot open falls back to Offscreen (logged); see mode().
+    explicit Presenter(Mode mode, WindowOptions options = {});
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    Mode mode() const { return mode_; }
+    RenderDevice& device() { return *device_; }
+    Input& input() { return input_; }
+    Window* window() { return window_.get(); }
+
+    // One frame: the system's events into the input, the engine's step (real time in a
+    // window, else `fixed_step`), the frame drawn; in a window, a wait that holds the
+    // engine's target frame rate. False once the player closed the window.
+    bool frame(Engine& engine, float fixed_step = 1.0f / 60.0f);
+    // Only the drawing: the world through the main world camera, then every interface root.
+    void draw(Engine& engine);
+    // Writes the last drawn frame as PNG; false headless or on error.
+    bool save_screenshot(const std::string& path);
+
+private:
+    Mode mode_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<RenderDevice> offscreen_;
+    RenderDevice* device_ = nullptr;
+    Input input_;
+    WorldRenderer world_;
+    Uint64 last_counter_ = 0;
+};
+
+}  // namespace eh
