@@ -1,0 +1,155 @@
+// The twenty countdowns across restarts, pauses and clock changes, and the "TIME_SAVE" text.
+#include <gtest/gtest.h>
+
+#include "data/clock/save_time_text.h"
+#include "data_core_harness.h"
+
+namespace {
+
+using test_support::DataCoreHarness;
+
+// A first run that leaves only the given slots running, stored, and "TIME_SAVE" stamped now.
+void StoreCountdown(DataCoreHarness& h, std::initializer_list<std::pair<int, float>> slots) {
+    h.Start();
+    h.countdowns().TimeBuff.fill(0);
+    h.countdowns().BuffBool.fill(false);
+    for (auto [slot, seconds] : slots) {
+        h.countdowns().TimeBuff[slot] = seconds;
+        h.countdowns().BuffBool[slot] = true;
+    }
+    ASSERT_TRUE(h.owner().SaveData());
+    h.store->saves.clear();
+}
+
+TEST(Countdowns, ASlotThatRanOutWhileClosedEndsOnTheFirstFrameAndSavesOnce) {
+    DataCoreHarness h;
+    StoreCountdown(h, {{15, 600.0f}});
+    h.device.advance_seconds(601);
+    h.Restart();  // the start and the first frame
+    EXPECT_FALSE(h.countdowns().BuffBool[15]);
+    EXPECT_EQ(h.countdowns().TimeBuff[15], 0.0f);
+    ASSERT_EQ(h.store->saves.size(), 1u);
+    EXPECT_EQ(h.store->saves[0].LastTime_Buff[15], 0.0f);
+    EXPECT_EQ(h.countdowns().Time_Diffence, DataStreamManager::TimeSpan(601LL * 10'000'000));
+    h.Frames(10);
+    EXPECT_EQ(h.store->saves.size(), 1u);
+}
+
+TEST(Countdowns, APauseAndResumeTakeTheTimeAwayOffOnce) {
+    DataCoreHarness h;
+    StoreCountdown(h, {{6, 600.0f}, {16, 1800.0f}});
+    h.Restart();
+    h.Frames(1, 0.0f);
+    const float six = h.countdowns().TimeBuff[6], sixteen = h.countdowns().TimeBuff[16];
+    h.engine->app_pause(true);
+    h.device.advance_seconds(30);
+    h.engine->app_pause(false);
+    EXPECT_EQ(h.countdowns().TimeBuff[6], six - 30);
+    EXPECT_EQ(h.countdowns().TimeBuff[16], sixteen - 30);
+    EXPECT_EQ(h.countdowns().TimeBuff[0], 0.0f);  // an idle slot is untouched
+    h.device.advance_seconds(30);
+    h.engine->app_pause(false);  // no pause in between: nothing more
+    EXPECT_EQ(h.countdowns().TimeBuff[6], six - 30);
+}
+
+TEST(Countdowns, TwoEndingsInOneFrameSaveTwiceInSlotOrder) {
+    DataCoreHarness h;
+    StoreCountdown(h, {{3, 5.0f}, {16, 8.0f}});
+    h.device.advance_seconds(20);
+    h.Restart();
+    ASSERT_EQ(h.store->saves.size(), 2u);
+    EXPECT_EQ(h.store->saves[0].LastTime_Buff[3], 0.0f);
+    EXPECT_LT(h.store->saves[0].LastTime_Buff[16], 0.0f);  // not reached yet in that save
+    EXPECT_EQ(h.store->saves[1].LastTime_Buff[16], 0.0f);
+}
+
+TEST(Countdowns, MovingTheClockBackLengthensAndForwardShortensTheRunningSlots) {
+    struct Case {
+        int64_t moved;
+        float left;  // expected seconds left after the first frame
+        bool running;
+    } cases[] = {{-3600, 3900.0f, true}, {120, 180.0f, true}, {7200, 0.0f, false}};
+    for (const Case& c : cases) {
+        DataCoreHarness h;
+        StoreCountdown(h, {{15, 300.0f}});
+        h.device.advance_seconds(c.moved);
+        h.Restart();
+        EXPECT_EQ(h.countdowns().BuffBool[15], c.running) << c.moved;
+        EXPECT_EQ(h.countdowns().TimeBuff[15], c.left) << c.moved;
+        EXPECT_GE(h.countdowns().TimeBuff[15], 0.0f);
+    }
+}
+
+TEST(Countdowns, ANewRecordsSeededSlotsRunOutAndEachEndingSaves) {
+    DataCoreHarness h;
+    h.Start();
+    h.store->saves.clear();
+    h.Frames(301, 1.0f);
+    EXPECT_FALSE(h.countdowns().BuffBool[1] || h.countdowns().BuffBool[3] || h.countdowns().BuffBool[19]);
+    EXPECT_TRUE(h.countdowns().BuffBool[2] && h.countdowns().BuffBool[4]);
+    EXPECT_EQ(h.store->saves.size(), 3u);
+    h.Frames(3300, 1.0f);
+    EXPECT_EQ(h.store->saves.size(), 5u);
+}
+
+TEST(Countdowns, AnUnreadableSaveTimeTakesNothingOffAndIsCleared) {
+    DataCoreHarness h;
+    StoreCountdown(h, {{17, 3600.0f}});
+    eh::Prefs::SetString("TIME_SAVE", "sometime last week");
+    h.device.advance_seconds(1000);
+    h.Restart();
+    EXPECT_EQ(h.countdowns().TimeBuff[17], 3600.0f);
+    EXPECT_EQ(eh::Prefs::GetString("TIME_SAVE", "x"), "");
+}
+
+class RecordingLobby : public LobbyHooks {
+public:
+    int saves = 0, redraws = 0;
+    void SaveData_Lobby() override {
+        ++saves;
+        DataManager::Instance()->SaveData();
+    }
+    void SetUI_Daily() override { ++redraws; }
+};
+
+TEST(Countdowns, InTheLobbyAnEndingSavesThroughTheLobbyAndRedrawsTheShop) {
+    DataCoreHarness h;
+    StoreCountdown(h, {{18, 1.0f}});
+    RecordingLobby lobby;
+    LobbyHooks::Install(&lobby);
+    h.Restart("GAME_Lobby");
+    h.Frames(120);
+    EXPECT_EQ(lobby.saves, 1);
+    EXPECT_EQ(lobby.redraws, 1);
+    EXPECT_EQ(h.store->saves.size(), 1u);
+    LobbyHooks::Install(nullptr);
+}
+
+TEST(SaveTimeText, TheFixedFormRoundTripsAndCultureFormsOfOldStoresRead) {
+    eh::LocalTime t{2026, 3, 9, 18, 5, 7, 250};
+    const int64_t ticks = eh::ticks_from_local(t);
+    const std::string text = FormatSaveTime(ticks + 1234);
+    EXPECT_EQ(text, "2026-03-09T18:05:07.2501234");
+    eh::NumberCulture us, de, kr;
+    de.name = "de-DE";
+    kr.name = "ko-KR";
+    EXPECT_EQ(ParseSaveTime(text, de), ticks + 1234);
+
+    const int64_t whole = ticks - 2'500'000;  // the culture forms hold whole seconds
+    struct Case {
+        const char* text;
+        const eh::NumberCulture& culture;
+        std::optional<int64_t> ticks;
+    } cases[] = {
+        {"3/9/2026 6:05:07 PM", us, whole},
+        {"09.03.2026 18:05:07", de, whole},
+        {"2026-03-09 \xEC\x98\xA4\xED\x9B\x84 6:05:07", kr, whole},
+        {"2026-02-30T10:00:00", us, std::nullopt},
+        {"13/13/2026 10:00:00", us, std::nullopt},
+        {"", us, std::nullopt},
+        {"yesterday", us, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseSaveTime(c.text, c.culture), c.ticks) << c.text;
+}
+
+}  // namespace
