@@ -1,9 +1,110 @@
 #include "data/rules/DataBaseScript.h"
 
+#include "app/startup_status.h"
+#include "data/rules/rules_access.h"
+#include "data/services/daily_shop_draw.h"
+#include "data/state_main.h"
+#include "data/tables/DataTableManager.h"
+#include "platform/core/log.h"
+#include "platform/engine/engine.h"
+
 eh::Ref<DataBaseScript> DataBaseScript::instance;
 
-void DataBaseScript::awake() { instance = this; }
+namespace {
+
+constexpr const char* kScalarCaps[] = {"MAX_HERO_LV",      "MAX_WP_Level",    "MAX_INDEX_WEAPON_SP",
+                                       "MAX_INDEX_EQUIPMENT_SP", "MAX_MONCL_INDEX", "MAX_EQCL_INDEX",
+                                       "MAX_EQCL2_INDEX",  "MAX_MATCL_INDEX"};
+constexpr const char* kArrayCaps[] = {"MAX_DUNGEON_STAGE", "MAX_INDEX_EQ"};
+
+bool Is_Int(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= INT32_MAX;
+    if (!v.is_number_integer()) return false;
+    const auto i = v.get<int64_t>();
+    return i >= INT32_MIN && i <= INT32_MAX;
+}
+
+}  // namespace
+
+bool DataBaseScript::Apply_Caps(const nlohmann::json& settings, std::string& error) {
+    if (!settings.is_object()) {
+        error = "caps: the settings are not an object";
+        return false;
+    }
+    // Check everything first, so a bad value changes nothing.
+    for (const char* key : kScalarCaps)
+        if (settings.contains(key) && !Is_Int(settings[key])) {
+            error = std::string("caps: ") + key + " is not a 32-bit integer";
+            return false;
+        }
+    for (const char* key : kArrayCaps)
+        if (settings.contains(key)) {
+            const auto& a = settings[key];
+            bool ok = a.is_array() && a.size() == 20;
+            for (size_t i = 0; ok && i < a.size(); ++i) ok = Is_Int(a[i]);
+            if (!ok) {
+                error = std::string("caps: ") + key + " is not a list of 20 32-bit integers";
+                return false;
+            }
+        }
+    int* scalars[] = {&MAX_HERO_LV,     &MAX_WP_Level,   &MAX_INDEX_WEAPON_SP, &MAX_INDEX_EQUIPMENT_SP,
+                      &MAX_MONCL_INDEX, &MAX_EQCL_INDEX, &MAX_EQCL2_INDEX,     &MAX_MATCL_INDEX};
+    for (size_t i = 0; i < std::size(kScalarCaps); ++i)
+        if (settings.contains(kScalarCaps[i])) *scalars[i] = settings[kScalarCaps[i]].get<int>();
+    std::array<int, 20>* arrays[] = {&MAX_DUNGEON_STAGE, &MAX_INDEX_EQ};
+    for (size_t i = 0; i < std::size(kArrayCaps); ++i)
+        if (settings.contains(kArrayCaps[i]))
+            for (size_t k = 0; k < 20; ++k) (*arrays[i])[k] = settings[kArrayCaps[i]][k].get<int>();
+    return true;
+}
+
+void DataBaseScript::awake() {
+    // The shipped caps file first, then whatever caps the scene's own settings carry.
+    std::string error;
+    bool ok = Apply_Caps(eh::Assets::read_json(kCapsFile), error);
+    if (ok) ok = Apply_Caps(engine().scene_settings(), error);
+    if (!ok) {
+        eh::log::error(error);
+        emberhunt::report_startup_failure(error);
+    }
+    instance = this;
+    if (State_Main* flags = State_Main::instance.get()) flags->ON_DataBase = true;
+    // The new-day reset rolls the daily shop's offers through the live rules object.
+    DailyShopDraw::Install([] {
+        const DataBaseScript* rules = DataBaseScript::instance.get();
+        return rules ? rules->Get_Daily_Item_Shop_index_numb() : std::array<int, 6>{};
+    });
+}
+
+void DataBaseScript::start() {
+    // The tables load when their manager starts, which comes after this object's start;
+    // the check waits for the first frame's update, before any scene runs on.
+    caps_check_pending_ = true;
+}
+
+void DataBaseScript::update() {
+    if (!caps_check_pending_) return;
+    caps_check_pending_ = false;
+    Check_Caps_At_Start_Up();
+}
+
+bool DataBaseScript::Check_Caps_At_Start_Up() {
+    const DataTableManager* tables = DataTableManager::Instance;
+    // Without loaded tables there is nothing to check: a table that failed has already
+    // stopped start-up.
+    if (!tables || !tables->Loaded()) return true;
+    std::string error;
+    if (!Check_Caps(*tables, rules::Record(), error)) {
+        eh::log::error("the caps do not match the tables:\n" + error);
+        emberhunt::report_startup_failure("the caps do not match the tables: " + error.substr(0, error.find('\n')));
+        return false;
+    }
+    Check_Worn_Keys(rules::Record());
+    return true;
+}
 
 void DataBaseScript::on_destroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    DailyShopDraw::Install(nullptr);
 }

@@ -1,0 +1,78 @@
+// Names of chapters, bosses, draws, rarities, grades, attack-speed classes and modes; the
+// seconds and cool-down words and the tab sprites.
+#include "data/rules/DataBaseScript.h"
+#include "data/rules/rules_access.h"
+#include "data/tables/DataTableManager.h"
+
+namespace {
+std::string Language(int id) { return rules::Tables().GetLanguageData(id); }
+std::string Name(int id) { return rules::Tables().Get_Name_Data(id); }
+}  // namespace
+
+std::string DataBaseScript::Get_String_Name_Chapter(int chapter) const {
+    if (chapter >= 1 && chapter <= 6) return Name(200 + chapter);
+    // The hell chapters revisit chapters 1..3.
+    if (chapter >= 7 && chapter <= 9) return Name(194 + chapter) + "(" + Language(116) + ")";
+    return "";
+}
+
+std::string DataBaseScript::Get_String_Name_Boss(int chapter) const {
+    return Name(chapter >= 1 && chapter <= 6 ? 419 + chapter : 1);
+}
+
+std::string DataBaseScript::Get_String_Draw_Type(int draw_type) const {
+    switch (draw_type) {
+        case 0: return Language(4);
+        case 1: return Language(80);
+        case 2: return Language(378);
+        case 12: return Language(857);
+        default: return "";
+    }
+}
+
+std::string DataBaseScript::Get_String_Rare_Name(int rarity) const {
+    if (rarity >= 1 && rarity <= 5) return Language(419 + rarity);
+    if (rarity == 6) return Language(710);
+    if (rarity == 7) return Language(709);
+    return "";
+}
+
+std::string DataBaseScript::Get_String_Grade_Name(int kind, int key) const {
+    if (kind == 0) return "";
+    if (kind == 8 || (kind >= 10 && kind <= 18)) return "no." + std::to_string(key);
+    return rules::Tables().refWeapon[key].WP_ETC;
+}
+
+std::string DataBaseScript::Get_String_Grade_View(int rarity) const {
+    if (rarity < 1 || rarity > 6) return " ~ ";
+    return Get_String_Grade_Name(1, 6 * rarity - 5) + " ~ " + Get_String_Grade_Name(1, 6 * rarity);
+}
+
+int DataBaseScript::Get_Spd_Type_Attack_Speed(float bonus) const {
+    if (bonus >= 160.0f) return 5;
+    if (bonus >= 100.0f) return 4;
+    if (bonus >= 60.0f) return 3;
+    if (bonus >= 20.0f) return 2;
+    return 1;
+}
+
+std::string DataBaseScript::Get_String_Attack_Speed_Name(int speed_class) const {
+    if (speed_class < 1 || speed_class > 5) return "";
+    const int id = 729 + speed_class;
+    const DataTableManager& t = rules::Tables();
+    return t.refLanguage.contains(id) ? t.GetLanguageData(id) : std::string();
+}
+
+std::string DataBaseScript::Get_String_Name_Dungeon(int mode, int stage, bool with_stage) const {
+    static constexpr int kText[] = {963, 863, 862, 974, 534, 922, 924, 537, 1019, 911};
+    if (mode < 0 || mode > 9) return "";
+    std::string name = Language(kText[mode]);
+    // Mode 5 has a single stage and never shows it.
+    if (with_stage && mode != 5) name += " " + std::to_string(stage);
+    return name;
+}
+
+std::string DataBaseScript::Get_String_Text_Sec() const { return Language(250); }
+std::string DataBaseScript::Get_String_Coldtime() const { return Language(144); }
+std::string DataBaseScript::Get_String_Tap_On() const { return "BTN_ON"; }
+std::string DataBaseScript::Get_String_Tap_Off() const { return "BTN_OFF"; }
