@@ -61,7 +61,7 @@ public:
          LANG_8 = true, LANG_9 = true, LANG_10 = true;
     bool Down_By_Server = false;
     std::string URL_GSHEET_STAGE_WAVE;  // the spreadsheet's id
-    std::string Sheet_Host;             // e.g. "https://sheets.example"
+    std::string Sheet_Host;             // http or https base address of the sheet service
     std::string Stage_Tab_Id;           // the id of the stage sheet's tab
     float Download_Timeout = 15.0f;     // seconds
     std::string url_intostring_Stage_WAVE;  // the address built for the download
