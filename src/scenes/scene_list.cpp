@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/data_core.h"
+#include "scenes/frontend_scenes.h"
 #include "scenes/placeholder_scene.h"
 
 namespace emberhunt {
@@ -17,13 +18,18 @@ void placeholder(eh::Engine& engine, bool with_data_core) {
 }  // namespace
 
 void register_scenes(eh::Engine& engine) {
-    const char* scenes[] = {"0_Logo",           "1_Check_GDPR",         "2_Start",    "3_Notice",
-                            "9_Loading_tolobby", "10_Loading_toDungeon", "11_Loading_tolobby",
-                            "GAME_Lobby",        "GAME_M_1",             "10_Mine",    "12_SelectMode", "4_Shop"};
-    for (const char* name : scenes) {
-        std::string n = name;
-        engine.register_scene(n, [n](eh::Engine& e) { placeholder(e, n == kBootScene || n == "GAME_Lobby" || n == "GAME_M_1"); });
-    }
+    engine.register_scene(kBootScene, [](eh::Engine& e) {
+        assemble_data_core(e);
+        assemble_logo(e);
+    });
+    engine.register_scene("1_Check_GDPR", assemble_consent);
+    for (const char* loader : {"3_Notice", "9_Loading_tolobby", "10_Loading_toDungeon", "11_Loading_tolobby"})
+        engine.register_scene(loader, assemble_loader);
+    // Scenes whose own objects come with later work.
+    for (const char* name : {"2_Start", "10_Mine", "12_SelectMode", "4_Shop"})
+        engine.register_scene(name, [](eh::Engine& e) { placeholder(e, false); });
+    for (const char* name : {"GAME_Lobby", "GAME_M_1"})
+        engine.register_scene(name, [](eh::Engine& e) { placeholder(e, true); });
 }
 
 }  // namespace emberhunt

@@ -163,6 +163,7 @@ public:
     std::string system_language() const override { return language_; }
     std::string network_country_code() const override { return country_; }
     NumberCulture number_culture() const override { return culture_; }
+    void set_number_culture(const NumberCulture& c) override { culture_ = c; }
     std::string operating_system() const override { return os_; }
     std::string device_model() const override { return "Desktop"; }
     std::string unique_id() const override { return id_; }

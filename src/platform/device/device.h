@@ -35,6 +35,8 @@ public:
     // The network country code in lower case ("kr", "de"); empty when unknown.
     virtual std::string network_country_code() const = 0;
     virtual NumberCulture number_culture() const = 0;
+    // Makes numbers of this run follow another culture (a scene may ask for one).
+    virtual void set_number_culture(const NumberCulture& culture) = 0;
     virtual std::string operating_system() const = 0;
     virtual std::string device_model() const = 0;
     virtual std::string unique_id() const = 0;
@@ -63,6 +65,7 @@ public:
     std::string system_language() const override { return language; }
     std::string network_country_code() const override { return country; }
     NumberCulture number_culture() const override { return culture; }
+    void set_number_culture(const NumberCulture& c) override { culture = c; }
     std::string operating_system() const override { return os; }
     std::string device_model() const override { return model; }
     std::string unique_id() const override { return id; }

@@ -1,0 +1,15 @@
+#include "frontend/labels/FontManager.h"
+
+eh::Ref<FontManager> FontManager::Instance;
+
+void FontManager::awake() { Instance = this; }
+
+void FontManager::on_destroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+int FontManager::Slot(int i) {
+    FontManager* f = Instance.get();
+    if (!f) return i >= 0 && i < 10 ? i : 0;
+    return i >= 0 && i < static_cast<int>(f->Font_UI.size()) ? f->Font_UI[i] : f->Font_UI[0];
+}

@@ -1,0 +1,20 @@
+// The font list of a scene: one font slot per entry, indexed by language for the labels that
+// pick their font by the chosen language.
+#pragma once
+#include <array>
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+class FontManager : public eh::Component {
+public:
+    static eh::Ref<FontManager> Instance;
+    // The widget toolkit's font slot of each entry; by default entry i is slot i.
+    std::array<int, 10> Font_UI{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+    void awake() override;
+    void on_destroy() override;
+
+    // The slot of entry i, or entry 0's when i is outside the list.
+    static int Slot(int i);
+};

@@ -1,0 +1,99 @@
+#include "frontend/labels/label_components.h"
+
+#include "data/rules/DataBaseScript.h"
+#include "data/tables/DataTableManager.h"
+#include "frontend/labels/FontManager.h"
+#include "platform/engine/object.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/label.h"
+
+eh::Label* LanguageLabelBase::Target() const { return game_object().get_component<eh::Label>(); }
+
+int LanguageLabelBase::Language() { return eh::Prefs::GetInt("Language"); }
+
+void LanguageLabelBase::Apply(int font_entry, const std::string& text) const {
+    if (eh::Label* label = Target()) {
+        label->set_font_slot(FontManager::Slot(font_entry));
+        label->set_text(text);
+    }
+}
+
+namespace {
+std::string language_text(int id) {
+    DataTableManager* t = DataTableManager::Instance;
+    return t ? t->GetLanguageData(id) : std::string();
+}
+std::string name_text(int id) {
+    DataTableManager* t = DataTableManager::Instance;
+    return t ? t->Get_Name_Data(id) : std::string();
+}
+}  // namespace
+
+void Csv_Added::start() { Apply(Language(), F_STRING + language_text(CSVNUM) + B_STRING); }
+
+void Language_Name_Csv::start() { Apply(Language(), name_text(CSVNUM)); }
+
+void Language_Set_Csv::start() {
+    int lang = Language();
+    std::string text = language_text(CSVNUM);
+    if (lang == 0 && HIDE_EN) text.clear();
+    Apply(lang, text);
+}
+
+void Language_Set_Csv_mix::start() {
+    if (Bool_0_Enter) string_0 = "\n";
+    if (Bool_1_Enter) string_1 = "\n";
+    if (Bool_2_Enter) string_2 = "\n";
+    if (Bool_3_Enter) string_3 = "\n";
+    Apply(Language(), F_STRING + string_0 + language_text(F_CSV) + string_1 + M_STRING + string_2 +
+                          language_text(B_CSV) + string_3 + B_STRING);
+}
+
+void Language_Set_Dungeon::start() {
+    DataBaseScript* rules = DataBaseScript::instance.get();
+    Apply(Language(), rules ? rules->Get_String_Name_Dungeon(Dungeon_Mode, 1, false) : std::string());
+}
+
+void Language_Set::start() {
+    int lang = Language();
+    eh::Label* label = Target();
+    if (!label) return;
+    if (JUSTFONT) {
+        // Latin languages share slot 0; the four East Asian ones have their own.
+        if (lang == 0 || (lang >= 5 && lang <= 9))
+            label->set_font_slot(FontManager::Slot(0));
+        else if (lang >= 1 && lang <= 4)
+            label->set_font_slot(FontManager::Slot(lang));
+        return;
+    }
+    for (std::string* t : {&KOR, &JAP, &CHA, &CHA2, &FRANCE, &SPAIN, &GER, &POR, &RUA})
+        if (t->empty()) *t = ENG;
+    static constexpr std::array<int, 10> kFont{0, 1, 1, 1, 4, 4, 4, 4, 4, 4};
+    const std::array<const std::string*, 10> texts{&ENG, &KOR, &JAP, &CHA, &CHA2, &FRANCE, &SPAIN, &GER, &POR, &RUA};
+    if (lang < 0 || lang > 9) return;
+    label->set_font_slot(FontManager::Slot(kFont[lang]));
+    label->set_text(*texts[lang]);
+}
+
+eh::Ref<Language_Core> Language_Core::instance;
+
+void Language_Core::awake() { instance = this; }
+
+void Language_Core::on_destroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::string Language_Core::OutText(const std::string& code) const {
+    int lang = eh::Prefs::GetInt("Language");
+    auto pick = [lang](const char* ko, const char* ja, const char* zh, const char* en) -> std::string {
+        switch (lang) {
+            case 1: return ko;
+            case 2: return ja;
+            case 3: return zh;
+            default: return en;
+        }
+    };
+    if (code == "T001") return pick("테스트001", "テスト001", "测试001", "TEST001");
+    if (code == "T002") return pick("테스트002", "テスト002", "测试002", "TEST002");
+    return "Error _001";
+}

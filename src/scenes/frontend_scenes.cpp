@@ -1,0 +1,138 @@
+#include "scenes/frontend_scenes.h"
+
+#include "frontend/boot/NextScene_Alpha.h"
+#include "frontend/consent/Policy_Main.h"
+#include "frontend/loaders/loaders.h"
+#include "platform/core/log.h"
+#include "platform/engine/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/sprite.h"
+#include "scenes/ui_build.h"
+
+namespace emberhunt {
+
+namespace {
+constexpr eh::Vec2 kCentre{640, 360};
+
+NextScene_Alpha_Main::TYPE fade_type(const std::string& name) {
+    if (name == "FadeIn") return NextScene_Alpha_Main::TYPE::FadeIn;
+    if (name == "FadeOut") return NextScene_Alpha_Main::TYPE::FadeOut;
+    if (name == "R4") return NextScene_Alpha_Main::TYPE::R4;
+    return NextScene_Alpha_Main::TYPE::R3;
+}
+}  // namespace
+
+void assemble_logo(eh::Engine& engine) {
+    const auto& s = engine.scene_settings();
+    eh::GameObject& root = ui::root(engine);
+    eh::Sprite& logo = ui::sprite(root, "Logo", s.value("logo_sprite", std::string("logo")), kCentre,
+                                  ui::vec2(s, "logo_size", {480, 240}));
+    ui::label(logo.game_object(), "Logo Title", s.value("title", std::string("EMBERHUNT")), {0, 0}, {480, 80}, 56);
+    auto* fader = root.add_component<NextScene_Alpha_Main>();
+    fader->ThisSprite = &logo;
+    fader->TransTime = s.value("TransTime", 1.0f);
+    fader->WaitTime = s.value("WaitTime", 1.0f);
+    fader->NextScne = s.value("NextScne", std::string("1_Check_GDPR"));
+    fader->NextScne_Agreed = s.value("NextScne_Agreed", std::string("2_Start"));
+    fader->ThisType = fade_type(s.value("ThisType", std::string("FadeIn")));
+}
+
+void assemble_consent(eh::Engine& engine) {
+    const auto& s = engine.scene_settings();
+    const auto& t = s.contains("texts") ? s["texts"] : nlohmann::json::object();
+    auto text = [&](const char* key) { return t.contains(key) ? t[key] : nlohmann::json::object(); };
+
+    eh::GameObject& root = ui::root(engine);
+    eh::GameObject& all = engine.create("UI_0_ALL", &root);
+    eh::GameObject& exit = engine.create("UI_1_EXIT", &root);
+    auto* policy = root.add_component<Policy_Main>();
+    policy->Next_Scene = s.value("Next_Scene", std::string("2_Start"));
+    policy->URL_GDPR_ANDROID = s.value("URL_GDPR_ANDROID", std::string());
+    policy->URL_GDPR_IOS = s.value("URL_GDPR_IOS", std::string());
+    policy->UI_0_ALL = &all;
+    policy->UI_1_EXIT = &exit;
+
+    // View 0: nothing to accept.
+    eh::GameObject& none = engine.create("UI_NONE", &all);
+    policy->UI_NONE = &none;
+
+    // View 1: the Korean terms with their two boxes.
+    eh::GameObject& korea = engine.create("UI_CHECKIMG_KOREA", &all);
+    policy->UI_CHECKIMG_KOREA = &korea;
+    ui::sprite(korea, "Panel", "panel", kCentre, {900, 560}, eh::Color::rgba8(28, 34, 44));
+    ui::translated_label(korea, "Title", text("korea_title"), {640, 580}, {860, 60}, 36);
+    for (int i = 0; i < 2; ++i) {
+        float y = 440.0f - 130.0f * static_cast<float>(i);
+        ui::translated_label(korea, "Term", text(i == 0 ? "korea_term_1" : "korea_term_2"), {700, y}, {640, 110}, 24);
+        eh::Button& box = ui::button(korea, "Box", nlohmann::json::object(), {300, y}, {64, 64},
+                                     [policy, i] { policy->btn_korea_check(i); });
+        eh::Sprite& tick = ui::sprite(box.game_object(), "Tick", "tick", {0, 0}, {48, 48}, eh::Color::rgba8(255, 200, 80));
+        policy->OB_CHECK_BTN_KOR[static_cast<size_t>(i)] = &tick.game_object();
+    }
+    ui::translated_label(korea, "Hint", text("korea_hint"), {640, 150}, {860, 50}, 22);
+
+    // View 2: the privacy notice.
+    eh::GameObject& notice = engine.create("UI_CHECKING_GDPR", &all);
+    policy->UI_CHECKING_GDPR = &notice;
+    ui::sprite(notice, "Panel", "panel", kCentre, {900, 560}, eh::Color::rgba8(28, 34, 44));
+    ui::translated_label(notice, "Title", text("notice_title"), {640, 580}, {860, 60}, 36);
+    ui::translated_label(notice, "Body", text("notice_body"), {640, 400}, {820, 240}, 24);
+    ui::button(notice, "Link", text("notice_link"), {440, 180}, {320, 72}, [policy] { policy->togdpr_site(); });
+    ui::button(notice, "Accept", text("notice_accept"), {840, 180}, {320, 72}, [policy] { policy->tonext(); });
+
+    // The exit prompt, opened with Escape.
+    ui::sprite(exit, "Panel", "panel", kCentre, {640, 320}, eh::Color::rgba8(20, 20, 24));
+    ui::translated_label(exit, "Question", text("exit_question"), {640, 420}, {600, 80}, 30);
+    ui::button(exit, "Quit", text("exit_yes"), {500, 300}, {220, 72}, [policy] { policy->toquit(); });
+    ui::button(exit, "Stay", text("exit_no"), {780, 300}, {220, 72}, [policy] { policy->tox(); });
+    exit.set_active(false);
+}
+
+void assemble_loader(eh::Engine& engine) {
+    const auto& s = engine.scene_settings();
+    eh::GameObject& root = ui::root(engine);
+    const std::string kind = s.value("loader", std::string("loading"));
+    ui::translated_label(root, "Loading", s.contains("caption") ? s["caption"] : nlohmann::json::object(), {640, 300},
+                         {800, 60}, 32);
+    eh::ProgressBar* bar = nullptr;
+    if (s.value("bar", false)) {
+        eh::GameObject& b = engine.create("persent_bar", &root);
+        b.transform().set_local_position({640, 220, 0});
+        bar = b.add_component<eh::ProgressBar>();
+        bar->set_size({720, 24});
+    }
+    eh::GameObject& o = engine.create("Loader", &root);
+    const int time_next = s.value("Time_Next", 1);
+    const std::string next = s.value("NextScene", std::string());
+    if (kind == "loading") {
+        auto* l = o.add_component<loading>();
+        l->Time_Next = time_next;
+        l->NextScene = next;
+        l->toLobby = s.value("toLobby", false);
+        l->toDungeon = s.value("toDungeon", false);
+    } else if (kind == "loading_Start") {
+        auto* l = o.add_component<loading_Start>();
+        l->Time_Next = time_next;
+        l->NextScene = next;
+        l->persent_bar = bar;
+    } else if (kind == "loading_tolobby") {
+        auto* l = o.add_component<loading_tolobby>();
+        l->Time_Next = time_next;
+        l->NextScene = next;
+        l->persent_bar = bar;
+    } else if (kind == "loading_togame_mission") {
+        auto* l = o.add_component<loading_togame_mission>();
+        l->Time_Next = time_next;
+        l->persent_bar = bar;
+    } else if (kind == "loading_wait") {
+        auto* l = o.add_component<loading_wait>();
+        l->Time_Next = s.value("Time_Next", 1.0f);
+        l->NextScene = next;
+    } else {
+        eh::log::error("scene " + engine.active_scene() + ": unknown loader '" + kind + "'");
+    }
+}
+
+}  // namespace emberhunt

@@ -1,0 +1,37 @@
+// Small builders for the screens the scenes assemble: a root, labels, sprites and buttons,
+// placed in canvas pixels (1280 x 720, origin bottom-left) under a parent object.
+#pragma once
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/engine/engine.h"
+
+namespace eh {
+class Label;
+class Sprite;
+class Button;
+}  // namespace eh
+
+namespace emberhunt::ui {
+
+// The interface root of a scene with its font list.
+eh::GameObject& root(eh::Engine& engine);
+eh::Sprite& sprite(eh::GameObject& parent, const std::string& name, const std::string& sprite_name, eh::Vec2 at,
+                   eh::Vec2 size, eh::Color color = eh::Color::white());
+// A label whose text is given now.
+eh::Label& label(eh::GameObject& parent, const std::string& name, const std::string& text, eh::Vec2 at, eh::Vec2 size,
+                 int font_size = 28);
+// A label that writes its text in the chosen language when it starts, from ten inline
+// translations keyed ENG, KOR, JAP, CHA, CHA2, FRANCE, SPAIN, GER, POR, RUA.
+eh::Label& translated_label(eh::GameObject& parent, const std::string& name, const nlohmann::json& texts, eh::Vec2 at,
+                            eh::Vec2 size, int font_size = 28);
+// A button with a background sprite and a translated caption; `click` runs on click.
+eh::Button& button(eh::GameObject& parent, const std::string& name, const nlohmann::json& caption, eh::Vec2 at,
+                   eh::Vec2 size, std::function<void()> click);
+
+// A vector [x, y] of a settings object, or the fallback.
+eh::Vec2 vec2(const nlohmann::json& settings, const char* key, eh::Vec2 fallback);
+
+}  // namespace emberhunt::ui

@@ -1,0 +1,121 @@
+// The loading scenes: their waits, the values they set and the scene they ask for, once.
+#include <gtest/gtest.h>
+
+#include "frontend/loaders/Scene_Manager.h"
+#include "frontend/loaders/loaders.h"
+#include "frontend_world.h"
+#include "platform/ui/progress_bar.h"
+
+namespace {
+
+using Kind = State_Main::State_GameScene;
+
+template <class Loader>
+Loader* make_loader(FrontendWorld& w) {
+    w.flags(w.engine);
+    return w.engine.create("Loader").add_component<Loader>();
+}
+
+TEST(Loaders, TheLobbyLoaderSetsLobbyClearsRepeatsAndLoadsOnceAtItsTime) {
+    FrontendWorld w;
+    w.engine.clock().scale = 0;  // coming from a paused battle
+    auto* l = make_loader<loading>(w);
+    l->Time_Next = 2;
+    l->NextScene = "GAME_Lobby";
+    l->toLobby = true;
+    eh::Prefs::SetInt("REPEAT_NUM", 7);
+    w.frames(1);
+    EXPECT_EQ(w.engine.clock().scale, 1.0f);
+    EXPECT_EQ(State_Main::instance->State_Scene, Kind::Lobby);
+    EXPECT_EQ(eh::Prefs::GetInt("REPEAT_NUM", -1), 0);
+    // The first frame still ran at the paused scale; after it, the frame whose accumulated
+    // single-precision time first reaches 2 s loads.
+    int frames_to_two = 0;
+    for (float t = 0; t < 2.0f; t += 1.0f / 60) ++frames_to_two;
+    w.frames(frames_to_two - 1);
+    EXPECT_EQ(w.loads["GAME_Lobby"], 0);
+    w.frames(1);
+    EXPECT_EQ(w.loads["GAME_Lobby"], 1);
+    w.frames(30);
+    EXPECT_EQ(w.loads["GAME_Lobby"], 1);
+}
+
+TEST(Loaders, EveryRoadIntoTheBattleSetsBattle) {
+    {
+        FrontendWorld w;  // both flags: the battle wins
+        auto* l = make_loader<loading>(w);
+        l->NextScene = "GAME_M_1";
+        l->toLobby = true;
+        l->toDungeon = true;
+        w.frames(1);
+        EXPECT_EQ(State_Main::instance->State_Scene, Kind::Battle);
+        EXPECT_EQ(w.loads["GAME_M_1"], 1);  // a wait of 0 loads at the first frame
+    }
+    {
+        FrontendWorld w;  // a plain loader into the battle, no flag set
+        auto* l = make_loader<loading>(w);
+        l->NextScene = "GAME_M_1";
+        w.frames(1);
+        EXPECT_EQ(State_Main::instance->State_Scene, Kind::Battle);
+    }
+    {
+        FrontendWorld w;
+        auto* l = make_loader<loading_togame_mission>(w);
+        l->Time_Next = 1;
+        w.frames(61);
+        EXPECT_EQ(State_Main::instance->State_Scene, Kind::Battle);
+        EXPECT_EQ(w.loads["GAME_M_1"], 1);
+    }
+}
+
+TEST(Loaders, BarsFollowTheElapsedFractionAndAMissingBarIsSkipped) {
+    FrontendWorld w;
+    auto* l = make_loader<loading_tolobby>(w);
+    auto& bar_object = w.engine.create("Bar");
+    auto* bar = bar_object.add_component<eh::ProgressBar>();
+    l->persent_bar = bar;
+    l->Time_Next = 2;
+    l->NextScene = "GAME_Lobby";
+    eh::Prefs::SetInt("bgm", 1);
+    w.frames(60);
+    EXPECT_NEAR(bar->value(), 0.5f, 0.01f);
+    EXPECT_EQ(eh::Prefs::GetInt("bgm", -1), 0);
+
+    auto* s = w.engine.create("Start").add_component<loading_Start>();
+    s->Time_Next = 1;
+    s->NextScene = "GAME_Lobby";
+    w.frames(70);  // no bar: nothing to fill, it still loads, and the first lobby is Lobby
+    EXPECT_GE(w.loads["GAME_Lobby"], 1);
+    EXPECT_EQ(State_Main::instance->State_Scene, Kind::Lobby);
+}
+
+TEST(Loaders, WaitAndBetweenScenesLoadAfterTheirTimes) {
+    FrontendWorld w;
+    auto* l = make_loader<loading_wait>(w);  // no setting: 1 s
+    l->NextScene = "Target";
+    w.frames(59);
+    EXPECT_EQ(w.loads["Target"], 0);
+    w.frames(2);
+    EXPECT_EQ(w.loads["Target"], 1);
+
+    FrontendWorld v;
+    auto* b = make_loader<loading_between_scenes>(v);
+    b->String_Mode_0 = {"Back", "Start"};
+    v.frames(179);
+    EXPECT_EQ(b->Target, "Back");  // no "Mode" key: entry 0
+    EXPECT_EQ(v.loads["Back"], 0);
+    v.frames(2);
+    EXPECT_EQ(v.loads["Back"], 1);
+}
+
+TEST(Loaders, ASecondRequestWhileALoadIsPendingQueuesNothing) {
+    FrontendWorld w;
+    auto* m = w.engine.create("Scenes").add_component<Scene_Manager>();
+    m->LoadScene_Btn_String("Target");
+    m->LoadScene_Btn_String("Back");
+    w.frames(1);
+    EXPECT_EQ(w.loads["Target"], 1);
+    EXPECT_EQ(w.loads["Back"], 0);
+}
+
+}  // namespace
