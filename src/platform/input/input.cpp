@@ -30,6 +30,8 @@ Input& Input::get() {
 void Input::install(Input* input) { g_installed = input; }
 
 Input::Input() {
+    static uint64_t serials = 0;
+    serial_ = ++serials;
     const Theme& t = Theme::get();
     back_keys_ = keys_of(t.at("input/back_keys"));
     if (back_keys_.empty()) back_keys_ = {SDLK_ESCAPE, SDLK_AC_BACK};
@@ -43,6 +45,7 @@ Input::Input() {
 }
 
 void Input::begin_frame() {
+    ++frame_;
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -8,6 +8,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -46,6 +47,10 @@ public:
     Input();
 
     void begin_frame();
+    // Which input this is and how many frames it has begun: the toolkit runs each frame's
+    // events once.
+    uint64_t serial() const { return serial_; }
+    long frame() const { return frame_; }
 
     // ---- events
     void touch_down(int finger, Vec2 position);
@@ -90,6 +95,8 @@ private:
     std::map<std::string, std::vector<SDL_Keycode>, std::less<>> button_keys_;
     std::vector<SDL_Keycode> back_keys_, left_, right_, up_, down_;
     Vec2 mouse_;
+    uint64_t serial_;
+    long frame_ = 0;
     bool mouse_held_ = false;
     bool mouse_seen_ = false;
 };

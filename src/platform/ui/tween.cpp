@@ -65,8 +65,8 @@ void Tween::advance(float dt) {
     float a = amount_ + step * direction_;
     switch (style) {
         case Style::Once:
-            if (a >= 1 || a <= 0) {
-                sample(a >= 1 ? 1 : 0);
+            if ((direction_ > 0 && a >= 1) || (direction_ < 0 && a <= 0)) {
+                sample(direction_ > 0 ? 1 : 0);
                 finished_ = true;
                 set_enabled(false);
                 for (const auto& f : std::vector<std::function<void()>>(on_finished))

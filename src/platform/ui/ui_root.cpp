@@ -24,7 +24,8 @@ struct Press {
 
 struct Dispatch {
     Engine* engine = nullptr;
-    long frame = -1;
+    uint64_t input = 0;  // the input's serial
+    long frame = -1;     // the input's frame last dispatched
     std::vector<Press> presses;
     Ref<GameObject> hovered;
     Ref<GameObject> selected;
@@ -167,16 +168,17 @@ void UiRoot::dispatch_input() {
     Engine* e = Engine::current();
     if (!e) return;
     Dispatch& s = state();
-    if (s.engine != e) {
+    Input& input = Input::get();
+    if (s.engine != e || s.input != input.serial()) {
         s = Dispatch();
         s.engine = e;
+        s.input = input.serial();
     }
-    if (s.frame == e->clock().frame) return;
-    s.frame = e->clock().frame;
+    if (s.frame == input.frame()) return;
+    s.frame = input.frame();
     const Theme& theme = Theme::get();
     const float threshold = theme.number("ui/drag_threshold", 8);
     const double double_click = theme.number("ui/double_click_seconds", 0.35f);
-    Input& input = Input::get();
     for (const PointerEvent& ev : std::vector<PointerEvent>(input.events())) {
         auto press = std::find_if(s.presses.begin(), s.presses.end(), [&](const Press& p) { return p.finger == ev.finger_id; });
         switch (ev.kind) {

@@ -1,0 +1,189 @@
+// Screens drawn offscreen with SDL's software renderer: the pixels land where the widgets
+// and world shapes are, and a screenshot is a PNG of the frame.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <functional>
+
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/render/font_library.h"
+#include "platform/render/visual.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/theme.h"
+#include "platform/window/presenter.h"
+#include "temp_dir.h"
+#include "ui_harness.h"
+
+namespace eh {
+namespace {
+
+using test::UiHarness;
+
+// Counts pixels of the frame inside (or outside) a device rectangle that pass a test.
+struct Frame {
+    SDL_Surface* s;
+    explicit Frame(RenderDevice& d) : s(d.read_pixels()) {}
+    ~Frame() { SDL_FreeSurface(s); }
+    SDL_Color at(int x, int y) const {
+        Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+        SDL_Color c;
+        SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    int count(Rect r, bool inside, const std::function<bool(SDL_Color)>& pass) const {
+        int n = 0;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                bool in = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+                if (in == inside && pass(at(x, y))) ++n;
+            }
+        return n;
+    }
+};
+
+bool bright(SDL_Color c) { return c.r > 180 && c.g > 180 && c.b > 180; }
+
+struct Offscreen : UiHarness {
+    Presenter presenter{Presenter::Mode::Offscreen};
+    Offscreen() { EXPECT_EQ(presenter.mode(), Presenter::Mode::Offscreen); }
+};
+
+TEST(RenderOffscreen, ALabelsPixelsAppearWhereTheLabelIsAndNowhereElse) {
+    if (!FontLibrary::get().available()) GTEST_SKIP() << "no CJK font collection installed";
+    Offscreen h;
+    Label* label = h.add<Label>("Title", {-300, 200}, {320, 80});
+    label->set_text("EMBERHUNT");
+    label->set_font_size(40);
+    label->set_align(HAlign::Center);
+    h.presenter.draw(h.engine);
+    Frame f(h.presenter.device());
+    Rect box = screen_rect_to_device(label->drawn_bounds());
+    EXPECT_EQ(box.x, 640 - 300 - 160);
+    EXPECT_EQ(box.y, 360 - 200 - 40);
+    EXPECT_GT(f.count(box, true, bright), 200) << "the glyphs are drawn inside the label";
+    EXPECT_EQ(f.count(box, false, bright), 0) << "and nothing bright outside it";
+
+    // Moved, the text follows; the text itself was rasterised once.
+    label->transform().set_local_position({300, -200, 0});
+    h.presenter.draw(h.engine);
+    Frame g(h.presenter.device());
+    Rect moved = screen_rect_to_device(label->drawn_bounds());
+    EXPECT_GT(g.count(moved, true, bright), 200);
+    EXPECT_EQ(g.count(moved, false, bright), 0);
+    EXPECT_EQ(label->renders(), 1);
+}
+
+TEST(RenderOffscreen, TaggedLabelsDrawTheirTagColours) {
+    if (!FontLibrary::get().available()) GTEST_SKIP() << "no CJK font collection installed";
+    Offscreen h;
+    Label* label = h.add<Label>("Warn", {0, 0}, {600, 100});
+    label->set_text("[FF0000]WARNING[-]");
+    label->set_font_size(60);
+    h.presenter.draw(h.engine);
+    Frame f(h.presenter.device());
+    Rect box = screen_rect_to_device(label->drawn_bounds());
+    EXPECT_GT(f.count(box, true, [](SDL_Color c) { return c.r > 200 && c.g < 60 && c.b < 60; }), 200);
+    EXPECT_EQ(f.count(box, true, bright), 0);
+}
+
+TEST(RenderOffscreen, FilledSpritesShowTheirFractionAndAlphaMultipliesDownTheTree) {
+    Offscreen h;
+    Sprite* bar = h.add<Sprite>("Bar", {0, -200}, {400, 40});
+    bar->set_sprite_name("white");
+    bar->set_color({1, 0, 0, 1});
+    bar->set_fill_method(FillMethod::Horizontal);
+    bar->set_fill_amount(0.5f);
+    Widget* panel = h.add<Widget>("Panel", {0, 100}, {10, 10});
+    panel->set_alpha(0.5f);
+    Sprite* inner = h.add<Sprite>("Inner", {0, 0}, {100, 100}, &panel->game_object());
+    inner->set_sprite_name("white");
+    h.presenter.draw(h.engine);
+    Frame f(h.presenter.device());
+    Vec2 left = screen_to_device(UiHarness::at(-150, -200)), right = screen_to_device(UiHarness::at(150, -200));
+    SDL_Color l = f.at(static_cast<int>(left.x), static_cast<int>(left.y));
+    SDL_Color r = f.at(static_cast<int>(right.x), static_cast<int>(right.y));
+    EXPECT_EQ(l.r, 255);
+    EXPECT_EQ(l.g, 0);
+    EXPECT_LT(r.r, 40) << "the unfilled half shows the background";
+    Vec2 mid = screen_to_device(UiHarness::at(0, 100));
+    SDL_Color m = f.at(static_cast<int>(mid.x), static_cast<int>(mid.y));
+    Color clear = Theme::get().color("clear_color", {});
+    EXPECT_NEAR(m.r, 255 * 0.5 + clear.r * 255 * 0.5, 3) << "white at half alpha over the background";
+}
+
+TEST(RenderOffscreen, WorldShapesStandOnTheirPositionThroughTheCamera) {
+    Offscreen h;
+    GameObject& cam = h.engine.create("Camera");
+    auto* camera = cam.add_component<WorldCamera>();
+    camera->set_ortho_size(10);
+    GameObject& hero = h.engine.create("Hero");
+    hero.transform().set_position({4, 0, 0});
+    auto* v = hero.add_component<Visual>();
+    v->set_color({0, 0, 1, 1});
+    v->set_size({1, 2});
+    v->set_shadow(false);
+    h.presenter.draw(h.engine);
+    Frame f(h.presenter.device());
+    Vec2 feet = screen_to_device(camera->world_to_screen({4, 0, 0}));
+    EXPECT_NEAR(feet.x, 640 + 4 * 36, 1e-3);
+    SDL_Color body = f.at(static_cast<int>(feet.x), static_cast<int>(feet.y - 36));  // one unit up the body
+    EXPECT_GT(body.b, 200);
+    EXPECT_LT(body.r, 40);
+    SDL_Color beside = f.at(static_cast<int>(feet.x + 36), static_cast<int>(feet.y - 36));
+    EXPECT_LT(beside.b, 60);
+}
+
+TEST(RenderOffscreen, AScreenshotIsAPngOfTheCanvas) {
+    test::TempDir dir;
+    Offscreen h;
+    Sprite* s = h.add<Sprite>("Box", {0, 0}, {64, 64});
+    s->set_sprite_name("e_8_1");
+    h.presenter.draw(h.engine);
+    std::string path = dir.file("shot.png");
+    ASSERT_TRUE(h.presenter.save_screenshot(path));
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, kCanvasWidth);
+    EXPECT_EQ(png->h, kCanvasHeight);
+    SDL_FreeSurface(png);
+
+    Presenter headless(Presenter::Mode::Headless);
+    EXPECT_FALSE(headless.save_screenshot(dir.file("none.png")));
+}
+
+TEST(RenderCamera, WorldAndScreenPointsConvertBothWaysAtEveryOrthoSize) {
+    for (float size : {10.0f, 12.0f, 14.0f}) {
+        WorldCamera::View v{{2, 0, -3}, size, 55};
+        EXPECT_FLOAT_EQ(v.pixels_per_unit(), 360 / size);
+        Vec2 c = v.world_to_screen({2, 0, -3});
+        EXPECT_FLOAT_EQ(c.x, 640);
+        EXPECT_FLOAT_EQ(c.y, 360);
+        for (Vec3 p : {Vec3{0, 0, 0}, Vec3{5, 0, 7}, Vec3{-8, 0, 1.5f}}) {
+            Vec3 back = v.screen_to_world(v.world_to_screen(p));
+            EXPECT_NEAR(back.x, p.x, 1e-4);
+            EXPECT_NEAR(back.z, p.z, 1e-4);
+        }
+        // Farther along the ground is higher on the screen and deeper.
+        EXPECT_GT(v.world_to_screen({2, 0, 0}).y, 360);
+        EXPECT_GT(v.depth_of({2, 0, 0}), v.depth_of({2, 0, -3}));
+    }
+    UiHarness h;
+    GameObject& o = h.engine.create("GuiCamera");
+    auto* ui = o.add_component<UiCamera>();
+    ui->set_ortho_size(3.6f);
+    EXPECT_NEAR(ui->half_width(), 6.4f, 1e-5);
+    Vec2 view = ui->screen_to_view({640, 360});
+    EXPECT_NEAR(view.x, 6.4f, 1e-5);
+    EXPECT_NEAR(view.y, 3.6f, 1e-5);
+    Vec3 w = ui->screen_to_world({0, 0});
+    EXPECT_NEAR(w.x, -6.4f, 1e-5);
+    Vec2 s = ui->world_to_screen({1, 1, 0});
+    EXPECT_NEAR(s.x, 740, 1e-3);
+    EXPECT_NEAR(s.y, 460, 1e-3);
+}
+
+}  // namespace
+}  // namespace eh
