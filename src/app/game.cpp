@@ -15,7 +15,9 @@
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/random/random.h"
-#include "platform/runner/headless.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_root.h"
+#include "platform/window/presenter.h"
 #include "platform/store/prefs.h"
 #include "scenes/data_core.h"
 #include "scenes/scene_list.h"
@@ -30,6 +32,24 @@ std::string default_data_dir() {
     SDL_free(p);
     while (!dir.empty() && dir.back() == '/') dir.pop_back();
     return dir;
+}
+
+// In a window the game does not just vanish when its data is broken: it shows why until the
+// player closes the window.
+void show_error_screen(eh::Engine& engine, eh::Presenter& presenter, const std::string& message) {
+    engine.register_scene("Error", [message](eh::Engine& e) {
+        auto& root = e.create("UI Root");
+        root.add_component<eh::UiRoot>();
+        auto& o = e.create("Message", &root);
+        o.transform().set_local_position({640, 360, 0});
+        auto* label = o.add_component<eh::Label>("[FF6060]The game data could not be loaded.[-]\n\n" + message);
+        label->set_size({1100, 500});
+        label->set_wrap(true);
+        label->set_align(eh::HAlign::Center);
+    });
+    engine.load_scene_now("Error");
+    while (presenter.frame(engine) && !eh::Device::get().quit_requested()) {
+    }
 }
 
 }  // namespace
@@ -82,33 +102,40 @@ int run_game(const Options& options) {
             std::fprintf(stderr, "emberhunt: unknown scene '%s'\n", scene.c_str());
             code = 2;
         } else {
-            eh::HeadlessRunner runner(engine);
+            using Mode = eh::Presenter::Mode;
+            Mode mode = !options.screenshot.empty() ? Mode::Offscreen : options.headless ? Mode::Headless : Mode::Window;
+            eh::Presenter presenter(mode);
             // The boot scene's data core is always built first; then the asked-for scene.
             engine.load_scene_now(kBootScene);
             long frames = 0;
-            if (startup_failed()) {
-                code = 3;
-            } else {
-                frames += runner.run_frames(1);
+            bool open = true;
+            if (!startup_failed()) {
+                open = presenter.frame(engine);
+                ++frames;
                 if (!startup_failed() && scene != kBootScene) engine.load_scene_now(scene);
             }
             std::string last_scene = engine.active_scene();
-            if (!startup_failed()) {
-                long budget = options.frames < 0 ? 3600 : options.frames;
-                while (frames < budget && !eh::Device::get().quit_requested() && !startup_failed()) {
-                    frames += runner.run_frames(1);
-                    if (engine.active_scene() != last_scene) {
-                        last_scene = engine.active_scene();
-                        if (options.verbose) std::printf("frame %ld: scene %s\n", frames, last_scene.c_str());
-                    }
+            const bool windowed = presenter.mode() == Mode::Window;
+            long budget = options.frames >= 0 ? options.frames : windowed ? -1 : 3600;
+            while (open && (budget < 0 || frames < budget) && !eh::Device::get().quit_requested() && !startup_failed()) {
+                open = presenter.frame(engine);
+                ++frames;
+                if (engine.active_scene() != last_scene) {
+                    last_scene = engine.active_scene();
+                    if (options.verbose) std::printf("frame %ld: scene %s\n", frames, last_scene.c_str());
                 }
             }
             if (startup_failed()) {
                 std::fprintf(stderr, "emberhunt: %s\n", startup_error().c_str());
                 code = 3;
+                if (windowed) show_error_screen(engine, presenter, startup_error());
             } else {
                 std::printf("emberhunt: frames=%ld scene=%s%s\n", frames, engine.active_scene().c_str(),
                             summary_fields().c_str());
+                if (!options.screenshot.empty() && !presenter.save_screenshot(options.screenshot)) {
+                    std::fprintf(stderr, "emberhunt: could not write the screenshot %s\n", options.screenshot.c_str());
+                    code = 2;
+                }
             }
             engine.app_quit();
         }

@@ -17,10 +17,5 @@ int main(int argc, char** argv) {
         std::printf("%s", emberhunt::usage().c_str());
         return 0;
     }
-    if (!parsed.options.headless) {
-        // The window arrives with the presentation layer; until then every run is headless.
-        std::fprintf(stderr, "emberhunt: no window yet in this build: running headless\n");
-        parsed.options.headless = true;
-    }
     return emberhunt::run_game(parsed.options);
 }

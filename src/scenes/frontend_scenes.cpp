@@ -30,7 +30,7 @@ void assemble_logo(eh::Engine& engine) {
     eh::Sprite& logo = ui::sprite(root, "Logo", s.value("logo_sprite", std::string("logo")), kCentre,
                                   ui::vec2(s, "logo_size", {480, 240}));
     ui::label(logo.game_object(), "Logo Title", s.value("title", std::string("EMBERHUNT")), {0, 0}, {480, 80}, 56);
-    auto* fader = root.add_component<NextScene_Alpha_Main>();
+    auto* fader = engine.create("Fader", &root).add_component<NextScene_Alpha_Main>();
     fader->ThisSprite = &logo;
     fader->TransTime = s.value("TransTime", 1.0f);
     fader->WaitTime = s.value("WaitTime", 1.0f);
@@ -47,7 +47,7 @@ void assemble_consent(eh::Engine& engine) {
     eh::GameObject& root = ui::root(engine);
     eh::GameObject& all = engine.create("UI_0_ALL", &root);
     eh::GameObject& exit = engine.create("UI_1_EXIT", &root);
-    auto* policy = root.add_component<Policy_Main>();
+    auto* policy = engine.create("Policy", &root).add_component<Policy_Main>();
     policy->Next_Scene = s.value("Next_Scene", std::string("2_Start"));
     policy->URL_GDPR_ANDROID = s.value("URL_GDPR_ANDROID", std::string());
     policy->URL_GDPR_IOS = s.value("URL_GDPR_IOS", std::string());

@@ -3,6 +3,7 @@
 #include "frontend/labels/FontManager.h"
 #include "frontend/labels/label_components.h"
 #include "platform/engine/object.h"
+#include "platform/render/canvas.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -22,7 +23,11 @@ eh::GameObject& root(eh::Engine& engine) {
     eh::GameObject& o = engine.create("UI Root");
     o.add_component<eh::UiRoot>();
     o.add_component<FontManager>();
-    return o;
+    // Widgets under a root are placed from the canvas centre; the screens here are laid out
+    // from the bottom-left corner, so everything hangs under a canvas object moved there.
+    eh::GameObject& canvas = engine.create("Canvas", &o);
+    canvas.transform().set_local_position({-eh::kCanvasWidth * 0.5f, -eh::kCanvasHeight * 0.5f, 0});
+    return canvas;
 }
 
 eh::Sprite& sprite(eh::GameObject& parent, const std::string& name, const std::string& sprite_name, eh::Vec2 at,

@@ -16,7 +16,8 @@ class Button;
 
 namespace emberhunt::ui {
 
-// The interface root of a scene with its font list.
+// The interface root of a scene with its font list; returns the object to lay the screen out
+// under, whose origin is the canvas's bottom-left corner.
 eh::GameObject& root(eh::Engine& engine);
 eh::Sprite& sprite(eh::GameObject& parent, const std::string& name, const std::string& sprite_name, eh::Vec2 at,
                    eh::Vec2 size, eh::Color color = eh::Color::white());
