@@ -1,0 +1,100 @@
+// What the monster, equipment and material collections grant, and their level rules.
+#include "data/rules/DataBaseScript.h"
+#include "data/rules/stat_support.h"
+
+using namespace stats;
+
+namespace {
+
+// Adds value at a bonus index; an index outside the array adds nothing.
+void Grant(DataBaseScript::CollectionBonus& out, int sp_index, int64_t value) {
+    if (sp_index < 0 || sp_index >= static_cast<int>(out.size())) return;
+    out[static_cast<size_t>(sp_index)] = Sat(out[static_cast<size_t>(sp_index)] + value);
+}
+
+int Count_On(const std::vector<bool>& flags, int bound) {
+    int n = 0;
+    for (int k = 1; k <= bound; ++k) n += On(flags, k) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+DataBaseScript::CollectionBonus DataBaseScript::Get_Data_Eq_Collection_Data_All() const {
+    const GameData& d = Record();
+    const auto& table = Tables().refEqCollect;
+    CollectionBonus out{};
+    for (int k = 1; k <= MAX_EQCL_INDEX; ++k) {
+        if (!On(d.EQ_COLLECTION, k)) continue;
+        const RefEqCollect& row = table[k];
+        Grant(out, row.S_SCO_SP_INDEX, row.S_SCO_SP_VALUE);
+    }
+    return out;
+}
+
+DataBaseScript::CollectionBonus DataBaseScript::Get_Data_Eq2_Collection_Data_All() const {
+    const GameData& d = Record();
+    const auto& table = Tables().refEq2Collect;
+    CollectionBonus out{};
+    for (int k = 1; k <= MAX_EQCL2_INDEX; ++k) {
+        if (!On(d.EQ2_COLLECTION, k)) continue;
+        const RefEq2Collect& row = table[k];
+        Grant(out, row.S_SCO_SP_INDEX, row.S_SCO_SP_VALUE);
+    }
+    return out;
+}
+
+DataBaseScript::CollectionBonus DataBaseScript::Get_Data_Mon_Collection_Data_All() const {
+    const GameData& d = Record();
+    const auto& table = Tables().refMonCollect;
+    CollectionBonus out{};
+    for (int k = 1; k <= MAX_MONCL_INDEX; ++k) {
+        if (!On(d.MONSTER_COLLECTION, k)) continue;
+        const RefMonCollect& row = table[k];
+        const int64_t v = row.S_SCO_SP_VALUE;
+        Grant(out, row.S_SCO_SP_INDEX, v + v * At(d.MONSTER_COLLECTION_LV, k));
+    }
+    return out;
+}
+
+DataBaseScript::CollectionBonus DataBaseScript::Get_Data_Mat_Collection_Data_All() const {
+    const GameData& d = Record();
+    const auto& table = Tables().refMatCollect;
+    CollectionBonus out{};
+    for (int k = 1; k <= MAX_MATCL_INDEX; ++k) {
+        if (!On(d.MATERIAL_COLLECTION, k)) continue;
+        const RefMatCollect& row = table[k];
+        const int64_t v = row.S_SCO_SP_VALUE;
+        Grant(out, row.S_SCO_SP_INDEX, v + v * At(d.MATERIAL_COLLECTION_LV, k));
+    }
+    return out;
+}
+
+int DataBaseScript::Check_Mon_Collection_Have(int numb) const { return On(Record().MONSTER_COLLECTION, numb) ? 1 : 0; }
+int DataBaseScript::Check_Mat_Collection_Have(int numb) const { return On(Record().MATERIAL_COLLECTION, numb) ? 1 : 0; }
+int DataBaseScript::Check_Eq_Collection_Have(int numb) const { return On(Record().EQ_COLLECTION, numb) ? 1 : 0; }
+int DataBaseScript::Check_Eq2_Collection_Have(int numb) const { return On(Record().EQ2_COLLECTION, numb) ? 1 : 0; }
+
+int DataBaseScript::Check_Mon_Collection_Now_On() const { return Count_On(Record().MONSTER_COLLECTION, MAX_MONCL_INDEX); }
+int DataBaseScript::Check_Mat_Collection_Now_On() const { return Count_On(Record().MATERIAL_COLLECTION, MAX_MATCL_INDEX); }
+int DataBaseScript::Check_Eq_Collection_Now_On() const { return Count_On(Record().EQ_COLLECTION, MAX_EQCL_INDEX); }
+int DataBaseScript::Check_Eq2_Collection_Now_On() const { return Count_On(Record().EQ2_COLLECTION, MAX_EQCL2_INDEX); }
+
+int DataBaseScript::Get_Max_Lv_MonCL(int /*index*/) const { return 10; }
+
+int DataBaseScript::Get_Max_Lv_MatCL(int index) const {
+    return Tables().refMatCollect[index < 2 ? 1 : index].S_SCO_MAX_LV;
+}
+
+int DataBaseScript::Get_Data_Mon_Collection_Plus_By_Lv(int default_sp, int plus_lv) const { return Mul(default_sp, plus_lv); }
+int DataBaseScript::Get_Data_Mat_Collection_Plus_By_Lv(int default_sp, int plus_lv) const { return Mul(default_sp, plus_lv); }
+
+int DataBaseScript::Get_Data_Need_Material_MonCL_upgrade(int default_data, int lv) const {
+    return Sat(int64_t{default_data} * (int64_t{lv} + 1));
+}
+int DataBaseScript::Get_Data_Need_Monster_MonCL_upgrade(int default_data, int lv) const {
+    return Sat(int64_t{default_data} * (int64_t{lv} + 1));
+}
+int DataBaseScript::Get_Data_Need_Material_MatCL_upgrade(int default_data, int lv) const {
+    return Sat(int64_t{default_data} + int64_t{default_data} * lv * lv);
+}

@@ -1,0 +1,197 @@
+// Passives of whole equipment kinds and the columns of the selected items.
+#include "data/rules/DataBaseScript.h"
+#include "data/rules/stat_support.h"
+
+using namespace stats;
+
+namespace {
+
+// Adds value(key, row) over every owned key 1..n of a kind, in ascending order.
+template <class Row, class Value>
+int64_t Sum_Owned(const tables::Table<Row>& table, const std::vector<bool>& owned, int n, Value value) {
+    int64_t sum = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (On(owned, k)) sum += value(k, table[k]);
+    }
+    return sum;
+}
+
+int Armour_Passive(int rare, int level) { return Sat(int64_t{rare} * (int64_t{level} + 10)); }
+
+}  // namespace
+
+// ---- one item
+
+float DataBaseScript::Get_Sword_Passive_Ef(int key) const {
+    return Get_Eq_1_Passive_Value_by_Lv(Tables().refWeapon[key].WP_RARE, At(Record().Upgrade_Sword, key));
+}
+
+float DataBaseScript::Get_Eq_1_Passive_Value_by_Lv(int rare, int level) const {
+    return static_cast<float>(level) * static_cast<float>(rare) + static_cast<float>(rare);
+}
+
+int DataBaseScript::Get_SD_Passive(int key) const {
+    return Get_Sd_Passive_Value_by_Lv(Tables().refShield[key].E_RARE, At(Record().Upgrade_Sd, key));
+}
+
+int DataBaseScript::Get_Sd_Passive_Value_by_Lv(int rare, int level) const { return Add(rare, level); }
+
+int DataBaseScript::Get_E3_Passive(int key) const {
+    return Armour_Passive(Tables().refHelmet[key].E_RARE, At(Record().Upgrade_Helmet, key));
+}
+int DataBaseScript::Get_E4_Passive(int key) const {
+    return Armour_Passive(Tables().refArmor[key].E_RARE, At(Record().Upgrade_Armor, key));
+}
+int DataBaseScript::Get_E5_Passive(int key) const {
+    return Armour_Passive(Tables().refRing[key].E_RARE, At(Record().Upgrade_Ring, key));
+}
+int DataBaseScript::Get_E6_Passive(int key) const {
+    return Armour_Passive(Tables().refBelt[key].E_RARE, At(Record().Upgrade_Belt, key));
+}
+int DataBaseScript::Get_E7_Passive(int key) const {
+    return Armour_Passive(Tables().refShoes[key].E_RARE, At(Record().Upgrade_Shoes, key));
+}
+int DataBaseScript::Get_E9_Passive(int key) const {
+    return Armour_Passive(Tables().ref9Necklace[key].E_RARE, At(Record().Upgrade_Necklace, key));
+}
+
+int DataBaseScript::Get_Eq_Passive_Value_by_Lv(int rare, int level) const { return Armour_Passive(rare, level); }
+
+int DataBaseScript::Get_Total_Passive_Eq_Dam_Plus() const { return 0; }
+
+// ---- sums over owned items
+
+float DataBaseScript::Get_Total_Passive_Damage_Weapon() const {
+    const GameData& d = Record();
+    float sum = 0.0f;
+    const int n = Get_Max_Eq_Index_By_Type(1);
+    for (int k = 1; k <= n; ++k) {
+        if (On(d.Bool_Sword, k)) sum += Get_Sword_Passive_Ef(k);
+    }
+    return sum;
+}
+
+int DataBaseScript::Get_Total_Passive_Def_Sd() const {
+    const GameData& d = Record();
+    int64_t sum = 0;
+    const int n = Get_Max_Eq_Index_By_Type(2);
+    for (int k = 1; k <= n; ++k) {
+        if (On(d.Bool_Sd, k)) sum += Get_SD_Passive(k);
+    }
+    return Sat(sum);
+}
+
+int DataBaseScript::Get_Total_Passive_Hp_Eq_by_type(int kind) const {
+    const GameData& d = Record();
+    const std::vector<bool>* owned = nullptr;
+    int (DataBaseScript::*passive)(int) const = nullptr;
+    switch (kind) {
+        case 3: owned = &d.Bool_Helmet; passive = &DataBaseScript::Get_E3_Passive; break;
+        case 4: owned = &d.Bool_Armor; passive = &DataBaseScript::Get_E4_Passive; break;
+        case 5: owned = &d.Bool_Ring; passive = &DataBaseScript::Get_E5_Passive; break;
+        case 6: owned = &d.Bool_Belt; passive = &DataBaseScript::Get_E6_Passive; break;
+        case 7: owned = &d.Bool_Shoes; passive = &DataBaseScript::Get_E7_Passive; break;
+        case 9: owned = &d.Bool_Necklace; passive = &DataBaseScript::Get_E9_Passive; break;
+        default: return 0;
+    }
+    int64_t sum = 0;
+    const int n = Get_Max_Eq_Index_By_Type(kind);
+    for (int k = 1; k <= n; ++k) {
+        if (On(*owned, k)) sum += (this->*passive)(k);
+    }
+    return Sat(sum);
+}
+
+int DataBaseScript::Get_Total_Passive_Hp_Equipments() const {
+    int64_t sum = 0;
+    for (int kind : {3, 4, 5, 6, 7, 9}) sum += Get_Total_Passive_Hp_Eq_by_type(kind);
+    return Sat(sum);
+}
+
+int DataBaseScript::Get_Plus_Passive_TB_ATK() const {
+    return Sat(Sum_Owned(Tables().refTB, Record().Eq_12_Tb_Bool, Get_Max_Eq_Index_By_Type(12),
+                         [](int, const RefTB& r) { return int64_t{r.ITME_ATK}; }));
+}
+
+int DataBaseScript::Get_Plus_Passive_TB_DEF() const {
+    return Sat(Sum_Owned(Tables().refTB, Record().Eq_12_Tb_Bool, Get_Max_Eq_Index_By_Type(12),
+                         [](int, const RefTB& r) { return int64_t{r.ITME_DEF}; }));
+}
+
+int DataBaseScript::Get_Plus_Passive_TB_HP() const {
+    const GameData& d = Record();
+    return Sat(Sum_Owned(Tables().refTB, d.Eq_12_Tb_Bool, Get_Max_Eq_Index_By_Type(12), [&](int k, const RefTB& r) {
+        return int64_t{r.ITME_HP} + int64_t{r.ITME_HP_UP} * At(d.Eq_12_Tb_Lv, k);
+    }));
+}
+
+int DataBaseScript::Get_Total_Soul_Eq_Dam_Per() const {
+    return Sat(Sum_Owned(Tables().refSwordsoul, Record().Eq_13_Soul_Bool, Get_Max_Eq_Index_By_Type(13),
+                         [](int, const RefSwordsoul& r) { return int64_t{r.ITME_DAM_UP}; }));
+}
+
+int DataBaseScript::Get_Plus_Passive_Wing_DAMUP_PER() const {
+    return Sat(Sum_Owned(Tables().ref15Wing, Record().Bool_15_Wing, Get_Max_Eq_Index_By_Type(15),
+                         [](int, const Ref15Wing& r) { return int64_t{r.E_PASSIVE_DAM_UP}; }));
+}
+
+int DataBaseScript::Get_Total_Passive_Dam_EgoSword() const {
+    return Sat(Sum_Owned(Tables().ref17SwordSoul, Record().Bool_17_SwordSoul, Get_Max_Eq_Index_By_Type(17),
+                         [](int, const Ref17SwordSoul& r) { return int64_t{r.S_DAMUP}; }));
+}
+
+int DataBaseScript::Get_Total_Passive_get_gold_Pet() const {
+    return Sat(Sum_Owned(Tables().ref14Pet, Record().Eq_14_Pet_Bool, Get_Max_Eq_Index_By_Type(14),
+                         [](int, const Ref14Pet& r) { return int64_t{r.S_DROPUP}; }));
+}
+
+int DataBaseScript::Get_Total_Passive_Itemdrop_Skin() const {
+    return Sat(Sum_Owned(Tables().refSkin, Record().Bool_Skin, Get_Max_Eq_Index_By_Type(10),
+                         [](int, const RefSkin& r) { return int64_t{r.S_P_Drop_UP}; }));
+}
+
+// ---- columns of the selected items
+
+int DataBaseScript::Get_Plus_Passive_TB_DAMUP_PER() const {
+    const int k = Record().Equiped_12_Tb;
+    return k <= 0 ? 0 : Tables().refTB[k].ITME_DAM_UP;
+}
+
+int DataBaseScript::Get_Total_Equiped_Damup_Pet() const {
+    const int k = Record().Equiped_14_Pet;
+    return k <= 0 ? 0 : Tables().ref14Pet[k].S_ASUP;
+}
+
+int DataBaseScript::Get_Total_Equiped_Attack_Speed_Skin() const {
+    const int k = Record().Equiped_Skin;
+    return k <= 0 ? 0 : Tables().refSkin[k].S_A_Damage_UP;
+}
+
+int DataBaseScript::Get_Total_Equip_Ring_Dam_Persent() const { return Tables().refRing[Record().Equiped_Ring].E_ATTACK_SPEED; }
+
+int DataBaseScript::Get_Total_Equip_Necklace_AttackSpeed_Persent() const {
+    return Tables().ref9Necklace[Record().Equiped_Necklace].E_ATTACKSPEED;
+}
+
+int DataBaseScript::Get_Total_Equip_Equipment_Hp_Persent() const {
+    const GameData& d = Record();
+    const DataTableManager& t = Tables();
+    const int64_t sum = int64_t{t.refHelmet[d.Equiped_Helmet].E_HP} + t.refArmor[d.Equiped_Armor].E_HP +
+                        t.refBelt[d.Equiped_Belt].E_HP + t.refShoes[d.Equiped_Shoes].E_HP;
+    return Sat(sum);
+}
+
+int DataBaseScript::Get_Total_Advanturer_Dam_Per_up() const {
+    const int k = Record().Now_Advanturer;
+    return k <= 0 ? 0 : Tables().ref16Advanturer[k].S_DAMUP;
+}
+
+int DataBaseScript::Get_Total_Advanturer_Hp_Per_up() const {
+    const int k = Record().Now_Advanturer;
+    return k <= 0 ? 0 : Tables().ref16Advanturer[k].S_HPUP;
+}
+
+int DataBaseScript::Get_Total_Advanturer_Potion_Per_up() const {
+    const int k = Record().Now_Advanturer;
+    return k <= 0 ? 0 : Tables().ref16Advanturer[k].S_POTIONUP;
+}
