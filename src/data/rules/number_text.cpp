@@ -84,7 +84,7 @@ std::string Float_Text(float v) {
     const int exponent = std::atoi(sci.c_str() + e + 1);
     const std::string sign = v < 0 ? "-" : "";
 
-    if (exponent >= 15 || exponent < -5) {
+    if (exponent >= 15 || exponent <= -5) {
         std::string out = sign + digits.substr(0, 1);
         if (digits.size() > 1) out += culture.decimal_separator + digits.substr(1);
         const int magnitude = std::abs(exponent);

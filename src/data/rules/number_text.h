@@ -17,8 +17,9 @@ namespace rules {
 std::string Number_Text(double v, int decimals);
 
 // The shortest text that reads back as the same float, with the culture's decimal
-// separator: 50 → "50", 12.5 → "12.5", 0.1 → "0.1". Exponent form ("1E+15", "1E-05") from
-// an exponent of 15 up or below -5; NaN → "NaN", infinities → "Infinity" / "-Infinity".
+// separator: 50 → "50", 12.5 → "12.5", 0.1 → "0.1". Exponent form ("1E+15", "1E-05") for a
+// decimal exponent of 15 or more, or of -5 or less; NaN → "NaN", infinities → "Infinity" /
+// "-Infinity".
 std::string Float_Text(float v);
 
 // A plain int with no grouping: -12 → "-12".
