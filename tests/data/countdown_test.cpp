@@ -11,11 +11,15 @@ using test_support::DataCoreHarness;
 // A first run that leaves only the given slots running, stored, and "TIME_SAVE" stamped now.
 void StoreCountdown(DataCoreHarness& h, std::initializer_list<std::pair<int, float>> slots) {
     h.Start();
-    h.countdowns().TimeBuff.fill(0);
-    h.countdowns().BuffBool.fill(false);
+    DataStreamManager* countdowns = DataStreamManager::instance.get();
+    ASSERT_NE(countdowns, nullptr);
+    for (int i = 0; i < DataStreamManager::kSlots; ++i) {
+        countdowns->TimeBuff[i] = 0;
+        countdowns->BuffBool[i] = false;
+    }
     for (auto [slot, seconds] : slots) {
-        h.countdowns().TimeBuff[slot] = seconds;
-        h.countdowns().BuffBool[slot] = true;
+        countdowns->TimeBuff[slot] = seconds;
+        countdowns->BuffBool[slot] = true;
     }
     ASSERT_TRUE(h.owner().SaveData());
     h.store->saves.clear();

@@ -9,6 +9,7 @@
 #include "data/store/cipher.h"
 #include "data/store/encrypted_prefs.h"
 #include "data/store/utf8.h"
+#include "platform/core/log.h"
 #include "platform/store/prefs.h"
 #include "data/data_fixture.h"
 
@@ -170,6 +171,34 @@ TEST(EncryptedPrefsUnkeyedTest, RefusesToStoreWithoutAKey) {
     EXPECT_FALSE(EncryptedPrefs::HasKey("gameData"));
     EXPECT_EQ(EncryptedPrefs::GetClass_String<Plain>("gameData", "W1A90QvVn8s=").error, DecodeError::NotKeyed);
     eh::Prefs::install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A store whose writes fail the way the SQLite store's do: logged, value dropped.
+class FailingWrites : public eh::PrefStore {
+public:
+    void set_int(std::string_view, int32_t) override {}
+    void set_float(std::string_view, float) override {}
+    void set_string(std::string_view, std::string_view) override { eh::log::error("preference store: write failed"); }
+    int32_t get_int(std::string_view, int32_t f) const override { return f; }
+    float get_float(std::string_view, float f) const override { return f; }
+    std::string get_string(std::string_view, std::string_view f) const override { return std::string(f); }
+    bool has_key(std::string_view) const override { return false; }
+    void delete_key(std::string_view) override {}
+    void delete_all() override {}
+};
+
+TEST(EncryptedPrefsFailure, AWriteTheStoreRefusedIsNotReportedAsStored) {
+    FailingWrites store;
+    eh::Prefs::install(&store);
+    EncryptedPrefs::Init(test_support::PassPhrase());
+    EXPECT_FALSE(EncryptedPrefs::SetClass("gameData", GameData{}));
+    eh::Prefs::install(nullptr);
+    EXPECT_FALSE(EncryptedPrefs::SetClass("gameData", GameData{}));
+    EncryptedPrefs::Reset();
 }
 
 }  // namespace

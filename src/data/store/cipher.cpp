@@ -28,17 +28,24 @@ std::array<uint8_t, 24> three_key(const Key& key) {
 }  // namespace
 
 std::string encrypt_3des(const Key& key, std::string_view plain) {
+    std::string out;
+    encrypt_3des_into(key, plain, out);
+    return out;
+}
+
+void encrypt_3des_into(const Key& key, std::string_view plain, std::string& out) {
     Ctx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     auto k = three_key(key);
-    std::string out(plain.size() + 8, '\0');
+    out.resize(plain.size() + 8);
     int n = 0, tail = 0;
     if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_des_ede3_ecb(), nullptr, k.data(), nullptr) != 1 ||
         EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &n,
                           reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + n, &tail) != 1)
-        return {};
+        EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + n, &tail) != 1) {
+        out.clear();
+        return;
+    }
     out.resize(static_cast<size_t>(n + tail));
-    return out;
 }
 
 DecryptError decrypt_3des(const Key& key, std::string_view in, std::string& plain) {
@@ -75,6 +82,11 @@ bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; 
 
 std::string base64_encode(std::string_view in) {
     std::string out;
+    base64_encode_into(in, out);
+    return out;
+}
+
+void base64_encode_into(std::string_view in, std::string& out) {
     out.resize((in.size() + 2) / 3 * 4);
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     size_t i = 0, o = 0, full = in.size() / 3 * 3;
@@ -94,7 +106,6 @@ std::string base64_encode(std::string_view in) {
         out[o++] = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
         out[o++] = '=';
     }
-    return out;
 }
 
 bool base64_decode(std::string_view text, std::string& out) {

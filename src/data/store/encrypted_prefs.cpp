@@ -44,8 +44,16 @@ std::string EncryptedPrefs::EntryName(std::string_view key) {
     return utf8::sanitize(std::string_view(reinterpret_cast<const char*>(d.data()), d.size()));
 }
 
-std::string EncryptedPrefs::EncryptText(std::string_view json) {
-    return cipher::base64_encode(cipher::encrypt_3des(g_secret, json));
+std::string& EncryptedPrefs::scratch_json() {
+    static std::string json;
+    return json;
+}
+
+std::string_view EncryptedPrefs::EncryptText(std::string_view json) {
+    static std::string cipher_bytes, text;
+    cipher::encrypt_3des_into(g_secret, json, cipher_bytes);
+    cipher::base64_encode_into(cipher_bytes, text);
+    return text;
 }
 
 DecodeError EncryptedPrefs::DecryptText(std::string_view base64, std::string& json) {
@@ -72,10 +80,16 @@ DecodeError EncryptedPrefs::ReadStoredText(std::string_view key, std::string& te
 
 bool EncryptedPrefs::StoreText(std::string_view key, std::string_view text) {
     if (!g_keyed) return refuse_unkeyed();
-    std::string name = EntryName(key);
-    eh::Prefs::SetString(name, text);
-    if (eh::Prefs::GetString(name) != text) {
-        eh::log::error("encrypted store: the write of an entry did not hold");
+    if (!eh::Prefs::store()) {
+        eh::log::error("encrypted store: no preference store installed; nothing stored");
+        return false;
+    }
+    // The preference store logs a failed write as an error (never its value); reading the
+    // whole entry back would cost more than the rest of the save.
+    const int errors = eh::log::count(eh::log::Level::Error);
+    eh::Prefs::SetString(EntryName(key), text);
+    if (eh::log::count(eh::log::Level::Error) != errors) {
+        eh::log::error("encrypted store: the write of an entry failed");
         return false;
     }
     return true;

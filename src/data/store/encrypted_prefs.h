@@ -44,7 +44,8 @@ public:
     template <class T>
     static bool SetClass(std::string_view key, const T& value) {
         if (!IsKeyed()) return refuse_unkeyed();
-        std::string json;
+        std::string& json = scratch_json();
+        json.clear();
         WriteJson(value, json);
         return StoreText(key, EncryptText(json));
     }
@@ -83,9 +84,10 @@ public:
             refuse_unkeyed();
             return {};
         }
-        std::string json;
+        std::string& json = scratch_json();
+        json.clear();
         WriteJson(value, json);
-        return EncryptText(json);
+        return std::string(EncryptText(json));
     }
 
     static bool HasKey(std::string_view key);
@@ -94,13 +96,16 @@ public:
     static void DeleteAll();
 
     // The text layer: JSON bytes to stored Base64 and back.
-    static std::string EncryptText(std::string_view json);
+    // The returned view stays valid until the next call.
+    static std::string_view EncryptText(std::string_view json);
     static DecodeError DecryptText(std::string_view base64, std::string& json);
     // The raw stored text of key (for keeping an unreadable entry aside).
     static DecodeError ReadStoredText(std::string_view key, std::string& text);
-    // Stores text under key's entry and reads it back; false when the write did not hold.
+    // Stores text under key's entry; false when the preference store reported the write failed.
     static bool StoreText(std::string_view key, std::string_view text);
 
 private:
     static bool refuse_unkeyed();
+    // Buffers reused by every save, so a save of a large record allocates nothing new.
+    static std::string& scratch_json();
 };
