@@ -10,6 +10,7 @@
 #include "platform/render/canvas.h"
 #include "platform/render/font_library.h"
 #include "platform/render/visual.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/theme.h"
@@ -74,6 +75,15 @@ TEST(RenderOffscreen, ALabelsPixelsAppearWhereTheLabelIsAndNowhereElse) {
     EXPECT_GT(g.count(moved, true, bright), 200);
     EXPECT_EQ(g.count(moved, false, bright), 0);
     EXPECT_EQ(label->renders(), 1);
+
+    // Hangul through the Korean font slot.
+    Label* korean = h.add<Label>("Korean", {0, 0}, {320, 80});
+    korean->set_text("테스트001");
+    korean->set_font_slot(1);
+    korean->set_font_size(40);
+    h.presenter.draw(h.engine);
+    Frame k(h.presenter.device());
+    EXPECT_GT(k.count(screen_rect_to_device(korean->drawn_bounds()), true, bright), 200);
 }
 
 TEST(RenderOffscreen, TaggedLabelsDrawTheirTagColours) {
@@ -149,6 +159,13 @@ TEST(RenderOffscreen, AScreenshotIsAPngOfTheCanvas) {
     EXPECT_EQ(png->w, kCanvasWidth);
     EXPECT_EQ(png->h, kCanvasHeight);
     SDL_FreeSurface(png);
+
+    // The same file shown by an image widget loaded at run time.
+    Image* image = h.add<Image>("Notice", {0, 0}, {320, 180});
+    ASSERT_TRUE(image->load_file(path));
+    EXPECT_EQ(image->native_size(), (Vec2{kCanvasWidth, kCanvasHeight}));
+    EXPECT_FALSE(image->load_bytes({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}));
+    EXPECT_TRUE(image->has_picture()) << "a failed load keeps the picture it had";
 
     Presenter headless(Presenter::Mode::Headless);
     EXPECT_FALSE(headless.save_screenshot(dir.file("none.png")));

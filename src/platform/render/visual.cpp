@@ -25,7 +25,7 @@ ParticleBurst::ParticleBurst()
       speed(Theme::get().number("effects/particle_speed", 4)),
       size(Theme::get().number("effects/particle_size", 0.25f)) {}
 
-void ParticleBurst::start() { born_ = now(); }
+void ParticleBurst::on_enable() { born_ = now(); }
 float ParticleBurst::age() const { return static_cast<float>(now() - born_); }
 void ParticleBurst::update() {
     if (done() && destroy_when_done) engine().destroy(&game_object());

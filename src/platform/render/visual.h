@@ -61,7 +61,7 @@ public:
     bool destroy_when_done = true;
 
     ParticleBurst();
-    void start() override;
+    void on_enable() override;  // the burst starts when its object appears
     void update() override;
     float age() const;
     bool done() const { return age() >= seconds; }

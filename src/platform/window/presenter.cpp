@@ -31,7 +31,7 @@ Presenter::Presenter(Mode mode, WindowOptions options) : mode_(mode) {
 }
 
 Presenter::~Presenter() {
-    Input::install(nullptr);
+    if (&Input::get() == &input_) Input::install(nullptr);
     window_.reset();
 }
 
