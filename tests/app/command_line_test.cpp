@@ -77,6 +77,40 @@ TEST(CommandLine, HeadlessRunWalksTheSceneChainAndSummarises) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(CommandLine, TheRecordIsCreatedThenLoaded) {
+    std::string dir = fresh_dir();
+    EXPECT_NE(run("--headless --frames 60 --data-dir " + dir).out.find("record=created"), std::string::npos);
+    EXPECT_NE(run("--headless --frames 60 --data-dir " + dir).out.find("record=loaded"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLine, TheConsentRoadDependsOnLanguageAndCountry) {
+    struct Case {
+        const char* language;
+        const char* country;
+        const char* ends_in;
+    };
+    for (Case c : {Case{"Korean", "kr", "scene=1_Check_GDPR"}, Case{"French", "fr", "scene=1_Check_GDPR"},
+                   Case{"English", "us", "scene=GAME_Lobby"}}) {
+        std::string dir = fresh_dir();
+        RunResult r = run(std::string("--headless --frames 600 --language ") + c.language + " --country " + c.country +
+                          " --data-dir " + dir);
+        EXPECT_EQ(r.code, 0) << r.out;
+        EXPECT_NE(r.out.find(c.ends_in), std::string::npos) << c.language << " " << c.country << ": " << r.out;
+        std::filesystem::remove_all(dir);
+    }
+}
+
+TEST(CommandLine, AScreenshotOfTheConsentStepIsWritten) {
+    std::string dir = fresh_dir();
+    std::string shot = dir + "/consent.png";
+    RunResult r = run("--screenshot " + shot + " --frames 200 --language Korean --country kr --data-dir " + dir);
+    EXPECT_EQ(r.code, 0) << r.out;
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 4000u);  // a real frame, not an empty image
+    std::filesystem::remove_all(dir);
+}
+
 TEST(CommandLine, RefusesThePerUserDirectoryUnderTest) {
     // ctest sets EH_NO_USER_DATA: a run without --data-dir must not touch the player's data.
     setenv("EH_NO_USER_DATA", "1", 1);
