@@ -59,10 +59,12 @@ bool DataBaseScript::Apply_Caps(const nlohmann::json& settings, std::string& err
 }
 
 void DataBaseScript::awake() {
-    // The shipped caps file first, then whatever caps the scene's own settings carry.
+    // The shipped caps file first, then whatever caps the scene's own settings carry in
+    // their "DataBaseScript" section.
     std::string error;
     bool ok = Apply_Caps(eh::Assets::read_json(kCapsFile), error);
-    if (ok) ok = Apply_Caps(engine().scene_settings(), error);
+    const nlohmann::json& scene = engine().scene_settings();
+    if (ok && scene.contains("DataBaseScript")) ok = Apply_Caps(scene["DataBaseScript"], error);
     if (!ok) {
         eh::log::error(error);
         emberhunt::report_startup_failure(error);

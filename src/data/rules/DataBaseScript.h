@@ -43,10 +43,10 @@ public:
     // type or length is an error and changes nothing.
     bool Apply_Caps(const nlohmann::json& settings, std::string& error);
 
-    // Wake: takes the caps (the scene's settings over the shipped caps file), becomes the
-    // live instance, raises the readiness flag and serves the new-day reset's shop draw.
-    // First frame: the start-up check below against the loaded tables and the live record;
-    // a failure stops start-up like a bad table.
+    // Wake: takes the caps (the "DataBaseScript" section of the scene's settings over the
+    // shipped caps file), becomes the live instance, raises the readiness flag and serves
+    // the new-day reset's shop draw. First frame: the start-up check below against the
+    // loaded tables and the live record; a failure stops start-up like a bad table.
     void awake() override;
     void start() override;
     void update() override;

@@ -159,7 +159,7 @@ int DataBaseScript::Check_Worn_Keys(GameData& d) const {
         const int lowest = none_allowed ? 0 : 1;
         if (key >= lowest && key <= cap) return;
         const int fallback = none_allowed ? 0 : 1;
-        eh::log::warn(std::string(name) + " = " + std::to_string(key) + " lies outside 1.." + std::to_string(cap) +
+        eh::log::warn(std::string(name) + " = " + std::to_string(key) + " lies outside " + std::to_string(lowest) + ".." + std::to_string(cap) +
                       "; it becomes " + std::to_string(fallback));
         key = fallback;
         ++changed;
