@@ -23,6 +23,7 @@ TEST(RenderFonts, EachScriptHasItsOwnFaceAndEachSlotNamesOne) {
         ASSERT_NE(f, nullptr) << script_name(c.script);
         std::string family = TTF_FontFaceFamilyName(f);
         EXPECT_EQ(family.substr(family.size() - 3), c.suffix) << family;
+        EXPECT_EQ(family.find("Mono"), std::string::npos) << "the proportional face, not the monospaced one";
         // Every face carries Latin and Cyrillic beside its own script.
         EXPECT_TRUE(TTF_GlyphIsProvided32(f, 'A'));
         EXPECT_TRUE(TTF_GlyphIsProvided32(f, 0x0416));  // Ж

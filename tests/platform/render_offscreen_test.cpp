@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/font_library.h"
+#include "platform/render/sprite_library.h"
 #include "platform/render/visual.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -122,6 +123,21 @@ TEST(RenderOffscreen, FilledSpritesShowTheirFractionAndAlphaMultipliesDownTheTre
     SDL_Color m = f.at(static_cast<int>(mid.x), static_cast<int>(mid.y));
     Color clear = Theme::get().color("clear_color", {});
     EXPECT_NEAR(m.r, 255 * 0.5 + clear.r * 255 * 0.5, 3) << "white at half alpha over the background";
+}
+
+TEST(RenderOffscreen, StretchedPlaceholdersKeepTheirRoundedCorners) {
+    Offscreen h;
+    Sprite* s = h.add<Sprite>("Button", {0, 0}, {400, 100});
+    s->set_sprite_name("button");
+    ASSERT_TRUE(SpriteLibrary::get().is_placeholder("button"));
+    h.presenter.draw(h.engine);
+    Frame f(h.presenter.device());
+    Rect box = screen_rect_to_device(s->drawn_bounds());
+    Color clear = Theme::get().color("clear_color", {});
+    auto is_background = [&](SDL_Color c) { return std::abs(c.r - clear.r * 255) < 3 && std::abs(c.g - clear.g * 255) < 3; };
+    EXPECT_TRUE(is_background(f.at(static_cast<int>(box.x), static_cast<int>(box.y)))) << "the corner stays round";
+    EXPECT_FALSE(is_background(f.at(static_cast<int>(box.x) + 12, static_cast<int>(box.y) + 12)));
+    EXPECT_FALSE(is_background(f.at(static_cast<int>(box.x + box.w / 2), static_cast<int>(box.y + 1)))) << "edges reach the box";
 }
 
 TEST(RenderOffscreen, WorldShapesStandOnTheirPositionThroughTheCamera) {

@@ -113,6 +113,7 @@ void FontLibrary::locate() {
     }
     // Each script's face by the suffix of its family name ("... KR").
     const auto& suffixes = Theme::get().at("text/face_suffixes");
+    bool found[4] = {false, false, false, false};
     for (long index = 0; index < 16; ++index) {
         TTF_Font* f = TTF_OpenFontIndex(file_.c_str(), 12, index);
         if (!f) break;
@@ -120,8 +121,12 @@ void FontLibrary::locate() {
         std::string_view fam = family ? family : "";
         for (int k = 0; k < 4; ++k) {
             std::string suffix = suffixes.is_object() ? suffixes.value(script_name(kScripts[k]), std::string()) : "";
-            if (!suffix.empty() && fam.size() >= suffix.size() && fam.substr(fam.size() - suffix.size()) == suffix)
+            // The first face of a script wins: collections also hold monospaced variants.
+            if (!found[k] && !suffix.empty() && fam.size() >= suffix.size() &&
+                fam.substr(fam.size() - suffix.size()) == suffix && fam.find("Mono") == std::string_view::npos) {
                 face_index_[k] = static_cast<int>(index);
+                found[k] = true;
+            }
         }
         TTF_CloseFont(f);
     }

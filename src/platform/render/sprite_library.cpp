@@ -104,9 +104,14 @@ SpriteLibrary::Entry& SpriteLibrary::entry(std::string_view name) {
             SDL_FreeSurface(loaded);
         }
     }
-    if (!e.surface) {
-        e.surface = make_placeholder(name, static_cast<int>(Theme::get().number("placeholder/sprite_size", 64)));
+    if (e.surface) {
+        e.border = Assets::read_json("sprites/" + std::string(name) + ".json").value("border", 0);
+    } else {
+        int size = static_cast<int>(Theme::get().number("placeholder/sprite_size", 64));
+        e.surface = make_placeholder(name, size);
         e.placeholder = true;
+        e.border = static_cast<int>(Theme::get().number("placeholder/corner", 8) * size / 64.0f +
+                                    Theme::get().number("placeholder/border", 3));
     }
     return entries_.emplace(std::string(name), std::move(e)).first->second;
 }
@@ -114,6 +119,8 @@ SpriteLibrary::Entry& SpriteLibrary::entry(std::string_view name) {
 SDL_Surface* SpriteLibrary::surface(std::string_view name) { return entry(name).surface; }
 
 bool SpriteLibrary::is_placeholder(std::string_view name) { return entry(name).placeholder; }
+
+int SpriteLibrary::border(std::string_view name) { return entry(name).border; }
 
 std::shared_ptr<Texture> SpriteLibrary::texture(RenderDevice& device, std::string_view name) {
     if (!device.draws()) return nullptr;
@@ -132,7 +139,7 @@ void SpriteLibrary::add(std::string_view name, SDL_Surface* surface) {
         SDL_FreeSurface(it->second.surface);
         entries_.erase(it);
     }
-    entries_.emplace(std::string(name), Entry{surface, false, nullptr});
+    entries_.emplace(std::string(name), Entry{surface, false, 0, nullptr});
 }
 
 }  // namespace eh

@@ -22,6 +22,9 @@ public:
     SDL_Surface* surface(std::string_view name);
     // Whether the name has no picture file and shows a placeholder.
     bool is_placeholder(std::string_view name);
+    // The border in pixels that keeps its size when the picture is stretched (nine-slice):
+    // the rounded frame of a placeholder, or "border" in assets/sprites/NAME.json; 0 for none.
+    int border(std::string_view name);
     // The picture uploaded to the device (cached while the same device asks); null headless.
     std::shared_ptr<Texture> texture(RenderDevice& device, std::string_view name);
     // Registers a picture under a name, replacing any (the library takes the surface).
@@ -37,6 +40,7 @@ private:
     struct Entry {
         SDL_Surface* surface = nullptr;
         bool placeholder = false;
+        int border = 0;
         std::shared_ptr<Texture> texture;
     };
     Entry& entry(std::string_view name);

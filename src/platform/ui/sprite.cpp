@@ -46,7 +46,27 @@ void Sprite::draw(RenderDevice& device, const WidgetDraw& d) {
     if (!tex) return;
     Rect r = local_rect();
     if (fill_ == FillMethod::None || amount_ >= 1) {
-        draw_texture(device, *tex, nullptr, d, r);
+        int border = SpriteLibrary::get().border(name_);
+        Rect dev = d.to_screen.bounds(r);
+        float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+        bool stretched = std::fabs(dev.w - tw) > 0.5f || std::fabs(dev.h - th) > 0.5f;
+        if (border <= 0 || !stretched || d.to_screen.rotated()) {
+            draw_texture(device, *tex, nullptr, d, r);
+            return;
+        }
+        // Nine slices: corners keep their pixels, edges stretch one way, the centre both.
+        float b = static_cast<float>(border);
+        float bx = std::fmin(b, dev.w * 0.5f), by = std::fmin(b, dev.h * 0.5f);
+        Rect box = screen_rect_to_device(dev);
+        float sx[4] = {0, b, tw - b, tw}, sy[4] = {0, b, th - b, th};
+        float dx[4] = {box.x, box.x + bx, box.x + box.w - bx, box.x + box.w};
+        float dy[4] = {box.y, box.y + by, box.y + box.h - by, box.y + box.h};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+                Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+                if (dst.w > 0 && dst.h > 0 && src.w > 0 && src.h > 0) device.draw_texture(*tex, &src, dst, d.tint);
+            }
         return;
     }
     if (amount_ <= 0) return;
