@@ -109,11 +109,9 @@ TEST(TableRecords, DuplicateKeyFailsAndKeepsTheFirstRow) {
 
 TEST(TableStorage, DenseAndSparseKeysAllResolve) {
     tables::Table<RefTB> t("TB");
-    // Small keys, a huge one, a negative one, then keys that grow the dense part past
-    // the huge one's neighbourhood.
-    std::vector<int32_t> keys = {1, 2, 3, 5000, -4, 0};
-    for (int32_t k = 6; k < 1600; ++k) keys.push_back(k);
-    keys.push_back(2000000000);
+    // Small keys, the edges of the indexed range, keys beyond it and negative ones.
+    std::vector<int32_t> keys = {3, 1, 2, 65535, 65536, -4, 0, 2000000000, INT32_MIN, 40000};
+    for (int32_t k = 100; k < 1600; ++k) keys.push_back(k);
     for (int32_t k : keys) {
         RefTB row;
         row.ITEM_RARE = k;
@@ -121,12 +119,14 @@ TEST(TableStorage, DenseAndSparseKeysAllResolve) {
     }
     EXPECT_EQ(t.size(), keys.size());
     EXPECT_EQ(t.keys(), keys);
-    for (int32_t k : keys) {
-        ASSERT_TRUE(t.contains(k)) << k;
-        EXPECT_EQ(t[k].ITEM_RARE, k);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_TRUE(t.contains(keys[i])) << keys[i];
+        EXPECT_EQ(t[keys[i]].ITEM_RARE, keys[i]);
+        EXPECT_EQ(t.rows()[i].ITEM_RARE, keys[i]);
     }
-    for (int32_t k : {4, 1600, 4999, 5001, -1, INT32_MIN}) EXPECT_FALSE(t.contains(k)) << k;
-    EXPECT_FALSE(t.add(5000, RefTB{}));
+    for (int32_t k : {4, 99, 1600, 39999, 65534, 65537, -1, INT32_MAX}) EXPECT_FALSE(t.contains(k)) << k;
+    EXPECT_FALSE(t.add(65536, RefTB{}));
+    EXPECT_FALSE(t.add(2, RefTB{}));
 }
 
 TEST(TableStorage, MissYieldsDefaultRowAndIsLoggedOncePerKey) {

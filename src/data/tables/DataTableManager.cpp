@@ -1,5 +1,6 @@
 #include "data/tables/DataTableManager.h"
 
+#include <cstring>
 #include <unordered_set>
 
 #include "data/tables/record_parse.h"
@@ -160,15 +161,28 @@ void DataTableManager::start() {
     Initialize();
 }
 
-bool DataTableManager::Load_Table(size_t index, const std::string& file, const AddDictionary& add) {
-    const std::string_view text = Table_Texts()[index];
+template <class Row>
+bool DataTableManager::Load_Table(size_t index, const std::string& file, tables::Table<Row>& table,
+                                  const AddDictionary& add) {
+    const std::string_view text_name = Table_Texts()[index];
+    const std::string name(table_name(text_name));
     if (file.empty()) {
-        Fail({std::string(table_name(text)), {}, 0, "no file is set for " + std::string(text)});
+        Fail({name, {}, 0, "no file is set for " + std::string(text_name)});
         return false;
     }
-    const CsvLoadResult r = MADUtils::CSVLoad(file, add);
+    std::string text;
+    if (!eh::Assets::read_text(file, text)) {
+        Fail({name, file, 0, "the file cannot be read"});
+        return false;
+    }
+    size_t lines = 0;
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', text.data() + text.size() - p)));
+         ++p)
+        ++lines;
+    table.reserve(lines);
+    const CsvLoadResult r = MADUtils::CSVLoad_Text(text, add);
     if (!r.ok) {
-        Fail({std::string(table_name(text)), file, r.line, r.reason});
+        Fail({name, file, r.line, r.reason});
         return false;
     }
     return true;
@@ -184,7 +198,7 @@ bool DataTableManager::Initialize() {
     // Every table loads from its file, the stage table included: a download may replace it
     // later, but the bundled chapters are there from the start.
 #define EH_TABLE_LOAD(text, map, record, suffix)                                                           \
-    if (!Load_Table(index++, text, [this](CsvFields f, std::string& r) { return AddDictionary##suffix(f, r); })) \
+    if (!Load_Table(index++, text, map, [this](CsvFields f, std::string& r) { return AddDictionary##suffix(f, r); })) \
         return false;
     EH_DATA_TABLES(EH_TABLE_LOAD)
 #undef EH_TABLE_LOAD

@@ -112,7 +112,8 @@ public:
 private:
     template <class Row>
     std::string Lookup_Text(const tables::Table<Row>& table, int id) const;
-    bool Load_Table(size_t index, const std::string& file, const AddDictionary& add);
+    template <class Row>
+    bool Load_Table(size_t index, const std::string& file, tables::Table<Row>& table, const AddDictionary& add);
     void Fail(TableLoadError error);
 
     bool loaded_ = false;
