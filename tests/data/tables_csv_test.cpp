@@ -6,6 +6,7 @@
 
 #include "data/tables/MADUtils.h"
 #include "data/tables/csv_numbers.h"
+#include "platform/engine/engine.h"
 
 namespace {
 
@@ -57,6 +58,20 @@ TEST(CsvSplit, RefusedRowStopsTheLoadAtItsLine) {
     EXPECT_EQ(r.reason, "bad");
     EXPECT_EQ(r.rows, 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "2"}));
+}
+
+TEST(CsvSplit, AssetsAreReadUnderTheAssetRoot) {
+    const std::string old_root = eh::Assets::root();
+    eh::Assets::set_root(EH_TEST_FIXTURE_DIR "/tables");
+    int rows = 0;
+    const AddDictionary count = [&](CsvFields, std::string&) { return ++rows > 0; };
+    const CsvLoadResult found = MADUtils::CSVLoad("tables/Weapon.csv", count);
+    const CsvLoadResult missing = MADUtils::CSVLoad("tables/Nothing.csv", count);
+    eh::Assets::set_root(old_root);
+    EXPECT_TRUE(found.ok);
+    EXPECT_EQ(rows, 3);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.reason, "the file cannot be read");
 }
 
 TEST(CsvNumbers, IntegersTakeSignDigitsAndSurroundingWhiteSpace) {
