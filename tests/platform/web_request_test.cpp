@@ -61,9 +61,7 @@ TEST(WebRequest, TextAndBytesArriveThroughPolling) {
     EXPECT_TRUE(moved.ok());
     EXPECT_EQ(moved.text(), "hello, world");
 
-    eh::WebRequestOptions post;
-    post.post_body = "code=1";
-    eh::WebRequest posted = eh::WebRequests::get(server.url("/hello"), post);
+    eh::WebRequest posted = eh::WebRequests::post(server.url("/hello"), "code=1");
     ASSERT_TRUE(poll_until_done(posted));
     EXPECT_TRUE(posted.ok());
     EXPECT_EQ(server.last_head().rfind("POST /hello ", 0), 0u) << server.last_head();

@@ -73,6 +73,8 @@ public:
     // Starts a GET (or a POST when the options carry a body). An address that is not http
     // or https fails at once with BadAddress.
     static WebRequest get(const std::string& address, WebRequestOptions options = {});
+    // A POST of `body` (headers such as the content type go in the options).
+    static WebRequest post(const std::string& address, std::string body, WebRequestOptions options = {});
     // Advances every open request and finishes those that ended. Requests nobody holds any
     // more are dropped here.
     static void poll();

@@ -154,6 +154,11 @@ WebRequest WebRequests::get(const std::string& address, WebRequestOptions option
     return WebRequest(s);
 }
 
+WebRequest WebRequests::post(const std::string& address, std::string body, WebRequestOptions options) {
+    options.post_body = std::move(body);
+    return get(address, std::move(options));
+}
+
 void WebRequests::poll() {
     Multi& m = multi();
     if (!m.handle || m.open.empty()) return;
