@@ -1,8 +1,10 @@
 #include "data/tables/DataTableManager.h"
 
+#include <cctype>
 #include <cstring>
 #include <unordered_set>
 
+#include "data/tables/csv_numbers.h"
 #include "data/tables/record_parse.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
