@@ -35,7 +35,7 @@ Presenter::~Presenter() {
     window_.reset();
 }
 
-bool Presenter::frame(Engine& engine, float fixed_step) {
+bool Presenter::frame(Engine& engine, float fixed_step, bool draw_frame) {
     input_.begin_frame();
     bool open = true;
     float dt = fixed_step;
@@ -49,7 +49,7 @@ bool Presenter::frame(Engine& engine, float fixed_step) {
         last_counter_ = now;
     }
     engine.step(dt);
-    draw(engine);
+    if (draw_frame || window_) draw(engine);
     if (window_) {
         if (window_->take_screenshot_request()) save_screenshot("emberhunt-screenshot.png");
         int fps = engine.clock().target_frame_rate;

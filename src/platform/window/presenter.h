@@ -39,8 +39,9 @@ public:
 
     // One frame: the system's events into the input, the engine's step (real time in a
     // window, else `fixed_step`), the frame drawn; in a window, a wait that holds the
-    // engine's target frame rate. False once the player closed the window.
-    bool frame(Engine& engine, float fixed_step = 1.0f / 60.0f);
+    // engine's target frame rate. False once the player closed the window. With `draw_frame`
+    // false the frame is stepped but not drawn (offscreen runs draw only what they save).
+    bool frame(Engine& engine, float fixed_step = 1.0f / 60.0f, bool draw_frame = true);
     // Only the drawing: the world through the main world camera, then every interface root.
     void draw(Engine& engine);
     // Writes the last drawn frame as PNG; false headless or on error.

@@ -135,9 +135,9 @@ bool Window::pump(Input& input) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                int ww = 0, wh = 0;
-                SDL_GetWindowSize(window_, &ww, &wh);
-                Vec2 p = window_to_screen(e.tfinger.x * ww, e.tfinger.y * wh);
+                // The renderer's logical size makes SDL report fingers as fractions of the
+                // canvas already (the letterbox taken off).
+                Vec2 p = device_to_screen({e.tfinger.x * kCanvasWidth, e.tfinger.y * kCanvasHeight});
                 int f = finger_index(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
                 if (f < 0) break;
                 if (e.type == SDL_FINGERDOWN) input.touch_down(f, p);
