@@ -16,11 +16,11 @@ namespace emberhunt {
 namespace {
 constexpr eh::Vec2 kCentre{640, 360};
 
-NextScene_Alpha_Main::TYPE fade_type(const std::string& name) {
-    if (name == "FadeIn") return NextScene_Alpha_Main::TYPE::FadeIn;
-    if (name == "FadeOut") return NextScene_Alpha_Main::TYPE::FadeOut;
-    if (name == "R4") return NextScene_Alpha_Main::TYPE::R4;
-    return NextScene_Alpha_Main::TYPE::R3;
+SceneFader::TYPE fade_type(const std::string& name) {
+    if (name == "FadeIn") return SceneFader::TYPE::FadeIn;
+    if (name == "FadeOut") return SceneFader::TYPE::FadeOut;
+    if (name == "R4") return SceneFader::TYPE::R4;
+    return SceneFader::TYPE::R3;
 }
 }  // namespace
 

@@ -101,7 +101,7 @@ TEST(Boot, TheLogoFadesOutWaitsAndGoesToConsentUntilConsentIsStored) {
         auto* sprite = logo.add_component<eh::Widget>();
         auto* fader = logo.add_component<NextScene_Alpha_Main>();
         fader->ThisSprite = sprite;
-        fader->ThisType = NextScene_Alpha_Main::TYPE::FadeOut;
+        fader->ThisType = SceneFader::TYPE::FadeOut;
         fader->TransTime = 1;
         fader->WaitTime = 1;
         fader->NextScne = "1_Check_GDPR";

@@ -6,63 +6,61 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/widget.h"
 
-namespace {
-using TYPE = NextScene_Alpha_Main::TYPE;
-
-// Writes the stored colour with the current alpha (not clamped) into the sprite.
-void tint(const eh::Ref<eh::Widget>& sprite, eh::Color c, float alpha) {
-    if (eh::Widget* w = sprite.get()) w->set_color({c.r, c.g, c.b, alpha});
+void SceneFader::Begin_Fade() {
+    if (eh::Widget* w = ThisSprite.get()) ThisColor = w->color();
+    UseIt = false;
+    if (ThisType == TYPE::FadeIn) AlphaFloat = 0;
+    if (ThisType == TYPE::FadeOut) AlphaFloat = 1;
 }
 
-// The start of a fade: the sprite's colour is kept, alpha starts at the fade's far end.
-void begin_fade(const eh::Ref<eh::Widget>& sprite, TYPE type, eh::Color& color, float& alpha, bool& used) {
-    if (eh::Widget* w = sprite.get()) color = w->color();
-    used = false;
-    if (type == TYPE::FadeIn) alpha = 0;
-    if (type == TYPE::FadeOut) alpha = 1;
-}
-
-enum class FadeEnd { None, In, Out };
-
-// One frame of a fade; says when a fade-in or fade-out has just reached its end.
-FadeEnd advance_fade(TYPE type, bool used, float& alpha, float trans_time) {
-    if (used) return FadeEnd::None;
-    if (type == TYPE::FadeIn) {
-        alpha += eh::Time::delta() / trans_time;
-        if (alpha >= 1) return FadeEnd::In;
-    } else if (type == TYPE::FadeOut) {
-        alpha -= eh::Time::delta() / trans_time;
-        if (alpha <= 0) return FadeEnd::Out;
+SceneFader::FadeEnd SceneFader::Advance_Fade() {
+    if (UseIt) return FadeEnd::None;
+    if (ThisType == TYPE::FadeIn) {
+        AlphaFloat += eh::Time::delta() / TransTime;
+        if (AlphaFloat >= 1) return FadeEnd::In;
+    } else if (ThisType == TYPE::FadeOut) {
+        AlphaFloat -= eh::Time::delta() / TransTime;
+        if (AlphaFloat <= 0) return FadeEnd::Out;
     }
     return FadeEnd::None;
 }
-}  // namespace
 
-void NextScene_Alpha_Main::start() { begin_fade(ThisSprite, ThisType, ThisColor, AlphaFloat, UseIt); }
+void SceneFader::Tint() {
+    if (eh::Widget* w = ThisSprite.get()) w->set_color({ThisColor.r, ThisColor.g, ThisColor.b, AlphaFloat});
+}
+
+eh::Routine SceneFader::Wait_And_Load(std::string scene) {
+    ThisType = TYPE::R3;
+    co_await eh::WaitSeconds{WaitTime};
+    engine().load_scene(scene);
+}
+
+void NextScene_Alpha_Main::start() { Begin_Fade(); }
 
 void NextScene_Alpha_Main::update() {
-    FadeEnd end = advance_fade(ThisType, UseIt, AlphaFloat, TransTime);
+    FadeEnd end = Advance_Fade();
     if (end == FadeEnd::In) eh::log::info("페이드인 끝.");
     if (end != FadeEnd::None) {
         start_routine(GOnext());
         UseIt = true;
     }
-    tint(ThisSprite, ThisColor, AlphaFloat);
+    Tint();
 }
 
 eh::Routine NextScene_Alpha_Main::GOnext() {
     ThisType = TYPE::R3;
     co_await eh::WaitSeconds{WaitTime};
+    // Consent is read when the wait is over, so a scene that stored it meanwhile counts.
     engine().load_scene(eh::Prefs::GetInt("GDPR_COUNTY_AGREE") != 0 ? NextScne_Agreed : NextScne);
 }
 
 void NextScene_Alpha::start() {
     ThisSprite = game_object().get_component<eh::Widget>();
-    begin_fade(ThisSprite, ThisType, ThisColor, AlphaFloat, UseIt);
+    Begin_Fade();
 }
 
 void NextScene_Alpha::update() {
-    FadeEnd end = advance_fade(ThisType, UseIt, AlphaFloat, TransTime);
+    FadeEnd end = Advance_Fade();
     if (end == FadeEnd::In) {
         eh::log::info("페이드인 끝.");
         UseIt = true;
@@ -72,11 +70,7 @@ void NextScene_Alpha::update() {
         start_routine(GOnext());
         UseIt = true;
     }
-    tint(ThisSprite, ThisColor, AlphaFloat);
+    Tint();
 }
 
-eh::Routine NextScene_Alpha::GOnext() {
-    ThisType = TYPE::R3;
-    co_await eh::WaitSeconds{WaitTime};
-    engine().load_scene(NextScne);
-}
+eh::Routine NextScene_Alpha::GOnext() { return Wait_And_Load(NextScne); }

@@ -15,17 +15,31 @@ void set_scene_kind_for(const std::string& target) {
     if (target == "GAME_M_1") set_scene_kind(State_Main::State_GameScene::Battle);
     if (target == "GAME_Lobby") set_scene_kind(State_Main::State_GameScene::Lobby);
 }
-void set_bar(const eh::Ref<eh::ProgressBar>& bar, float value) {
-    if (eh::ProgressBar* b = bar.get()) b->set_value(value);
-}
 }  // namespace
 
-// Every loader sets the time scale to 1 when it starts, so a paused battle does not freeze it.
-
-void loading::start() {
+void TimedLoader::Begin() {
     eh::Time::set_scale(1);
     streamtime = 0;
     boolscene = true;
+}
+
+bool TimedLoader::Tick() {
+    streamtime += eh::Time::delta();
+    if (streamtime >= static_cast<float>(Time_Next) && boolscene) {
+        boolscene = false;
+        return true;
+    }
+    return false;
+}
+
+float TimedLoader::Fraction() const { return Time_Next > 0 ? streamtime / static_cast<float>(Time_Next) : 1.0f; }
+
+void TimedLoader::Fill(const eh::Ref<eh::ProgressBar>& bar, float value) {
+    if (eh::ProgressBar* b = bar.get()) b->set_value(value);
+}
+
+void loading::start() {
+    Begin();
     if (toLobby) {
         eh::Prefs::SetInt("REPEAT_NUM", 0);
         set_scene_kind(State_Main::State_GameScene::Lobby);
@@ -34,59 +48,39 @@ void loading::start() {
 }
 
 void loading::update() {
-    streamtime += eh::Time::delta();
-    if (streamtime >= static_cast<float>(Time_Next) && boolscene) {
-        boolscene = false;
-        engine().load_scene(NextScene);
-    }
+    if (Tick()) engine().load_scene(NextScene);
 }
 
 void loading_Start::start() {
-    eh::Time::set_scale(1);
+    Begin();
     set_scene_kind_for(NextScene);
-    streamtime = 0;
-    boolscene = true;
 }
 
 void loading_Start::update() {
-    streamtime += eh::Time::delta();
-    set_bar(persent_bar, Time_Next > 0 ? streamtime / static_cast<float>(Time_Next) : 1.0f);
-    if (streamtime >= static_cast<float>(Time_Next) && boolscene) {
-        boolscene = false;
-        engine().load_scene(NextScene);
-    }
+    bool due = Tick();
+    Fill(persent_bar, Fraction());
+    if (due) engine().load_scene(NextScene);
 }
 
 void loading_tolobby::start() {
-    eh::Time::set_scale(1);
+    Begin();
     eh::Prefs::SetInt("bgm", 0);
-    streamtime = 0;
-    boolscene = true;
 }
 
 void loading_tolobby::update() {
-    streamtime += eh::Time::delta();
-    set_bar(persent_bar, Time_Next > 0 ? streamtime / static_cast<float>(Time_Next) : 1.0f);
-    if (streamtime >= static_cast<float>(Time_Next) && boolscene) {
-        boolscene = false;
-        engine().load_scene(NextScene);
-    }
+    bool due = Tick();
+    Fill(persent_bar, Fraction());
+    if (due) engine().load_scene(NextScene);
 }
 
 void loading_togame_mission::start() {
-    eh::Time::set_scale(1);
+    Begin();
     set_scene_kind(State_Main::State_GameScene::Battle);
-    streamtime = 0;
-    boolscene = true;
 }
 
 void loading_togame_mission::update() {
-    streamtime += eh::Time::delta();
-    if (streamtime >= static_cast<float>(Time_Next) && boolscene) {
-        LoadMode1();
-        boolscene = false;
-    }
-    set_bar(persent_bar, Time_Next > 0 ? streamtime / static_cast<float>(Time_Next) : 1.0f);
+    if (Tick()) LoadMode1();
+    Fill(persent_bar, Fraction());
 }
 
 void loading_togame_mission::LoadMode1() { engine().load_scene("GAME_M_1"); }

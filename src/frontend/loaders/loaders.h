@@ -12,13 +12,28 @@ namespace eh {
 class ProgressBar;
 }
 
-// The general loader: into the lobby (toLobby) or into a dungeon run (toDungeon).
-class loading : public eh::Component {
+// What the timed loaders share: the elapsed time, the wait and the once-only flag.
+class TimedLoader : public eh::Component {
 public:
     float streamtime = 0;
     int Time_Next = 0;
-    std::string NextScene;
     bool boolscene = false;
+
+protected:
+    // The start step every loader shares: time scale 1 (a paused battle must not freeze the
+    // loader), the clock at 0, the load still to come.
+    void Begin();
+    // Adds the frame time; true on the one frame the wait is over.
+    bool Tick();
+    // The elapsed fraction of the wait, for a bar.
+    float Fraction() const;
+    static void Fill(const eh::Ref<eh::ProgressBar>& bar, float value);
+};
+
+// The general loader: into the lobby (toLobby) or into a dungeon run (toDungeon).
+class loading : public TimedLoader {
+public:
+    std::string NextScene;
     bool toLobby = false;
     bool toDungeon = false;
     void start() override;
@@ -26,35 +41,26 @@ public:
 };
 
 // The start-up loader on the way to the first lobby.
-class loading_Start : public eh::Component {
+class loading_Start : public TimedLoader {
 public:
-    float streamtime = 0;
-    int Time_Next = 0;
     std::string NextScene;
-    bool boolscene = false;
     eh::Ref<eh::ProgressBar> persent_bar;  // may be absent
     void start() override;
     void update() override;
 };
 
 // The loader back to the lobby: pauses the lobby music flag and fills its bar.
-class loading_tolobby : public eh::Component {
+class loading_tolobby : public TimedLoader {
 public:
-    float streamtime = 0;
-    int Time_Next = 0;
     std::string NextScene;
-    bool boolscene = false;
     eh::Ref<eh::ProgressBar> persent_bar;  // skipped when absent
     void start() override;
     void update() override;
 };
 
 // Loads the battle scene "GAME_M_1" after its wait.
-class loading_togame_mission : public eh::Component {
+class loading_togame_mission : public TimedLoader {
 public:
-    float streamtime = 0;
-    int Time_Next = 0;
-    bool boolscene = false;
     eh::Ref<eh::ProgressBar> persent_bar;  // may be absent
     void start() override;
     void update() override;
