@@ -85,7 +85,11 @@ void BM_CipherAlone_SameJson(benchmark::State& state) {
     Fill(d);
     const std::string json = ToJson(d);
     const cipher::Key key = cipher::md5(StoreSettings::Load().pass_phrase);
-    for (auto _ : state) benchmark::DoNotOptimize(cipher::encrypt_3des(key, json));
+    static std::string out;  // reused, as the save reuses its buffers
+    for (auto _ : state) {
+        cipher::encrypt_3des_into(key, json, out);
+        benchmark::DoNotOptimize(out.data());
+    }
     state.counters["json_bytes"] = static_cast<double>(json.size());
 }
 BENCHMARK(BM_CipherAlone_SameJson)->Iterations(1)->Repetitions(100)->ComputeStatistics("max", Max)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);

@@ -71,6 +71,12 @@ void DataManager::AdoptLoaded(GameData&& record, const char* where) {
 
 void DataManager::LoadOrCreate() {
     g_outcome = "none";
+    if (!EncryptedPrefs::IsKeyed()) {
+        // Without the pass phrase nothing can be read or written safely.
+        hold_store_ = true;
+        eh::log::error("save record: the store has no key; the game runs on a record in memory only");
+        return;
+    }
     if (EncryptedPrefs::HasKey(kRecordKey)) {
         auto stored = EncryptedPrefs::GetClass<GameData>(kRecordKey);
         if (stored) {
