@@ -1,4 +1,4 @@
-// Shared pieces of the data tests: the shipped pass phrase and a keyed store in memory.
+// Shared helpers of the data tests: the shipped pass phrase.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-// The pieces of the stored JSON dialect, byte for byte.
+// The rules of the stored JSON dialect, byte for byte.
 //
 // Numbers:
 //   - 32-bit integers: decimal digits, "-" when negative.
