@@ -119,6 +119,22 @@ TEST(RenderOffscreen, FilledSpritesShowTheirFractionAndAlphaMultipliesDownTheTre
     EXPECT_EQ(l.r, 255);
     EXPECT_EQ(l.g, 0);
     EXPECT_LT(r.r, 40) << "the unfilled half shows the background";
+    // A quarter of a radial fill: clockwise from the top, the upper right quarter.
+    Sprite* cool = h.add<Sprite>("Cooldown", {400, 100}, {100, 100});
+    cool->set_sprite_name("white");
+    cool->set_fill_method(FillMethod::Radial360);
+    cool->set_fill_amount(0.25f);
+    h.presenter.draw(h.engine);
+    Frame radial(h.presenter.device());
+    auto lit = [&](float x, float y) {
+        Vec2 p = screen_to_device(UiHarness::at(x, y));
+        return radial.at(static_cast<int>(p.x), static_cast<int>(p.y)).r > 200;
+    };
+    EXPECT_TRUE(lit(420, 120));
+    EXPECT_FALSE(lit(380, 120));
+    EXPECT_FALSE(lit(420, 80));
+    EXPECT_FALSE(lit(380, 80));
+
     Vec2 mid = screen_to_device(UiHarness::at(0, 100));
     SDL_Color m = f.at(static_cast<int>(mid.x), static_cast<int>(mid.y));
     Color clear = Theme::get().color("clear_color", {});

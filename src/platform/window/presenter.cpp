@@ -51,7 +51,7 @@ bool Presenter::frame(Engine& engine, float fixed_step, bool draw_frame) {
     engine.step(dt);
     if (draw_frame || window_) draw(engine);
     if (window_) {
-        if (window_->take_screenshot_request()) save_screenshot("emberhunt-screenshot.png");
+        if (window_->take_screenshot_request()) save_screenshot(key_shot_path_);
         int fps = engine.clock().target_frame_rate;
         if (fps > 0) {
             double budget = 1.0 / fps;

@@ -46,6 +46,8 @@ public:
     void draw(Engine& engine);
     // Writes the last drawn frame as PNG; false headless or on error.
     bool save_screenshot(const std::string& path);
+    // Where the window's screenshot key saves (the working directory by default).
+    void set_screenshot_key_path(std::string path) { key_shot_path_ = std::move(path); }
 
 private:
     Mode mode_;
@@ -55,6 +57,7 @@ private:
     Input input_;
     WorldRenderer world_;
     Uint64 last_counter_ = 0;
+    std::string key_shot_path_ = "emberhunt-screenshot.png";
 };
 
 }  // namespace eh
