@@ -98,3 +98,66 @@ int DataBaseScript::Get_Data_Need_Monster_MonCL_upgrade(int default_data, int lv
 int DataBaseScript::Get_Data_Need_Material_MatCL_upgrade(int default_data, int lv) const {
     return Sat(int64_t{default_data} + int64_t{default_data} * lv * lv);
 }
+
+// ---- badge counts
+
+int DataBaseScript::Check_Red_On_MonCL_Numb(int star) const {
+    const GameData& d = Record();
+    const auto& table = Tables().refMonCollect;
+    int n = 0;
+    for (int k = 1; k <= MAX_MONCL_INDEX; ++k) {
+        if (On(d.MONSTER_COLLECTION, k)) continue;
+        const RefMonCollect& row = table[k];
+        if (row.S_SCO_RARE == star && At(d.KILL_MON, row.S_SCO_MON_INDEX) >= row.S_SCO_MON_NUM) ++n;
+    }
+    return n;
+}
+
+namespace {
+
+// Not collected, of that rarity, and every one of the four item needs held.
+template <class Row>
+int Count_Equipment_Ready(const tables::Table<Row>& table, const std::vector<bool>& collected, int bound, int star,
+                          const std::array<const std::vector<int32_t>*, 4>& have) {
+    int n = 0;
+    for (int k = 1; k <= bound; ++k) {
+        if (On(collected, k)) continue;
+        const Row& row = table[k];
+        if (row.S_SCO_RARE != star) continue;
+        if (At(*have[0], row.S_SCO_EQ1_INDEX) >= row.S_SCO_EQ1_NUM && At(*have[1], row.S_SCO_EQ2_INDEX) >= row.S_SCO_EQ2_NUM &&
+            At(*have[2], row.S_SCO_EQ3_INDEX) >= row.S_SCO_EQ3_NUM && At(*have[3], row.S_SCO_EQ4_INDEX) >= row.S_SCO_EQ4_NUM)
+            ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+int DataBaseScript::Check_Red_On_EqCL_Numb(int star) const {
+    const GameData& d = Record();
+    return Count_Equipment_Ready(Tables().refEqCollect, d.EQ_COLLECTION, MAX_EQCL_INDEX, star,
+                                 {&d.Have_Sword, &d.Have_Sd, &d.Have_Ring, &d.Have_Necklace});
+}
+
+int DataBaseScript::Check_Red_On_Eq2CL_Numb(int star) const {
+    const GameData& d = Record();
+    return Count_Equipment_Ready(Tables().refEq2Collect, d.EQ2_COLLECTION, MAX_EQCL2_INDEX, star,
+                                 {&d.Have_Helmet, &d.Have_Armor, &d.Have_Belt, &d.Have_Shoes});
+}
+
+int DataBaseScript::Check_Red_On_MatCL_Numb(int star) const {
+    const GameData& d = Record();
+    const auto& table = Tables().refMatCollect;
+    int n = 0;
+    for (int k = 1; k <= MAX_MATCL_INDEX; ++k) {
+        if (On(d.MATERIAL_COLLECTION, k)) continue;
+        const RefMatCollect& r = table[k];
+        if (r.S_SCO_RARE != star) continue;
+        // An empty slot (index 0, need 0) compares the count at material 0 with its need.
+        if (At(d.Material_Have, r.S_SCO_M1_INDEX) >= r.S_SCO_M1_NUM && At(d.Material_Have, r.S_SCO_M2_INDEX) >= r.S_SCO_M2_NUM &&
+            At(d.Material_Have, r.S_SCO_M3_INDEX) >= r.S_SCO_M3_NUM && At(d.Material_Have, r.S_SCO_M4_INDEX) >= r.S_SCO_M4_NUM &&
+            At(d.Material_Have, r.S_SCO_M5_INDEX) >= r.S_SCO_M5_NUM)
+            ++n;
+    }
+    return n;
+}

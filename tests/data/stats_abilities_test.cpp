@@ -130,5 +130,37 @@ TEST_F(StatsAbilities, OrbAndAdvanceCosts) {
     EXPECT_EQ(db.Get_Max_Rare_Potion_Advance(), 5);
 }
 
+TEST_F(StatsAbilities, SkillAndPotionTexts) {
+    EXPECT_EQ(db.Get_Data_Skill_Name_by_Index(1), "N451");
+    EXPECT_EQ(db.Get_Data_Skill_Name_by_Index(3), "N453");
+    EXPECT_EQ(db.Get_Data_Skill_Name_by_Index(0), "N1");
+    EXPECT_EQ(db.Get_Data_Potion_Name_by_Index(1), "L958");
+    EXPECT_EQ(db.Get_Data_Potion_Name_by_Index(4), "L1");
+    EXPECT_EQ(db.Get_Skill_Infor_Active(2), "L15");
+    EXPECT_EQ(db.Get_String_Duration(), "L143");
+
+    EXPECT_EQ(db.Get_String_Skill_Unlock_Text(1, 2), "L945(L989) +20%");
+    EXPECT_EQ(db.Get_String_Skill_Unlock_Text(2, 3), "L369");
+    EXPECT_EQ(db.Get_String_Skill_Unlock_Text(3, 4), "L274(L989) +50%");
+    EXPECT_EQ(db.Get_String_Skill_Unlock_Text(2, 5), "L1015");
+    EXPECT_EQ(db.Get_String_Skill_Unlock_Text(1, 1), "");
+    EXPECT_EQ(db.Get_String_Skill_Unlock_Text(4, 3), "");
+
+    rec().Potion_Lv[1] = 10;
+    EXPECT_EQ(db.Get_String_Potion_Unlock_Text(0, 3), "L988 +5(L143 5L250)");
+    EXPECT_EQ(db.Get_String_Potion_Unlock_Text(1, 2), "L947 +15(L143 1.5L250)");
+    EXPECT_EQ(db.Get_String_Potion_Unlock_Text(2, 5), "L12 +4%");
+    EXPECT_EQ(db.Get_String_Potion_Unlock_Text(3, 2), "L274 +10%");
+    EXPECT_EQ(db.Get_String_Potion_Unlock_Text(4, 2), "");
+
+    EXPECT_EQ(db.Get_String_Buff_Skill_Name_by_Index(0), "");
+    EXPECT_EQ(db.Get_String_Buff_Skill_Name_by_Index(1), "N463");
+    EXPECT_EQ(db.Get_String_Buff_Skill_Name_by_Index(9), "N533");
+    EXPECT_EQ(db.Get_String_Buff_Skill_Name_by_Index(10), "N462");
+    EXPECT_EQ(db.Get_String_Buff_Skill_Name_by_Index(11), "N1");
+    EXPECT_EQ(db.Get_String_Skill_Value_by_type(3), (std::array<std::string, 3>{"L143", "", "L250"}));
+    EXPECT_EQ(db.Get_String_Skill_Value_by_type(4), (std::array<std::string, 3>{"", "", ""}));
+}
+
 }  // namespace
 }  // namespace stats_test

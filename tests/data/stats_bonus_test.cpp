@@ -172,5 +172,59 @@ TEST_F(StatsBonus, CollectionsAddUpAcrossFamilies) {
     EXPECT_EQ(db.Get_Data_Need_Monster_MonCL_upgrade(4, 3), 16);
 }
 
+TEST_F(StatsBonus, CollectionTextsAndBadges) {
+    using Parts = std::array<std::string, 3>;
+    EXPECT_EQ(db.Get_String_Mon_Collection_Text(0), (Parts{"", "", ""}));
+    EXPECT_EQ(db.Get_String_Eq_Collection_Text(6), (Parts{"L528", "+", "%"}));
+    EXPECT_EQ(db.Get_String_Mon_Collection_Data(5, 20, 0), "L528 +20");
+    EXPECT_EQ(db.Get_String_Mat_Collection_Data(6, 4, 8), "L528 +4([99ff00]+8[-])%");
+    EXPECT_EQ(db.Get_String_Collection_Data(21, 3), "L870 +3");
+    EXPECT_EQ(db.Get_String_Eq2_Collection_Data(0, 3), " 3");
+
+    db.MAX_MONCL_INDEX = 2;
+    db.MAX_EQCL_INDEX = 1;
+    db.MAX_EQCL2_INDEX = 0;
+    db.MAX_MATCL_INDEX = 1;
+    RefMonCollect m;
+    m.S_SCO_RARE = 3;
+    m.S_SCO_MON_INDEX = 7;
+    m.S_SCO_MON_NUM = 10;
+    t.refMonCollect.add(1, m);
+    t.refMonCollect.add(2, m);
+    RefEqCollect e;
+    e.S_SCO_RARE = 2;
+    e.S_SCO_EQ1_INDEX = 1;
+    e.S_SCO_EQ1_NUM = 2;
+    e.S_SCO_EQ2_INDEX = 2;
+    e.S_SCO_EQ2_NUM = 1;
+    t.refEqCollect.add(1, e);
+    RefMatCollect mc;  // two empty slots: index 0, need 0
+    mc.S_SCO_RARE = 1;
+    mc.S_SCO_M1_INDEX = 4;
+    mc.S_SCO_M1_NUM = 5;
+    mc.S_SCO_M2_INDEX = 6;
+    mc.S_SCO_M2_NUM = 1;
+    mc.S_SCO_M3_INDEX = 8;
+    mc.S_SCO_M3_NUM = 2;
+    t.refMatCollect.add(1, mc);
+    GameData& d = rec();
+    d.KILL_MON[7] = 10;
+    d.MONSTER_COLLECTION[2] = true;  // collected entries do not count
+    EXPECT_EQ(db.Check_Red_On_MonCL_Numb(3), 1);
+    EXPECT_EQ(db.Check_Red_On_MonCL_Numb(2), 0);
+    d.KILL_MON[7] = 9;
+    EXPECT_EQ(db.Check_Red_On_MonCL_Numb(3), 0);
+    d.Have_Sword[1] = 2;
+    EXPECT_EQ(db.Check_Red_On_EqCL_Numb(2), 0);
+    d.Have_Sd[2] = 1;
+    EXPECT_EQ(db.Check_Red_On_EqCL_Numb(2), 1);
+    EXPECT_EQ(db.Check_Red_On_Eq2CL_Numb(2), 0);
+    d.Material_Have[4] = 5;
+    d.Material_Have[6] = 1;
+    EXPECT_EQ(db.Check_Red_On_MatCL_Numb(1), 0);
+    d.Material_Have[8] = 2;
+    EXPECT_EQ(db.Check_Red_On_MatCL_Numb(1), 1);
+}
+
 }  // namespace
 }  // namespace stats_test
