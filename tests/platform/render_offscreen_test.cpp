@@ -9,6 +9,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/font_library.h"
+#include "platform/render/sdl_render_device.h"
+#include "platform/render/world_renderer.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/visual.h"
 #include "platform/ui/image.h"
@@ -176,6 +178,33 @@ TEST(RenderOffscreen, WorldShapesStandOnTheirPositionThroughTheCamera) {
     EXPECT_LT(body.r, 40);
     SDL_Color beside = f.at(static_cast<int>(feet.x + 36), static_cast<int>(feet.y - 36));
     EXPECT_LT(beside.b, 60);
+}
+
+TEST(RenderOffscreen, ShapesFillTheirOutlineAndNotTheirBox) {
+    auto device = SdlRenderDevice::offscreen();
+    WorldRenderer world;
+    // Points as fractions of a 200 px box: (x, y, inside) for each shape.
+    struct Probe {
+        float x, y;
+        bool inside;
+    };
+    struct Case {
+        Shape shape;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {Shape::Diamond, {{0.5f, 0.5f, true}, {0.7f, 0.7f, true}, {0.3f, 0.7f, true}, {0.1f, 0.9f, false}, {0.9f, 0.1f, false}}},
+        {Shape::Triangle, {{0.5f, 0.6f, true}, {0.2f, 0.95f, true}, {0.1f, 0.2f, false}, {0.9f, 0.2f, false}}},
+        {Shape::Circle, {{0.5f, 0.5f, true}, {0.8f, 0.8f, true}, {0.05f, 0.05f, false}, {0.95f, 0.95f, false}}},
+        {Shape::Box, {{0.02f, 0.02f, true}, {0.98f, 0.98f, true}}},
+    };
+    for (const Case& c : cases) {
+        device->begin_frame({0, 0, 0, 1});
+        world.fill_shape(*device, static_cast<int>(c.shape), {100, 100, 200, 200}, {1, 0, 0, 1});
+        Frame f(*device);
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(f.at(static_cast<int>(100 + p.x * 200), static_cast<int>(100 + p.y * 200)).r > 128, p.inside)
+                << "shape " << static_cast<int>(c.shape) << " at " << p.x << ", " << p.y;
+    }
 }
 
 TEST(RenderOffscreen, AScreenshotIsAPngOfTheCanvas) {

@@ -133,7 +133,14 @@ void SdlRenderDevice::draw_triangles(const Texture* texture, const Vertex* verti
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
     }
-    SDL_RenderGeometry(renderer_, t, scratch_.data(), vertex_count, indices, indices ? index_count : 0);
+    // One call per triangle: SDL's software renderer reads some pairs of triangles in one
+    // call as a rectangle and fills the wrong area.
+    int n = indices ? index_count : vertex_count;
+    for (int i = 0; i + 2 < n; i += 3) {
+        SDL_Vertex tri[3];
+        for (int k = 0; k < 3; ++k) tri[k] = scratch_[static_cast<size_t>(indices ? indices[i + k] : i + k)];
+        SDL_RenderGeometry(renderer_, t, tri, 3, nullptr, 0);
+    }
 }
 
 void SdlRenderDevice::set_clip(std::optional<Rect> clip) {
