@@ -141,6 +141,7 @@ int run_game(const Options& options) {
         }
         DataTableManager::Set_Failure_Handler(previous_handler);
     }
+    eh::WebRequests::shutdown();
     eh::Device::install(nullptr);
     eh::Prefs::install(nullptr);
     return code;
