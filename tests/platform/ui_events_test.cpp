@@ -189,6 +189,15 @@ TEST(UiEvents, TheHigherDepthWinsAndDisabledButtonsShowTheirLookAndIgnoreTaps) {
     EXPECT_EQ(lb->tint_target()->color(), Color::white());
 }
 
+TEST(UiEvents, AnInvisibleHitAreaStillTakesTouches) {
+    UiHarness h;
+    Counts zone;
+    Button* b = make_button(h, "TapZone", {-400, -200}, zone);
+    b->tint_target()->set_alpha(0);
+    h.frame([](Input& in) { in.touch_down(0, UiHarness::at(-400, -200)); in.touch_up(0, UiHarness::at(-400, -200)); });
+    EXPECT_EQ(zone.clicks, 1);
+}
+
 TEST(UiEvents, MouseHoverEntersAndLeavesAndPressesSelectOneButtonAtATime) {
     UiHarness h;
     Counts a, b;

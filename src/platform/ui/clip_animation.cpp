@@ -89,7 +89,7 @@ void ClipAnimation::apply() {
 
 void ClipAnimation::update() {
     if (!playing_) return;
-    time_ += engine().clock().delta * speed_;
+    time_ += (ignore_time_scale ? engine().clock().unscaled_delta : engine().clock().delta) * speed_;
     if (time_ >= playing_->seconds) {
         if (playing_->loop && playing_->seconds > 0) {
             while (time_ >= playing_->seconds) time_ -= playing_->seconds;

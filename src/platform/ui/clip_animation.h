@@ -35,6 +35,8 @@ public:
     float speed() const { return speed_; }
     void set_speed(float s) { speed_ = s; }
     float time() const { return time_; }
+    // Plays in real time, also while the game's time is paused.
+    bool ignore_time_scale = false;
 
     void update() override;
     // The shared clips of the asset root by name, or null.

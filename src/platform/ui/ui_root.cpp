@@ -154,7 +154,8 @@ Widget* UiRoot::hit_test(Vec2 p) {
     for (UiRoot* root : roots()) {
         root->collect(items);
         for (const WidgetItem& it : items) {
-            if (!it.widget->raycast_target() || it.alpha <= 0.001f) continue;
+            // Like a collider, a hit area takes touches however faint it is drawn.
+            if (!it.widget->raycast_target()) continue;
             if (it.clip && !it.clip->contains(p)) continue;
             Vec2 local = it.to_screen.inverse().apply(p);
             Rect r = it.widget->local_rect();
