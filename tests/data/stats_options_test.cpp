@@ -180,7 +180,7 @@ TEST_F(StatsOptions, WeaponPassivesByRarity) {
     // Rarity 5: each roll is made again on the pre-rolled table; three distinct keys.
     for (int i = 0; i < 3; ++i) rec().Random_Numb[static_cast<size_t>(i)] = 50.0f;
     rec().Random_Numb_Num = 0;
-    script_floats({99, 0, 99, 0, 99, 0});
+    script_floats({99, 99, 99, 0, 0, 0});
     script_ints({1, 1, 3, 2, 2, 1, 4});
     EXPECT_EQ(db.Get_WP_SP_Index(6), (std::array<int, 3>{1, 2, 4}));
 }

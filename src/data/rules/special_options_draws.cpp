@@ -96,9 +96,9 @@ std::array<int, 3> DataBaseScript::Get_WP_SP_Index(int weapon_key) const {
     const RefWeapon& w = Tables().refWeapon[weapon_key];
     const int rare = w.WP_RARE;
     std::array<int, 3> r{};
-    for (int& roll : r) {
-        roll = Get_Rare_Weapon_Sp();
-        if (rare > 3) roll = Get_Rare_Wp_Passive_Skill();
+    for (int& roll : r) roll = Get_Rare_Weapon_Sp();
+    if (rare > 3) {
+        for (int& roll : r) roll = Get_Rare_Wp_Passive_Skill();
     }
     const int k1 = Get_Wp_Passive_Skill(w.WP_W_TYPE, r[0], 0, 0);
     const int k2 = Get_Wp_Passive_Skill(w.WP_W_TYPE, r[1], k1, 0);
