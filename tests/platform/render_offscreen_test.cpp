@@ -158,6 +158,19 @@ TEST(RenderOffscreen, StretchedPlaceholdersKeepTheirRoundedCorners) {
     EXPECT_FALSE(is_background(f.at(static_cast<int>(box.x + box.w / 2), static_cast<int>(box.y + 1)))) << "edges reach the box";
 }
 
+TEST(RenderOffscreen, DigitPlaceholdersShowTheirDigit) {
+    if (!FontLibrary::get().available()) GTEST_SKIP() << "no CJK font collection installed";
+    SDL_Surface* one = SpriteLibrary::get().surface("digit_1");
+    SDL_Surface* eight = SpriteLibrary::get().surface("digit_8");
+    auto inked = [](SDL_Surface* s) {
+        int n = 0;
+        for (int i = 0; i < s->w * s->h; ++i) n += (static_cast<const Uint32*>(s->pixels)[i] >> 24) > 128;
+        return n;
+    };
+    EXPECT_GT(inked(one), 20);
+    EXPECT_GT(inked(eight), inked(one)) << "an 8 has more ink than a 1";
+}
+
 TEST(RenderOffscreen, WorldShapesStandOnTheirPositionThroughTheCamera) {
     Offscreen h;
     GameObject& cam = h.engine.create("Camera");

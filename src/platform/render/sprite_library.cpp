@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/engine/engine.h"
+#include "platform/render/font_library.h"
 #include "platform/ui/theme.h"
 
 namespace eh {
@@ -64,6 +65,23 @@ SDL_Surface* SpriteLibrary::make_placeholder(std::string_view name, int size) {
         SDL_FillRect(s, nullptr, pack(s->format, Color::white()));
         return s;
     }
+    // "digit_7" and the like: the text after the prefix, white on clear, for digit sprites.
+    const auto& prefixes = theme.at("placeholder/text_prefixes");
+    if (prefixes.is_array())
+        for (const auto& p : prefixes) {
+            if (!p.is_string()) continue;
+            std::string prefix = p.get<std::string>();
+            if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+            TTF_Font* font = FontLibrary::get().slot(0, static_cast<int>(theme.number("placeholder/text_size", 48)));
+            if (!font) break;
+            std::string text(name.substr(prefix.size()));
+            SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (!glyph) break;
+            SDL_FreeSurface(s);
+            s = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(glyph);
+            return s;
+        }
     Color fill = placeholder_color(name);
     Color border{fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1};
     Color light{std::min(1.0f, fill.r * 1.2f), std::min(1.0f, fill.g * 1.2f), std::min(1.0f, fill.b * 1.2f), 1};

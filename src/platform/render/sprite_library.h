@@ -1,5 +1,6 @@
 // Pictures by name. A name resolves to assets/sprites/NAME.png when that file exists, else to
-// a generated placeholder (a rounded box in a colour derived from the name), so real art
+// a generated placeholder (a rounded box in a colour derived from the name; plain white for
+// the theme's panel names; the text after a text prefix such as "digit_"), so real art
 // replaces placeholders by adding files, without touching game code.
 #pragma once
 #include <SDL2/SDL.h>
