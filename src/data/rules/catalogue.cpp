@@ -193,7 +193,7 @@ double DataBaseScript::Get_Price_Upgrade_Equipment(int, int key, int level) cons
     // Beyond that it is held at the int range instead of wrapping.
     // Far beyond the last level every band is held at the top anyway; bounding the level
     // keeps the 64-bit products exact.
-    const int64_t L = std::clamp<int64_t>(level, -1000000, 1000000);
+    const int64_t L = std::clamp<int64_t>(level, -100000, 100000);
     int64_t f;
     if (L <= 9) f = 10 * L * L + 10;
     else if (L <= 19) f = 20 * L * L;
