@@ -105,6 +105,7 @@ int run_game(const Options& options) {
             using Mode = eh::Presenter::Mode;
             Mode mode = !options.screenshot.empty() ? Mode::Offscreen : options.headless ? Mode::Headless : Mode::Window;
             eh::Presenter presenter(mode);
+            presenter.set_screenshot_key_path(data_dir + "/screenshot.png");
             // The boot scene's data core is always built first; then the asked-for scene.
             engine.load_scene_now(kBootScene);
             long frames = 0;
@@ -117,8 +118,10 @@ int run_game(const Options& options) {
             std::string last_scene = engine.active_scene();
             const bool windowed = presenter.mode() == Mode::Window;
             long budget = options.frames >= 0 ? options.frames : windowed ? -1 : 3600;
+            // Offscreen runs exist for their last frame: only that one is drawn.
+            const bool draw_every_frame = presenter.mode() != Mode::Offscreen;
             while (open && (budget < 0 || frames < budget) && !eh::Device::get().quit_requested() && !startup_failed()) {
-                open = presenter.frame(engine);
+                open = presenter.frame(engine, 1.0f / 60.0f, draw_every_frame || frames + 1 >= budget);
                 ++frames;
                 if (engine.active_scene() != last_scene) {
                     last_scene = engine.active_scene();
