@@ -14,8 +14,8 @@ using rules::Entry;
 
 namespace {
 
-// The rarity column of a kind's row, for the kinds whose rarity is in their table.
-// `with_artifact` / `with_wing` / `with_sword_soul` pick the coverage of the caller.
+// The rarity column of a kind's row. The two rarity reads differ in three kinds only:
+// whether artifacts, wings and sword souls report their column or the neutral 1.
 struct RarityCoverage {
     bool artifact, wing, sword_soul;
 };
