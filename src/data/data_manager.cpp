@@ -9,6 +9,7 @@
 #include "data/record/new_record.h"
 #include "data/record/record_check.h"
 #include "data/record/record_json.h"
+#include "data/rules/DataBaseScript.h"
 #include "data/services/cloud_save_services.h"
 #include "data/services/daily_shop_draw.h"
 #include "data/services/player_notices.h"
@@ -199,6 +200,8 @@ bool DataManager::LoadData_Cloud(std::string_view data) {
         return false;
     }
     AdoptLoaded(std::move(*cloud.value), "cloud");
+    // A cloud copy from another build may wear keys beyond this build's tables.
+    if (DataBaseScript* rules = DataBaseScript::instance.get()) rules->Check_Worn_Keys(gameData);
     gameData.Delay_Stream_Cloud = 0;
     gameData.Cloud_Load_Today += 1;
     gameData.Cloud_Load_Total_Numb += 1;
