@@ -6,10 +6,38 @@ using namespace stats;
 
 namespace {
 
-// Adds value at a bonus index; an index outside the array adds nothing.
-void Grant(DataBaseScript::CollectionBonus& out, int sp_index, int64_t value) {
-    if (sp_index < 0 || sp_index >= static_cast<int>(out.size())) return;
-    out[static_cast<size_t>(sp_index)] = Sat(out[static_cast<size_t>(sp_index)] + value);
+using Wide = std::array<int64_t, 30>;
+
+// Adds what the collected entries 1..bound grant: S_SCO_SP_VALUE x factor(key) at the
+// entry's bonus index. An index outside the array adds nothing.
+template <class Row, class Factor>
+void Accumulate(const tables::Table<Row>& table, const std::vector<bool>& collected, int bound, Factor factor,
+                Wide& acc) {
+    for (int k = 1; k <= bound; ++k) {
+        if (!On(collected, k)) continue;
+        const Row& row = table[k];
+        const int i = row.S_SCO_SP_INDEX;
+        if (i >= 0 && i < static_cast<int>(acc.size())) acc[static_cast<size_t>(i)] += int64_t{row.S_SCO_SP_VALUE} * factor(k);
+    }
+}
+
+// The same for one bonus index only.
+template <class Row, class Factor>
+int64_t Accumulate_At(const tables::Table<Row>& table, const std::vector<bool>& collected, int bound, Factor factor,
+                      int sp_index) {
+    int64_t sum = 0;
+    for (int k = 1; k <= bound; ++k) {
+        if (!On(collected, k)) continue;
+        const Row& row = table[k];
+        sum += row.S_SCO_SP_INDEX == sp_index ? int64_t{row.S_SCO_SP_VALUE} * factor(k) : 0;
+    }
+    return sum;
+}
+
+DataBaseScript::CollectionBonus Clamped(const Wide& acc) {
+    DataBaseScript::CollectionBonus out{};
+    for (size_t i = 0; i < acc.size(); ++i) out[i] = Sat(acc[i]);
+    return out;
 }
 
 int Count_On(const std::vector<bool>& flags, int bound) {
@@ -18,56 +46,51 @@ int Count_On(const std::vector<bool>& flags, int bound) {
     return n;
 }
 
+int64_t Once(int) { return 1; }
+
 }  // namespace
 
 DataBaseScript::CollectionBonus DataBaseScript::Get_Data_Eq_Collection_Data_All() const {
-    const GameData& d = Record();
-    const auto& table = Tables().refEqCollect;
-    CollectionBonus out{};
-    for (int k = 1; k <= MAX_EQCL_INDEX; ++k) {
-        if (!On(d.EQ_COLLECTION, k)) continue;
-        const RefEqCollect& row = table[k];
-        Grant(out, row.S_SCO_SP_INDEX, row.S_SCO_SP_VALUE);
-    }
-    return out;
+    Wide acc{};
+    Accumulate(Tables().refEqCollect, Record().EQ_COLLECTION, MAX_EQCL_INDEX, Once, acc);
+    return Clamped(acc);
 }
 
 DataBaseScript::CollectionBonus DataBaseScript::Get_Data_Eq2_Collection_Data_All() const {
-    const GameData& d = Record();
-    const auto& table = Tables().refEq2Collect;
-    CollectionBonus out{};
-    for (int k = 1; k <= MAX_EQCL2_INDEX; ++k) {
-        if (!On(d.EQ2_COLLECTION, k)) continue;
-        const RefEq2Collect& row = table[k];
-        Grant(out, row.S_SCO_SP_INDEX, row.S_SCO_SP_VALUE);
-    }
-    return out;
+    Wide acc{};
+    Accumulate(Tables().refEq2Collect, Record().EQ2_COLLECTION, MAX_EQCL2_INDEX, Once, acc);
+    return Clamped(acc);
 }
 
+// Monster and material entries grant their value once more per level.
 DataBaseScript::CollectionBonus DataBaseScript::Get_Data_Mon_Collection_Data_All() const {
     const GameData& d = Record();
-    const auto& table = Tables().refMonCollect;
-    CollectionBonus out{};
-    for (int k = 1; k <= MAX_MONCL_INDEX; ++k) {
-        if (!On(d.MONSTER_COLLECTION, k)) continue;
-        const RefMonCollect& row = table[k];
-        const int64_t v = row.S_SCO_SP_VALUE;
-        Grant(out, row.S_SCO_SP_INDEX, v + v * At(d.MONSTER_COLLECTION_LV, k));
-    }
-    return out;
+    Wide acc{};
+    Accumulate(Tables().refMonCollect, d.MONSTER_COLLECTION, MAX_MONCL_INDEX,
+               [&](int k) { return 1 + int64_t{At(d.MONSTER_COLLECTION_LV, k)}; }, acc);
+    return Clamped(acc);
 }
 
 DataBaseScript::CollectionBonus DataBaseScript::Get_Data_Mat_Collection_Data_All() const {
     const GameData& d = Record();
-    const auto& table = Tables().refMatCollect;
-    CollectionBonus out{};
-    for (int k = 1; k <= MAX_MATCL_INDEX; ++k) {
-        if (!On(d.MATERIAL_COLLECTION, k)) continue;
-        const RefMatCollect& row = table[k];
-        const int64_t v = row.S_SCO_SP_VALUE;
-        Grant(out, row.S_SCO_SP_INDEX, v + v * At(d.MATERIAL_COLLECTION_LV, k));
-    }
-    return out;
+    Wide acc{};
+    Accumulate(Tables().refMatCollect, d.MATERIAL_COLLECTION, MAX_MATCL_INDEX,
+               [&](int k) { return 1 + int64_t{At(d.MATERIAL_COLLECTION_LV, k)}; }, acc);
+    return Clamped(acc);
+}
+
+int DataBaseScript::Get_Collection_Grant_At(int sp_index) const {
+    const GameData& d = Record();
+    const DataTableManager& t = Tables();
+    auto clamp = [](int64_t v) { return int64_t{Sat(v)}; };  // each collection's entry is an int
+    const int64_t sum =
+        clamp(Accumulate_At(t.refEqCollect, d.EQ_COLLECTION, MAX_EQCL_INDEX, Once, sp_index)) +
+        clamp(Accumulate_At(t.refEq2Collect, d.EQ2_COLLECTION, MAX_EQCL2_INDEX, Once, sp_index)) +
+        clamp(Accumulate_At(t.refMonCollect, d.MONSTER_COLLECTION, MAX_MONCL_INDEX,
+                            [&](int k) { return 1 + int64_t{At(d.MONSTER_COLLECTION_LV, k)}; }, sp_index)) +
+        clamp(Accumulate_At(t.refMatCollect, d.MATERIAL_COLLECTION, MAX_MATCL_INDEX,
+                            [&](int k) { return 1 + int64_t{At(d.MATERIAL_COLLECTION_LV, k)}; }, sp_index));
+    return Sat(sum);
 }
 
 int DataBaseScript::Check_Mon_Collection_Have(int numb) const { return On(Record().MONSTER_COLLECTION, numb) ? 1 : 0; }

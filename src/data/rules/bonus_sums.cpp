@@ -53,8 +53,8 @@ int DataBaseScript::Get_Total_Book_Passive(int i) const {
     for (int k = 1; k <= n; ++k) {
         if (!On(d.Equiped_Charm, k)) continue;
         const Ref8Book& row = table[k];
-        if (row.E_SP1_INDEX == i) sum += row.E_SP1_VALUE;
-        if (row.E_SP2_INDEX == i) sum += row.E_SP2_VALUE;
+        sum += row.E_SP1_INDEX == i ? row.E_SP1_VALUE : 0;
+        sum += row.E_SP2_INDEX == i ? row.E_SP2_VALUE : 0;
     }
     return Sat(sum);
 }
@@ -68,7 +68,7 @@ int DataBaseScript::Get_Data_11_Artipact_ab_by_index(int i) const {
         if (!On(d.Eq_11_Artipact_Bool, k)) continue;
         const Ref11Artipact& row = table[k];
         if (row.ITME_SP_1_INDEX == i) sum += Get_Artifact_Sp_1_Data(k);
-        if (row.ITME_SP_2_INDEX == i) sum += row.ITME_SP_2_VAL;
+        sum += row.ITME_SP_2_INDEX == i ? row.ITME_SP_2_VAL : 0;
     }
     return Sat(sum);
 }
@@ -81,8 +81,8 @@ int DataBaseScript::Get_Data_13_Soul_ab_by_index(int i) const {
     for (int k = 1; k <= n; ++k) {
         if (!On(d.Eq_13_Soul_Bool, k)) continue;
         const RefSwordsoul& row = table[k];
-        if (row.ITME_SP_1_INDEX == i) sum += row.ITME_SP_1_VAL;
-        if (row.ITME_SP_2_INDEX == i) sum += row.ITME_SP_2_VAL;
+        sum += row.ITME_SP_1_INDEX == i ? row.ITME_SP_1_VAL : 0;
+        sum += row.ITME_SP_2_INDEX == i ? row.ITME_SP_2_VAL : 0;
     }
     return Sat(sum);
 }
@@ -105,7 +105,7 @@ int DataBaseScript::Get_Data_18_Rune_ab_by_index(int i) const {
     for (int k = 1; k <= n; ++k) {
         if (!On(d.Eq_18_Bool, k)) continue;
         const Ref18Rune& row = table[k];
-        if (row.S_SP_1_INDEX == i) sum += int64_t{row.S_SP_1_VALUE} * (int64_t{At(d.Eq_18_Lv, k)} + 1);
+        sum += row.S_SP_1_INDEX == i ? int64_t{row.S_SP_1_VALUE} * (int64_t{At(d.Eq_18_Lv, k)} + 1) : 0;
     }
     return Sat(sum);
 }

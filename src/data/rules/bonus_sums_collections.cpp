@@ -6,10 +6,7 @@ using namespace stats;
 
 int DataBaseScript::Get_Total_CL_by_Index(int i) const {
     if (i < 0 || i >= 30) return 0;
-    const auto k = static_cast<size_t>(i);
-    const int64_t sum = int64_t{Get_Data_Eq_Collection_Data_All()[k]} + Get_Data_Eq2_Collection_Data_All()[k] +
-                        Get_Data_Mon_Collection_Data_All()[k] + Get_Data_Mat_Collection_Data_All()[k];
-    return Sat(sum);
+    return Get_Collection_Grant_At(i);
 }
 
 int DataBaseScript::GetData_TotalCL_Added_Dam() const { return Get_Total_CL_by_Index(1); }
