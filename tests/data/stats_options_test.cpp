@@ -1,6 +1,7 @@
 // Special options: texts and values, the rarity and star rolls, key draws and support boxes.
 #include <gtest/gtest.h>
 
+#include "data/rules/key_draw.h"
 #include "stats_fixture.h"
 
 namespace stats_test {
@@ -193,7 +194,7 @@ TEST_F(StatsOptions, SupportBoxesRespectTheHoldLimit) {
     EXPECT_EQ(db.Get_Support_Box_Rare_Rare_Labyrinth(held, 3), 6);
     script_ints({5, 6});
     EXPECT_EQ(db.Get_Support_Box_Rare_Rare(held, 1, 3), 6);
-    random.ints.assign(DataBaseScript::kSampleTries, 6);
+    random.ints.assign(rules::kKeyDrawTries, 6);
     EXPECT_EQ(db.Get_Support_Box_Rare_Rare(held, 2, 3), 1) << "no key of type 2 after the tries";
 }
 

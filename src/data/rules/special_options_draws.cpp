@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/rules/DataBaseScript.h"
+#include "data/rules/key_draw.h"
 #include "data/rules/stat_support.h"
 #include "platform/random/random.h"
 
@@ -35,16 +36,14 @@ int Weapon_Class(int weapon_type) {
     return 0;
 }
 
-// Rejection sampling: up to kSampleTries uniform keys 1..n; the first that `fits` wins,
-// key 1 when none does. A key without a row never fits.
+// The conditioned key draw shared by every rule (see key_draw.h); a key without a row never
+// fits.
 template <class Row, class Fits>
 int Sample(const tables::Table<Row>& table, int n, Fits fits) {
-    for (int i = 0; i < DataBaseScript::kSampleTries; ++i) {
-        const int key = eh::Random::RangeInclusive(1, n);
+    return rules::Draw_Key(n, [&](int key) {
         const Row* row = table.find(key);
-        if (row && fits(key, *row)) return key;
-    }
-    return 1;
+        return row && fits(key, *row);
+    });
 }
 
 int Held_Count(const std::vector<int>& held, int key) {
