@@ -66,7 +66,7 @@ protected:
         // The save-record owner appears on first use, as in a scene without one.
         engine_ = std::make_unique<eh::Engine>();
         ASSERT_NE(DataManager::Instance(), nullptr);
-        old_tables_ = DataTableManager::Instance;
+        old_tables_ = DataTableManager::Instance.get();
         DataTableManager::Instance = &t;
         DataBaseScript::instance = &db;
         Event_Main::instance = &events;

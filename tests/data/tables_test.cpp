@@ -174,7 +174,7 @@ struct TableScene {
 TEST_F(Tables, TheComponentLoadsWhenItStartsWithTheSceneSettings) {
     // No section: the default settings file.
     TableScene plain(nlohmann::json::object());
-    EXPECT_EQ(DataTableManager::Instance, plain.manager);
+    EXPECT_EQ(DataTableManager::Instance.get(), plain.manager);
     EXPECT_TRUE(plain.manager->Loaded());
     EXPECT_FALSE(plain.manager->KR);
 

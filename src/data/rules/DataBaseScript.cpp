@@ -91,7 +91,7 @@ void DataBaseScript::update() {
 }
 
 bool DataBaseScript::Check_Caps_At_Start_Up() {
-    const DataTableManager* tables = DataTableManager::Instance;
+    const DataTableManager* tables = DataTableManager::Instance.get();
     // Without loaded tables there is nothing to check: a table that failed has already
     // stopped start-up.
     if (!tables || !tables->Loaded()) return true;

@@ -11,7 +11,7 @@
 #include "platform/net/web_request.h"
 #include "platform/store/prefs.h"
 
-DataTableManager* DataTableManager::Instance = nullptr;
+eh::Ref<DataTableManager> DataTableManager::Instance;
 
 namespace {
 

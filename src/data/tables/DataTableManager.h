@@ -22,6 +22,7 @@
 #include "data/tables/table.h"
 #include "data/tables/table_list.h"
 #include "platform/engine/component.h"
+#include "platform/engine/ref.h"
 
 struct TableLoadError {
     std::string table;  // e.g. "Weapon", "Stage_Mode_3"
@@ -35,7 +36,7 @@ struct TableLoadError {
 class DataTableManager : public eh::Component {
 public:
     // The live manager, set when it wakes.
-    static DataTableManager* Instance;
+    static eh::Ref<DataTableManager> Instance;
 
     static constexpr size_t kTableCount = 37;
     // The text settings in load order ("csv_Language" ...).

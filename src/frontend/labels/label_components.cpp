@@ -20,11 +20,11 @@ void LanguageLabelBase::Apply(int font_entry, const std::string& text) const {
 
 namespace {
 std::string language_text(int id) {
-    DataTableManager* t = DataTableManager::Instance;
+    DataTableManager* t = DataTableManager::Instance.get();
     return t ? t->GetLanguageData(id) : std::string();
 }
 std::string name_text(int id) {
-    DataTableManager* t = DataTableManager::Instance;
+    DataTableManager* t = DataTableManager::Instance.get();
     return t ? t->Get_Name_Data(id) : std::string();
 }
 }  // namespace
