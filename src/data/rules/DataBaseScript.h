@@ -74,7 +74,7 @@ public:
 #include "data/rules/families/formatting.inc"
 #include "data/rules/families/daily_shop.inc"
     // Special options, bonus sums, passives, abilities, base stats and the hero's totals.
-#include "data/rules/families/special_options.inc"
+#include "data/rules/families/item_options.inc"
 #include "data/rules/families/bonus_sums.inc"
 #include "data/rules/families/passives.inc"
 #include "data/rules/families/abilities.inc"
