@@ -196,12 +196,10 @@ void Engine::do_load_scene(std::string name) {
 
     active_scene_ = name;
     scene_settings_ = Assets::read_json("scenes/" + name + ".json");
-    assembling_ = true;
     batches_.emplace_back();
     scenes_[name](*this);
     std::vector<Component*> batch = std::move(batches_.back());
     batches_.pop_back();
-    assembling_ = false;
     std::stable_sort(batch.begin(), batch.end(), by_order);
     for (Component* c : batch)
         if (c->alive() && !c->destroying_ && c->object_->active_in_hierarchy()) wake(*c);
@@ -418,7 +416,6 @@ void Engine::run_routines() {
 // ---------------------------------------------------------------- the frame
 
 void Engine::step(float delta_seconds) {
-    in_frame_ = true;
     clock_.frame++;
     clock_.unscaled_delta = delta_seconds;
     clock_.delta = delta_seconds * clock_.scale;
@@ -440,7 +437,6 @@ void Engine::step(float delta_seconds) {
         if (c && c->live_ && c->started_) c->late_update();
     }
     flush_destroyed();
-    in_frame_ = false;
     if (!pending_scene_.empty()) do_load_scene(pending_scene_);
 }
 

@@ -111,7 +111,6 @@ public:
         for (const auto& r : routines_) n += r->done ? 0 : 1;
         return n;
     }
-    bool assembling() const { return assembling_; }
     void on_component_attached(Component& c);
     void on_activation_changed(GameObject& o, bool was_active);
     void on_enabled_changed(Component& c);
@@ -155,8 +154,6 @@ private:
     Clock clock_;
     uint64_t sequence_ = 0;
     uint64_t routine_ids_ = 0;
-    bool assembling_ = false;
-    bool in_frame_ = false;
     int dispatch_depth_ = 0;
     RoutineHandle last_started_;
     std::vector<std::function<void()>> frame_hooks_;
