@@ -37,14 +37,15 @@ public:
     explicit RecordingStore(std::unique_ptr<eh::PrefStore> inner) : inner_(std::move(inner)) {}
     std::vector<GameData> saves;
 
-    void set_int(std::string_view k, int32_t v) override { inner_->set_int(k, v); }
-    void set_float(std::string_view k, float v) override { inner_->set_float(k, v); }
-    void set_string(std::string_view k, std::string_view v) override {
-        inner_->set_string(k, v);
+    bool set_int(std::string_view k, int32_t v) override { return inner_->set_int(k, v); }
+    bool set_float(std::string_view k, float v) override { return inner_->set_float(k, v); }
+    bool set_string(std::string_view k, std::string_view v) override {
+        const bool stored = inner_->set_string(k, v);
         if (k == EncryptedPrefs::EntryName("gameData")) {
             auto d = EncryptedPrefs::GetClass_String<GameData>("gameData", v);
             saves.push_back(d ? *d.value : GameData{});
         }
+        return stored;
     }
     int32_t get_int(std::string_view k, int32_t f) const override { return inner_->get_int(k, f); }
     float get_float(std::string_view k, float f) const override { return inner_->get_float(k, f); }

@@ -180,9 +180,12 @@ namespace {
 // A store whose writes fail the way the SQLite store's do: logged, value dropped.
 class FailingWrites : public eh::PrefStore {
 public:
-    void set_int(std::string_view, int32_t) override {}
-    void set_float(std::string_view, float) override {}
-    void set_string(std::string_view, std::string_view) override { eh::log::error("preference store: write failed"); }
+    bool set_int(std::string_view, int32_t) override { return false; }
+    bool set_float(std::string_view, float) override { return false; }
+    bool set_string(std::string_view, std::string_view) override {
+        eh::log::error("preference store: write failed");
+        return false;
+    }
     int32_t get_int(std::string_view, int32_t f) const override { return f; }
     float get_float(std::string_view, float f) const override { return f; }
     std::string get_string(std::string_view, std::string_view f) const override { return std::string(f); }

@@ -84,11 +84,7 @@ bool EncryptedPrefs::StoreText(std::string_view key, std::string_view text) {
         eh::log::error("encrypted store: no preference store installed; nothing stored");
         return false;
     }
-    // The preference store logs a failed write as an error (never its value); reading the
-    // whole entry back would cost more than the rest of the save.
-    const int errors = eh::log::count(eh::log::Level::Error);
-    eh::Prefs::SetString(EntryName(key), text);
-    if (eh::log::count(eh::log::Level::Error) != errors) {
+    if (!eh::Prefs::SetString(EntryName(key), text)) {
         eh::log::error("encrypted store: the write of an entry failed");
         return false;
     }

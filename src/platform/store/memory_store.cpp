@@ -11,10 +11,17 @@ namespace {
 
 class MemoryStore final : public PrefStore {
 public:
-    void set_int(std::string_view key, int32_t value) override { entries_[std::string(key)] = value; }
-    void set_float(std::string_view key, float value) override { entries_[std::string(key)] = value; }
-    void set_string(std::string_view key, std::string_view value) override {
+    bool set_int(std::string_view key, int32_t value) override {
+        entries_[std::string(key)] = value;
+        return true;
+    }
+    bool set_float(std::string_view key, float value) override {
+        entries_[std::string(key)] = value;
+        return true;
+    }
+    bool set_string(std::string_view key, std::string_view value) override {
         entries_[std::string(key)] = std::string(value);
+        return true;
     }
 
     int32_t get_int(std::string_view key, int32_t fallback) const override { return read(key, fallback); }

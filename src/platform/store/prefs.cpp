@@ -28,16 +28,19 @@ void Prefs::install(PrefStore* store) {
 
 PrefStore* Prefs::store() { return g_store; }
 
-void Prefs::SetInt(std::string_view key, int32_t value) {
-    if (PrefStore* s = store_or_report()) s->set_int(key, value);
+bool Prefs::SetInt(std::string_view key, int32_t value) {
+    PrefStore* s = store_or_report();
+    return s && s->set_int(key, value);
 }
 
-void Prefs::SetFloat(std::string_view key, float value) {
-    if (PrefStore* s = store_or_report()) s->set_float(key, value);
+bool Prefs::SetFloat(std::string_view key, float value) {
+    PrefStore* s = store_or_report();
+    return s && s->set_float(key, value);
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) {
-    if (PrefStore* s = store_or_report()) s->set_string(key, value);
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+    PrefStore* s = store_or_report();
+    return s && s->set_string(key, value);
 }
 
 int32_t Prefs::GetInt(std::string_view key, int32_t fallback) {

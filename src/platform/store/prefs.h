@@ -2,7 +2,7 @@
 //
 // Keys are byte strings compared byte for byte (a key may hold NUL). An absent key, or one
 // stored with another type, reads as the caller's default. Every write is committed before
-// the call returns. The game reaches the open store through the static facade `Prefs`.
+// the call returns, and says whether it was. The game reaches the open store through the static facade `Prefs`.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -15,9 +15,10 @@ namespace eh {
 class PrefStore {
 public:
     virtual ~PrefStore() = default;
-    virtual void set_int(std::string_view key, int32_t value) = 0;
-    virtual void set_float(std::string_view key, float value) = 0;
-    virtual void set_string(std::string_view key, std::string_view value) = 0;
+    // Each returns whether the value is now stored (a failed write is also logged).
+    virtual bool set_int(std::string_view key, int32_t value) = 0;
+    virtual bool set_float(std::string_view key, float value) = 0;
+    virtual bool set_string(std::string_view key, std::string_view value) = 0;
     virtual int32_t get_int(std::string_view key, int32_t fallback = 0) const = 0;
     virtual float get_float(std::string_view key, float fallback = 0.0f) const = 0;
     virtual std::string get_string(std::string_view key, std::string_view fallback = {}) const = 0;
@@ -37,9 +38,9 @@ class Prefs {
 public:
     static void install(PrefStore* store);  // nullptr uninstalls
     static PrefStore* store();
-    static void SetInt(std::string_view key, int32_t value);
-    static void SetFloat(std::string_view key, float value);
-    static void SetString(std::string_view key, std::string_view value);
+    static bool SetInt(std::string_view key, int32_t value);
+    static bool SetFloat(std::string_view key, float value);
+    static bool SetString(std::string_view key, std::string_view value);
     static int32_t GetInt(std::string_view key, int32_t fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0.0f);
     static std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -105,28 +105,28 @@ public:
 
     ~SqliteStore() override { close(); }
 
-    void set_int(std::string_view key, int32_t value) override {
+    bool set_int(std::string_view key, int32_t value) override {
         Use s(set_);
         bind_key(*s, key);
         sqlite3_bind_int(*s, 2, kInt);
         sqlite3_bind_int(*s, 3, value);
-        step_write(*s, key);
+        return step_write(*s, key);
     }
 
-    void set_float(std::string_view key, float value) override {
+    bool set_float(std::string_view key, float value) override {
         Use s(set_);
         bind_key(*s, key);
         sqlite3_bind_int(*s, 2, kFloat);
         sqlite3_bind_int64(*s, 3, static_cast<sqlite3_int64>(std::bit_cast<uint32_t>(value)));
-        step_write(*s, key);
+        return step_write(*s, key);
     }
 
-    void set_string(std::string_view key, std::string_view value) override {
+    bool set_string(std::string_view key, std::string_view value) override {
         Use s(set_);
         bind_key(*s, key);
         sqlite3_bind_int(*s, 2, kText);
         sqlite3_bind_text64(*s, 3, value.data() ? value.data() : "", value.size(), SQLITE_STATIC, SQLITE_UTF8);
-        step_write(*s, key);
+        return step_write(*s, key);
     }
 
     int32_t get_int(std::string_view key, int32_t fallback) const override {
@@ -223,8 +223,10 @@ private:
         return false;
     }
 
-    void step_write(sqlite3_stmt* s, std::string_view key) {
-        if (sqlite3_step(s) != SQLITE_DONE) report("write of", key);
+    bool step_write(sqlite3_stmt* s, std::string_view key) {
+        if (sqlite3_step(s) == SQLITE_DONE) return true;
+        report("write of", key);
+        return false;
     }
 
     // Values are never logged: they may be secrets.
