@@ -46,45 +46,27 @@ float DataBaseScript::Get_Data_Sp_EQ_9_by_index(int i) const {
 }
 
 int DataBaseScript::Get_Total_Book_Passive(int i) const {
-    const GameData& d = Record();
-    const auto& table = Tables().refBook;
-    int64_t sum = 0;
-    const int n = Get_Max_Eq_Index_By_Type(8);
-    for (int k = 1; k <= n; ++k) {
-        if (!On(d.Equiped_Charm, k)) continue;
-        const Ref8Book& row = table[k];
-        sum += row.E_SP1_INDEX == i ? row.E_SP1_VALUE : 0;
-        sum += row.E_SP2_INDEX == i ? row.E_SP2_VALUE : 0;
-    }
-    return Sat(sum);
+    return Sat(Sum_Owned(Tables().refBook, Record().Equiped_Charm, Get_Max_Eq_Index_By_Type(8),
+                       [i](int, const Ref8Book& row) {
+                           return int64_t{row.E_SP1_INDEX == i ? row.E_SP1_VALUE : 0} +
+                                  (row.E_SP2_INDEX == i ? row.E_SP2_VALUE : 0);
+                       }));
 }
 
 int DataBaseScript::Get_Data_11_Artipact_ab_by_index(int i) const {
-    const GameData& d = Record();
-    const auto& table = Tables().ref11Artipact;
-    int64_t sum = 0;
-    const int n = Get_Max_Eq_Index_By_Type(11);
-    for (int k = 1; k <= n; ++k) {
-        if (!On(d.Eq_11_Artipact_Bool, k)) continue;
-        const Ref11Artipact& row = table[k];
-        if (row.ITME_SP_1_INDEX == i) sum += Get_Artifact_Sp_1_Data(k);
-        sum += row.ITME_SP_2_INDEX == i ? row.ITME_SP_2_VAL : 0;
-    }
-    return Sat(sum);
+    return Sat(Sum_Owned(Tables().ref11Artipact, Record().Eq_11_Artipact_Bool, Get_Max_Eq_Index_By_Type(11),
+                       [this, i](int k, const Ref11Artipact& row) {
+                           return int64_t{row.ITME_SP_1_INDEX == i ? Get_Artifact_Sp_1_Data(k) : 0} +
+                                  (row.ITME_SP_2_INDEX == i ? row.ITME_SP_2_VAL : 0);
+                       }));
 }
 
 int DataBaseScript::Get_Data_13_Soul_ab_by_index(int i) const {
-    const GameData& d = Record();
-    const auto& table = Tables().refSwordsoul;
-    int64_t sum = 0;
-    const int n = Get_Max_Eq_Index_By_Type(13);
-    for (int k = 1; k <= n; ++k) {
-        if (!On(d.Eq_13_Soul_Bool, k)) continue;
-        const RefSwordsoul& row = table[k];
-        sum += row.ITME_SP_1_INDEX == i ? row.ITME_SP_1_VAL : 0;
-        sum += row.ITME_SP_2_INDEX == i ? row.ITME_SP_2_VAL : 0;
-    }
-    return Sat(sum);
+    return Sat(Sum_Owned(Tables().refSwordsoul, Record().Eq_13_Soul_Bool, Get_Max_Eq_Index_By_Type(13),
+                       [i](int, const RefSwordsoul& row) {
+                           return int64_t{row.ITME_SP_1_INDEX == i ? row.ITME_SP_1_VAL : 0} +
+                                  (row.ITME_SP_2_INDEX == i ? row.ITME_SP_2_VAL : 0);
+                       }));
 }
 
 int DataBaseScript::Get_Data_15_Wing_ab_by_index(int i) const {
@@ -99,15 +81,11 @@ int DataBaseScript::Get_Data_15_Wing_ab_by_index(int i) const {
 
 int DataBaseScript::Get_Data_18_Rune_ab_by_index(int i) const {
     const GameData& d = Record();
-    const auto& table = Tables().ref18Rune;
-    int64_t sum = 0;
-    const int n = Get_Max_Eq_Index_By_Type(18);
-    for (int k = 1; k <= n; ++k) {
-        if (!On(d.Eq_18_Bool, k)) continue;
-        const Ref18Rune& row = table[k];
-        sum += row.S_SP_1_INDEX == i ? int64_t{row.S_SP_1_VALUE} * (int64_t{At(d.Eq_18_Lv, k)} + 1) : 0;
-    }
-    return Sat(sum);
+    return Sat(Sum_Owned(Tables().ref18Rune, d.Eq_18_Bool, Get_Max_Eq_Index_By_Type(18),
+                       [&d, i](int k, const Ref18Rune& row) {
+                           return row.S_SP_1_INDEX == i ? int64_t{row.S_SP_1_VALUE} * (int64_t{At(d.Eq_18_Lv, k)} + 1)
+                                                        : int64_t{0};
+                       }));
 }
 
 float DataBaseScript::Get_All_Eq_Sp_by_Index(int i) const {

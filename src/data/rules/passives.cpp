@@ -6,16 +6,6 @@ using namespace stats;
 
 namespace {
 
-// Adds value(key, row) over every owned key 1..n of a kind, in ascending order.
-template <class Row, class Value>
-int64_t Sum_Owned(const tables::Table<Row>& table, const std::vector<bool>& owned, int n, Value value) {
-    int64_t sum = 0;
-    for (int k = 1; k <= n; ++k) {
-        if (On(owned, k)) sum += value(k, table[k]);
-    }
-    return sum;
-}
-
 int Armour_Passive(int rare, int level) { return Sat(int64_t{rare} * (int64_t{level} + 10)); }
 
 }  // namespace

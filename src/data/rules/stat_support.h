@@ -32,6 +32,16 @@ inline int32_t Trunc(double v) { return rules::Double_To_Int(v); }
 constexpr int32_t Add(int32_t a, int32_t b) { return rules::Add_Sat(a, b); }
 constexpr int32_t Mul(int32_t a, int32_t b) { return rules::Mul_Sat(a, b); }
 
+// Adds value(key, row) over every key 1..n of a kind whose flag is set (owned or equipped), in
+// ascending order, in 64 bits; the caller saturates once at the end.
+template <class Row, class Value>
+int64_t Sum_Owned(const tables::Table<Row>& table, const std::vector<bool>& owned, int n, Value value) {
+    int64_t sum = 0;
+    for (int k = 1; k <= n; ++k)
+        if (On(owned, k)) sum += value(k, table[k]);
+    return sum;
+}
+
 // The single-precision 0.01 that percentages are applied by.
 inline constexpr float kPercent = 0.01f;
 
