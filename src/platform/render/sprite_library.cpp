@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/render/font_library.h"
 #include "platform/ui/theme.h"
@@ -35,6 +36,30 @@ Uint32 pack(const SDL_PixelFormat* f, Color c) {
     auto to8 = [](float v) { return static_cast<Uint8>((v < 0 ? 0 : v > 1 ? 1 : v) * 255 + 0.5f); };
     return SDL_MapRGBA(f, to8(c.r), to8(c.g), to8(c.b), to8(c.a));
 }
+
+// Only plain names reach the disk: a name that could climb out of the sprite folder is none.
+bool file_name_ok(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
+bool is_file(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// A vector picture fitted into size x size, keeping its proportions; null when it is no picture.
+SDL_Surface* rasterise(const std::string& svg, int size) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, size, size);
+    SDL_RWclose(rw);
+    if (!drawn) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(drawn);
+    return s;
+}
 }  // namespace
 
 SpriteLibrary& SpriteLibrary::get() {
@@ -45,8 +70,29 @@ SpriteLibrary& SpriteLibrary::get() {
 SpriteLibrary::~SpriteLibrary() { clear(); }
 
 void SpriteLibrary::clear() {
-    for (auto& [name, e] : entries_) SDL_FreeSurface(e.surface);
+    for (auto& [name, e] : entries_) {
+        if (e.svg.empty()) SDL_FreeSurface(e.surface);
+        for (auto& [size, r] : e.rasters) SDL_FreeSurface(r.surface);
+    }
     entries_.clear();
+    steps_.clear();
+    default_size_ = 0;
+    rasterisations_ = 0;
+}
+
+int SpriteLibrary::size_step(float pixels) {
+    if (steps_.empty()) {
+        const auto& sizes = Theme::get().at("sprites/sizes");
+        if (sizes.is_array())
+            for (const auto& v : sizes)
+                if (v.is_number_integer() && v.get<int>() > 0) steps_.push_back(v.get<int>());
+        if (steps_.empty()) steps_ = {16, 32, 64, 128, 256, 512};
+        std::sort(steps_.begin(), steps_.end());
+        default_size_ = static_cast<int>(Theme::get().number("sprites/default_size", 64));
+    }
+    for (int step : steps_)
+        if (pixels <= static_cast<float>(step)) return step;
+    return steps_.back();
 }
 
 Color SpriteLibrary::placeholder_color(std::string_view name) {
@@ -54,34 +100,48 @@ Color SpriteLibrary::placeholder_color(std::string_view name) {
     return hsv(static_cast<float>(h % 360), 0.45f + (h >> 9) % 30 / 100.0f, 0.70f + (h >> 17) % 25 / 100.0f);
 }
 
+namespace {
+// The theme's names drawn as plain white fills (bars, backgrounds that screens tint).
+bool plain_name(std::string_view name) {
+    const auto& white = Theme::get().at("placeholder/plain_white");
+    return white.is_array() && std::any_of(white.begin(), white.end(), [&](const auto& j) {
+               return j.is_string() && j.template get<std::string>() == name;
+           });
+}
+
+// The length of the theme's text prefix that the name starts with ("digit_" of "digit_7"), 0 for none.
+size_t text_prefix(std::string_view name) {
+    const auto& prefixes = Theme::get().at("placeholder/text_prefixes");
+    if (prefixes.is_array())
+        for (const auto& p : prefixes) {
+            if (!p.is_string()) continue;
+            const std::string& prefix = p.get_ref<const std::string&>();
+            if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix) return prefix.size();
+        }
+    return 0;
+}
+
+bool is_generated(std::string_view name) { return plain_name(name) || text_prefix(name) > 0; }
+}  // namespace
+
 SDL_Surface* SpriteLibrary::make_placeholder(std::string_view name, int size) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
     const Theme& theme = Theme::get();
-    const auto& white = theme.at("placeholder/plain_white");
-    bool plain = white.is_array() && std::any_of(white.begin(), white.end(), [&](const auto& j) {
-                     return j.is_string() && j.template get<std::string>() == name;
-                 });
-    if (plain) {
+    if (plain_name(name)) {
         SDL_FillRect(s, nullptr, pack(s->format, Color::white()));
         return s;
     }
     // "digit_7" and the like: the text after the prefix, white on clear, for digit sprites.
-    const auto& prefixes = theme.at("placeholder/text_prefixes");
-    if (prefixes.is_array())
-        for (const auto& p : prefixes) {
-            if (!p.is_string()) continue;
-            std::string prefix = p.get<std::string>();
-            if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
-            TTF_Font* font = FontLibrary::get().slot(0, static_cast<int>(theme.number("placeholder/text_size", 48)));
-            if (!font) break;
-            std::string text(name.substr(prefix.size()));
-            SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-            if (!glyph) break;
+    if (size_t prefix = text_prefix(name)) {
+        TTF_Font* font = FontLibrary::get().slot(0, static_cast<int>(theme.number("placeholder/text_size", 48)));
+        std::string text(name.substr(prefix));
+        if (SDL_Surface* glyph = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr) {
             SDL_FreeSurface(s);
             s = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(glyph);
             return s;
         }
+    }
     Color fill = placeholder_color(name);
     Color border{fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1};
     Color light{std::min(1.0f, fill.r * 1.2f), std::min(1.0f, fill.g * 1.2f), std::min(1.0f, fill.b * 1.2f), 1};
@@ -113,51 +173,116 @@ SpriteLibrary::Entry& SpriteLibrary::entry(std::string_view name) {
     auto it = entries_.find(std::string(name));
     if (it != entries_.end()) return it->second;
     Entry e;
-    std::string path = Assets::path("sprites/" + std::string(name) + ".png");
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (loaded) {
-            e.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
+    const std::string n(name);
+    if (file_name_ok(name)) {
+        std::string png = Assets::path("sprites/" + n + ".png");
+        std::string svg = Assets::path("sprites/" + n + ".svg");
+        if (is_file(png)) {
+            if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
+                e.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(loaded);
+            }
+            if (!e.surface) log::warn("sprite '" + n + "': " + png + " is no picture");
+        } else if (is_file(svg) && !load_svg(e, n)) {
+            log::warn("sprite '" + n + "': " + svg + " is no picture");
         }
     }
     if (e.surface) {
-        e.border = Assets::read_json("sprites/" + std::string(name) + ".json").value("border", 0);
+        if (e.svg.empty()) e.border = Assets::read_json("sprites/" + n + ".json").value("border", 0);
     } else {
         int size = static_cast<int>(Theme::get().number("placeholder/sprite_size", 64));
         e.surface = make_placeholder(name, size);
         e.placeholder = true;
         e.border = static_cast<int>(Theme::get().number("placeholder/corner", 8) * size / 64.0f +
                                     Theme::get().number("placeholder/border", 3));
+        // Plain and text pictures are made on purpose; the box stands in for a missing one.
+        e.missing = !is_generated(name);
+        if (e.missing) log::warn("sprite '" + n + "' has no picture: drawing a placeholder");
     }
-    return entries_.emplace(std::string(name), std::move(e)).first->second;
+    return entries_.emplace(n, std::move(e)).first->second;
+}
+
+bool SpriteLibrary::load_svg(Entry& e, const std::string& name) {
+    std::string text;
+    if (!Assets::read_text("sprites/" + name + ".svg", text)) return false;
+    size_step(0);  // reads the steps and the default size
+    // A framed picture (nine slices) keeps one raster size: its border is counted in its pixels.
+    const nlohmann::json frame = Assets::read_json("sprites/" + name + ".json");
+    const int border = frame.value("border", 0);
+    const int fixed = border > 0 ? frame.value("size", default_size_) : 0;
+    e.svg = std::move(text);
+    Raster* r = raster(e, fixed > 0 ? fixed : size_step(static_cast<float>(default_size_)));
+    if (!r) {
+        e.svg.clear();
+        return false;
+    }
+    e.surface = r->surface;
+    e.border = border;
+    e.fixed_size = fixed;
+    return true;
+}
+
+SpriteLibrary::Raster* SpriteLibrary::raster(Entry& e, int size) {
+    auto it = e.rasters.find(size);
+    if (it != e.rasters.end()) return &it->second;
+    SDL_Surface* s = rasterise(e.svg, size);
+    if (!s) return nullptr;
+    ++rasterisations_;
+    return &e.rasters.emplace(size, Raster{s, nullptr}).first->second;
 }
 
 SDL_Surface* SpriteLibrary::surface(std::string_view name) { return entry(name).surface; }
 
+SDL_Surface* SpriteLibrary::surface(std::string_view name, float pixels) {
+    Entry& e = entry(name);
+    Raster* r = e.svg.empty() ? nullptr : raster(e, e.fixed_size ? e.fixed_size : size_step(pixels));
+    return r ? r->surface : e.surface;
+}
+
 bool SpriteLibrary::is_placeholder(std::string_view name) { return entry(name).placeholder; }
+
+bool SpriteLibrary::is_missing(std::string_view name) { return entry(name).missing; }
 
 int SpriteLibrary::border(std::string_view name) { return entry(name).border; }
 
-std::shared_ptr<Texture> SpriteLibrary::texture(RenderDevice& device, std::string_view name) {
-    if (!device.draws()) return nullptr;
-    if (device.id() != device_id_) {
-        for (auto& [n, e] : entries_) e.texture.reset();
-        device_id_ = device.id();
+void SpriteLibrary::forget_textures(RenderDevice& device) {
+    if (device.id() == device_id_) return;
+    for (auto& [n, e] : entries_) {
+        e.texture.reset();
+        for (auto& [size, r] : e.rasters) r.texture.reset();
     }
+    device_id_ = device.id();
+}
+
+std::shared_ptr<Texture> SpriteLibrary::texture(RenderDevice& device, std::string_view name) {
+    return texture(device, name, -1);
+}
+
+std::shared_ptr<Texture> SpriteLibrary::texture(RenderDevice& device, std::string_view name, float pixels) {
+    if (!device.draws()) return nullptr;
+    forget_textures(device);
     Entry& e = entry(name);
-    if (!e.texture) e.texture = device.create_texture(e.surface);
-    return e.texture;
+    if (e.svg.empty()) {
+        if (!e.texture) e.texture = device.create_texture(e.surface);
+        return e.texture;
+    }
+    int size = e.fixed_size ? e.fixed_size : size_step(pixels < 0 ? static_cast<float>(default_size_) : pixels);
+    Raster* r = raster(e, size);
+    if (!r) return nullptr;
+    if (!r->texture) r->texture = device.create_texture(r->surface);
+    return r->texture;
 }
 
 void SpriteLibrary::add(std::string_view name, SDL_Surface* surface) {
     auto it = entries_.find(std::string(name));
     if (it != entries_.end()) {
-        SDL_FreeSurface(it->second.surface);
+        if (it->second.svg.empty()) SDL_FreeSurface(it->second.surface);
+        for (auto& [size, r] : it->second.rasters) SDL_FreeSurface(r.surface);
         entries_.erase(it);
     }
-    entries_.emplace(std::string(name), Entry{surface, false, 0, nullptr});
+    Entry e;
+    e.surface = surface;
+    entries_.emplace(std::string(name), std::move(e));
 }
 
 }  // namespace eh

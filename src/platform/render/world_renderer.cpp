@@ -121,7 +121,14 @@ void WorldRenderer::draw_visual(RenderDevice& device, const WorldCamera::View& v
     body.a = alpha;
     Rect box{base.x - w * 0.5f, base.y - h - bob, w, h};
     if (!v.sprite().empty()) {
-        if (auto tex = SpriteLibrary::get().texture(device, v.sprite())) device.draw_texture(*tex, nullptr, box, body, f.lean);
+        // The picture keeps its proportions inside the shape's box and stands on the footprint;
+        // a white icon takes the body colour, flashes included.
+        if (auto tex = SpriteLibrary::get().texture(device, v.sprite(), std::max(w, h))) {
+            float aspect = static_cast<float>(tex->width()) / static_cast<float>(std::max(1, tex->height()));
+            float pw = std::min(w, h * aspect), ph = pw / aspect;
+            box = {base.x - pw * 0.5f, base.y - ph - bob, pw, ph};
+            device.draw_texture(*tex, nullptr, box, body, f.lean);
+        }
     } else {
         Color outline = Theme::get().color("world/outline_color", {0, 0, 0, 0.6f});
         outline.a *= alpha;

@@ -42,12 +42,13 @@ void draw_radial(RenderDevice& device, const Texture& tex, const WidgetDraw& d, 
 
 void Sprite::draw(RenderDevice& device, const WidgetDraw& d) {
     if (name_.empty()) return;
-    auto tex = SpriteLibrary::get().texture(device, name_);
-    if (!tex) return;
     Rect r = local_rect();
+    Rect dev = d.to_screen.bounds(r);
+    // Vector pictures come rasterised near the size they are drawn at.
+    auto tex = SpriteLibrary::get().texture(device, name_, std::fmax(dev.w, dev.h));
+    if (!tex) return;
     if (fill_ == FillMethod::None || amount_ >= 1) {
         int border = SpriteLibrary::get().border(name_);
-        Rect dev = d.to_screen.bounds(r);
         float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
         bool stretched = std::fabs(dev.w - tw) > 0.5f || std::fabs(dev.h - th) > 0.5f;
         if (border <= 0 || !stretched || d.to_screen.rotated()) {
