@@ -146,8 +146,8 @@ TEST(RenderOffscreen, FilledSpritesShowTheirFractionAndAlphaMultipliesDownTheTre
 TEST(RenderOffscreen, StretchedPlaceholdersKeepTheirRoundedCorners) {
     Offscreen h;
     Sprite* s = h.add<Sprite>("Button", {0, 0}, {400, 100});
-    s->set_sprite_name("button");
-    ASSERT_TRUE(SpriteLibrary::get().is_placeholder("button"));
+    s->set_sprite_name("button_without_picture");
+    ASSERT_TRUE(SpriteLibrary::get().is_placeholder("button_without_picture"));
     h.presenter.draw(h.engine);
     Frame f(h.presenter.device());
     Rect box = screen_rect_to_device(s->drawn_bounds());
