@@ -164,7 +164,7 @@ The pictures in this folder are icons of the **{info.get("name", "Game Icons")}*
 Changes made for this game: each icon is written as its own SVG file named by the sprite name
 the game draws, coloured white with a dark outline so the game can tint it. The frames
 (`button`, `panel`, `BTN_ON`, `BTN_OFF`, `cell`) are the game's own drawings, and the logo
-places two of the set's icons on the game's own frame.
+places icons of the set on the game's own frame.
 
 `index.tsv` lists every one of the {count} pictures with the icon it shows. They are made by
 `tools/sprites/make_sprites.py` from the npm package `@iconify-json/game-icons`, with the
