@@ -2,18 +2,33 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-san
+# Rebuilds reuse earlier compiles when ccache is present.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+CONFIGURE_FLAGS := $(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: deps build play test test-plain test-san bench clean
+.PHONY: deps configure build game play test test-plain test-san bench install clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS) >/dev/null
+
+# Everything: the game, the tests and the benchmarks.
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game alone.
+game: configure
+	cmake --build $(BUILD) -j $(JOBS) --target emberhunt
+
+play: game
 	@bash scripts/play.sh $(BUILD)/emberhunt
+
+# The game and its assets under PREFIX (bin/emberhunt, share/emberhunt/assets).
+PREFIX ?= /usr/local
+install: game
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # From scratch: a plain build, then the same tests under the sanitizers.
 test: deps
@@ -21,12 +36,12 @@ test: deps
 	$(MAKE) --no-print-directory test-plain test-san
 
 test-plain:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
 
 test-san:
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DEH_SANITIZE=ON -DEH_BUILD_BENCH=OFF >/dev/null
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DEH_SANITIZE=ON -DEH_BUILD_BENCH=OFF $(CONFIGURE_FLAGS) >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600

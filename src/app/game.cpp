@@ -7,8 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
+#include "app/asset_dir.h"
 #include "app/startup_status.h"
+#include "data/data_manager.h"
+#include "data/services/startup_failure.h"
 #include "data/tables/DataTableManager.h"
 #include "platform/core/log.h"
 #include "platform/net/web_request.h"
@@ -55,6 +59,24 @@ void show_error_screen(eh::Engine& engine, eh::Presenter& presenter, const std::
 }  // namespace
 
 int run_game(const Options& options) {
+    const AssetLookup assets = find_assets({options.assets_dir, executable_dir(), EH_INSTALLED_ASSETS_FROM_BIN,
+#ifdef EH_SOURCE_ASSET_DIR
+                                            EH_SOURCE_ASSET_DIR
+#endif
+    });
+    if (assets.dir.empty()) {
+        std::string looked;
+        for (const std::string& dir : assets.looked) looked += (looked.empty() ? "" : ", ") + dir;
+        if (!options.assets_dir.empty()) {
+            std::fprintf(stderr, "emberhunt: --assets %s is not a folder\n", options.assets_dir.c_str());
+            return 2;
+        }
+        std::fprintf(stderr, "emberhunt: no assets folder found (looked in %s): pass --assets DIR\n", looked.c_str());
+        return 3;
+    }
+    eh::Assets::set_root(assets.dir);
+    if (options.verbose) std::printf("emberhunt: assets in %s\n", assets.dir.c_str());
+
     std::string data_dir = options.data_dir;
     if (data_dir.empty()) {
         if (std::getenv("EH_NO_USER_DATA")) {
@@ -92,9 +114,12 @@ int run_game(const Options& options) {
     {
         eh::Engine engine;
         engine.add_frame_hook([] { eh::WebRequests::poll(); });
-        // A table that fails to load stops the game with the loader's message.
+        // A table that fails to load, or any other start-up failure the game reports, stops
+        // the game with its message.
         auto previous_handler = DataTableManager::Set_Failure_Handler(
             [](const TableLoadError& e) { report_startup_failure(e.message()); });
+        auto previous_failure_handler = StartupFailure::Install(report_startup_failure);
+        add_summary_field("record", [] { return std::string(DataManager::LastLoadOutcome()); });
         register_script_order(engine);
         register_scenes(engine);
         std::string scene = options.scene.empty() ? kBootScene : options.scene;
@@ -142,6 +167,7 @@ int run_game(const Options& options) {
             }
             engine.app_quit();
         }
+        StartupFailure::Install(std::move(previous_failure_handler));
         DataTableManager::Set_Failure_Handler(previous_handler);
     }
     eh::WebRequests::shutdown();

@@ -13,8 +13,8 @@ bool parse_number(const std::string& text, T& out) {
 }  // namespace
 
 std::string usage() {
-    return "usage: emberhunt [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--seed S]\n"
-           "                 [--language NAME] [--country CC] [--screenshot FILE.png] [--verbose]\n";
+    return "usage: emberhunt [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
+           "                 [--seed S] [--language NAME] [--country CC] [--screenshot FILE.png] [--verbose]\n";
 }
 
 ParseResult parse_options(const std::vector<std::string>& args) {
@@ -55,6 +55,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             if (!value(o.scene)) return r;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
+        } else if (a == "--assets") {
+            if (!value(o.assets_dir)) return r;
         } else if (a == "--language") {
             if (!value(o.language)) return r;
         } else if (a == "--country") {

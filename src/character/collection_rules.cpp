@@ -1,4 +1,5 @@
 // What the monster, equipment and material collections grant, and their level rules.
+#include "character/character_rules.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/stat_support.h"
 
@@ -183,4 +184,10 @@ int DataBaseScript::Check_Red_On_MatCL_Numb(int star) const {
             ++n;
     }
     return n;
+}
+
+void Install_Character_Rules() {
+    DataBaseScript::upper_rules.Collection_Grant_At = [](const DataBaseScript& rules, int sp_index) {
+        return rules.Get_Collection_Grant_At(sp_index);
+    };
 }

@@ -1,4 +1,5 @@
 // The daily shop's offers, rolled by the new-day reset, and the draws they are made of.
+#include "economy/economy_rules.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rules_access.h"
 #include "data/tables/DataTableManager.h"
@@ -45,4 +46,10 @@ int DataBaseScript::Draw_Weapon_by_Rare(int rarity) const {
         if (t.refWeapon[key].WP_RARE == rarity) return key;
     }
     return 1;
+}
+
+void Install_Economy_Rules() {
+    DataBaseScript::upper_rules.Daily_Shop_Offers = [](const DataBaseScript& rules) {
+        return rules.Get_Daily_Item_Shop_index_numb();
+    };
 }

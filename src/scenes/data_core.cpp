@@ -1,7 +1,7 @@
 #include "scenes/data_core.h"
 
-#include "app/startup_status.h"
-#include "data/data_manager.h"
+#include "character/character_rules.h"
+#include "economy/economy_rules.h"
 #include "data/data_script_order.h"
 #include "data/data_singletons.h"
 #include "data/rules/DataBaseScript.h"
@@ -12,6 +12,9 @@ namespace emberhunt {
 
 void assemble_data_core(eh::Engine& engine) {
     AssembleDataSingletons(engine);
+    // The rules object's families that the character build and the economy define.
+    Install_Character_Rules();
+    Install_Economy_Rules();
     auto& rules = engine.create("DataBase");
     rules.add_component<DataBaseScript>();
     auto& tables = engine.create("DataTableManager");
@@ -20,7 +23,6 @@ void assemble_data_core(eh::Engine& engine) {
 
 void register_script_order(eh::Engine& engine) {
     RegisterDataScriptOrder(engine);
-    add_summary_field("record", [] { return std::string(DataManager::LastLoadOutcome()); });
 }
 
 }  // namespace emberhunt

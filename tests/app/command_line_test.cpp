@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/asset_dir.h"
 #include "app/options.h"
 
 namespace {
@@ -48,6 +51,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.language, "Korean");
     EXPECT_EQ(r.options.country, "kr");
+    EXPECT_EQ(emberhunt::parse_options({"--assets", "/a"}).options.assets_dir, "/a");
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotKnow) {
@@ -117,6 +121,70 @@ TEST(CommandLine, RefusesThePerUserDirectoryUnderTest) {
     RunResult r = run("--headless --frames 1");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.out.find("--data-dir"), std::string::npos);
+}
+
+// The places an executable looks for its assets, in order, over a made-up install.
+TEST(Assets, TheGivenFolderThenBesideTheExecutableThenTheInstalledFolderThenTheSource) {
+    namespace fs = std::filesystem;
+    const fs::path root = fresh_dir();
+    const std::string bin = (root / "prefix/bin").string();
+    const std::string beside = (root / "prefix/bin/assets").string();
+    const std::string installed = (root / "prefix/share/emberhunt/assets").string();
+    const std::string source = (root / "src/assets").string();
+    const std::string given = (root / "mine").string();
+    struct Case {
+        std::vector<std::string> present;
+        std::string given;
+        std::string source;
+        std::string found;
+    } cases[] = {
+        {{given, beside, installed, source}, given, source, given},
+        {{beside, installed, source}, given, source, ""},  // a given folder is the only place looked
+        {{beside, installed, source}, "", source, beside},
+        {{installed, source}, "", source, installed},
+        {{source}, "", source, source},
+        {{}, "", source, ""},
+        {{installed}, "", "", installed},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root / "prefix");
+        fs::remove_all(root / "src");
+        fs::remove_all(given);
+        fs::create_directories(bin);
+        for (const std::string& dir : c.present) fs::create_directories(dir);
+        const emberhunt::AssetLookup r = emberhunt::find_assets({c.given, bin, "../share/emberhunt/assets", c.source});
+        EXPECT_EQ(r.dir, c.found) << "given '" << c.given << "', " << c.present.size() << " folders present";
+        if (!c.given.empty()) {
+            EXPECT_EQ(r.looked, std::vector<std::string>{c.given});
+        }
+    }
+    fs::remove_all(root);
+}
+
+TEST(Assets, AGivenFolderThatIsNoneIsAWrongCommandLine) {
+    std::string dir = fresh_dir();
+    RunResult r = run("--headless --frames 1 --assets " + dir + "/nowhere --data-dir " + dir);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find("--assets " + dir + "/nowhere is not a folder"), std::string::npos) << r.out;
+    std::filesystem::remove_all(dir);
+}
+
+// A copy of the assets whose caps promise one helmet more than the table holds: the rules
+// object reports it at start-up and the executable ends with code 3 and the reason.
+TEST(Assets, CapsTheTablesDoNotMatchEndStartUpWithCode3) {
+    namespace fs = std::filesystem;
+    const std::string dir = fresh_dir();
+    const fs::path assets = fs::path(dir) / "assets";
+    fs::copy(EH_SOURCE_ASSET_DIR, assets, fs::copy_options::recursive);
+    nlohmann::json caps = nlohmann::json::parse(std::ifstream(assets / "tables/caps.json"));
+    caps["MAX_INDEX_EQ"][3] = caps["MAX_INDEX_EQ"][3].get<int>() + 1;
+    std::ofstream(assets / "tables/caps.json") << caps.dump();
+
+    RunResult r = run("--headless --frames 60 --verbose --assets " + assets.string() + " --data-dir " + dir + "/data");
+    EXPECT_EQ(r.code, 3) << r.out;
+    EXPECT_NE(r.out.find("emberhunt: assets in " + assets.string()), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("emberhunt: the caps do not match the tables: MAX_INDEX_EQ[3] = 37"), std::string::npos) << r.out;
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // worn-key repair, the new-day reset's shop draw, and which rules save the record.
 #include <gmock/gmock.h>
 
-#include "app/startup_status.h"
 #include "data/rules/pre_rolled.h"
+#include "data/services/startup_failure.h"
 #include "data_core_harness.h"
 #include "rules_fixture.h"
 
@@ -16,9 +16,11 @@ using ::testing::HasSubstr;
 // "DataBaseScript" settings.
 class RulesStartUp : public ::testing::Test {
 protected:
-    void SetUp() override { emberhunt::clear_startup_failure(); }
+    void SetUp() override {
+        previous_ = StartupFailure::Install([this](const std::string& message) { failures_.push_back(message); });
+    }
     void TearDown() override {
-        emberhunt::clear_startup_failure();
+        StartupFailure::Install(std::move(previous_));
         eh::Random::install(nullptr);
     }
     void Start(nlohmann::json caps = nlohmann::json::object()) {
@@ -36,6 +38,8 @@ protected:
     static nlohmann::json Shipped_Caps() { return eh::Assets::read_json(DataBaseScript::kCapsFile); }
 
     test_support::DataCoreHarness core_;
+    std::vector<std::string> failures_;  // the start-up failures reported, in order
+    StartupFailure::Handler previous_;
 };
 
 TEST_F(RulesStartUp, WakeRaisesTheFlagTakesTheShippedCapsAndServesTheShopDraw) {
@@ -45,7 +49,7 @@ TEST_F(RulesStartUp, WakeRaisesTheFlagTakesTheShippedCapsAndServesTheShopDraw) {
     const nlohmann::json caps = Shipped_Caps();
     for (int k = 0; k < 20; ++k) EXPECT_EQ(DataBaseScript::instance->MAX_INDEX_EQ[k], caps["MAX_INDEX_EQ"][k].get<int>()) << k;
     EXPECT_EQ(DataBaseScript::instance->MAX_DUNGEON_STAGE[8], caps["MAX_DUNGEON_STAGE"][8].get<int>());
-    EXPECT_FALSE(emberhunt::startup_failed()) << emberhunt::startup_error();
+    EXPECT_THAT(failures_, ::testing::IsEmpty());
     EXPECT_TRUE(DailyShopDraw::Installed());
 }
 
@@ -53,14 +57,14 @@ TEST_F(RulesStartUp, CapLargerThanItsTableStopsStartUp) {
     nlohmann::json caps = Shipped_Caps();
     caps["MAX_INDEX_EQ"][3] = caps["MAX_INDEX_EQ"][3].get<int>() + 1;
     Start({{"MAX_INDEX_EQ", caps["MAX_INDEX_EQ"]}});
-    EXPECT_TRUE(emberhunt::startup_failed());
-    EXPECT_THAT(emberhunt::startup_error(), HasSubstr("MAX_INDEX_EQ[3] = 37"));
+    ASSERT_EQ(failures_.size(), 1u);
+    EXPECT_THAT(failures_[0], HasSubstr("MAX_INDEX_EQ[3] = 37"));
 }
 
 TEST_F(RulesStartUp, WornKeysBeyondTheirCapsFallBack) {
     core_.StoreJson(R"({"Equiped_Sword":77,"Equiped_Armor":-2,"Equiped_14_Pet":500,"Equiped_15_Wing":3})");
     Start();
-    EXPECT_FALSE(emberhunt::startup_failed()) << emberhunt::startup_error();
+    EXPECT_THAT(failures_, ::testing::IsEmpty());
     EXPECT_EQ(core_.record().Equiped_Sword, 1);
     EXPECT_EQ(core_.record().Equiped_Armor, 1);
     EXPECT_EQ(core_.record().Equiped_14_Pet, 0);

@@ -1,14 +1,15 @@
 #include "data/rules/DataBaseScript.h"
 
-#include "app/startup_status.h"
 #include "data/rules/rules_access.h"
 #include "data/services/daily_shop_draw.h"
+#include "data/services/startup_failure.h"
 #include "data/state_main.h"
 #include "data/tables/DataTableManager.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 
 eh::Ref<DataBaseScript> DataBaseScript::instance;
+DataBaseScript::Upper_Rules DataBaseScript::upper_rules;
 
 namespace {
 
@@ -67,14 +68,18 @@ void DataBaseScript::awake() {
     if (ok && scene.contains("DataBaseScript")) ok = Apply_Caps(scene["DataBaseScript"], error);
     if (!ok) {
         eh::log::error(error);
-        emberhunt::report_startup_failure(error);
+        StartupFailure::Report(error);
     }
     instance = this;
     if (State_Main* flags = State_Main::instance.get()) flags->ON_DataBase = true;
     // The new-day reset rolls the daily shop's offers through the live rules object.
+    if (!upper_rules.Daily_Shop_Offers) {
+        eh::log::error("rules: the economy's daily shop is not installed; the new-day reset rolls new-record offers");
+        return;
+    }
     DailyShopDraw::Install([] {
         const DataBaseScript* rules = DataBaseScript::instance.get();
-        return rules ? rules->Get_Daily_Item_Shop_index_numb() : std::array<int, 6>{};
+        return rules && upper_rules.Daily_Shop_Offers ? upper_rules.Daily_Shop_Offers(*rules) : std::array<int, 6>{};
     });
 }
 
@@ -98,7 +103,7 @@ bool DataBaseScript::Check_Caps_At_Start_Up() {
     std::string error;
     if (!Check_Caps(*tables, rules::Record(), error)) {
         eh::log::error("the caps do not match the tables:\n" + error);
-        emberhunt::report_startup_failure("the caps do not match the tables: " + error.substr(0, error.find('\n')));
+        StartupFailure::Report("the caps do not match the tables: " + error.substr(0, error.find('\n')));
         return false;
     }
     Check_Worn_Keys(rules::Record());

@@ -1,9 +1,17 @@
 // The rules object of a scene. It keeps no game state beyond its caps: every figure is
 // computed again on each call from the save record, the tables and the event flags.
 //
-// The operations are grouped by family; each family declares its operations in its own
-// file under families/ (included into the class body below) and defines them in a .cpp of
-// the same name, so a reader finds a rule where its name says.
+// The operations are grouped by family. Every family declares its operations in its own file
+// under families/ (included into the class body below), so the whole class is declared in
+// the data layer; each family is defined by the subsystem that owns its rules: the data
+// layer's families in src/data/rules/ (a .cpp of the family's name), the character build's
+// in src/character/, the economy's in src/economy/. Nothing in src/data calls an operation
+// defined above it: where a data-layer rule needs one, it goes through a hook that the owning
+// subsystem installs (Upper_Rules below). The layer link checks of the build hold to that.
+//
+// Each family lists the operations of the game's design first. What this project added
+// beside them (helpers, its own checks and tools) follows under the line
+// "++++ added by this project beside the named rules", so a reader can tell the two apart.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -37,18 +45,20 @@ public:
     int MAX_EQCL2_INDEX = 25;
     int MAX_MATCL_INDEX = 32;
 
-    // The shipped caps file, read when the scene's settings carry no caps of their own.
-    static constexpr const char* kCapsFile = "tables/caps.json";
-    // Takes the caps present in `settings` (keys named as the fields); a value of the wrong
-    // type or length is an error and changes nothing.
-    bool Apply_Caps(const nlohmann::json& settings, std::string& error);
-
     // Wake: takes the caps (the "DataBaseScript" section of the scene's settings over the
     // shipped caps file), becomes the live instance, raises the readiness flag and serves
     // the new-day reset's shop draw. First frame: the start-up check below against the
     // loaded tables and the live record; a failure stops start-up like a bad table.
     void awake() override;
     void start() override;
+
+    // ++++ added by this project beside the named rules
+    // The shipped caps file, read when the scene's settings carry no caps of their own.
+    static constexpr const char* kCapsFile = "tables/caps.json";
+    // Takes the caps present in `settings` (keys named as the fields); a value of the wrong
+    // type or length is an error and changes nothing.
+    bool Apply_Caps(const nlohmann::json& settings, std::string& error);
+
     void update() override;
     void on_destroy() override;
     // The start-up check and the worn-key repair on the live record and tables; false
@@ -63,21 +73,40 @@ public:
     // it changed (each is logged).
     int Check_Worn_Keys(GameData& record) const;
 
+    // What the data layer's rules take from the subsystems above it, installed by those
+    // subsystems when a scene's data core is built (Install_Character_Rules,
+    // Install_Economy_Rules). An empty hook leaves its figure out, with an error logged:
+    // the bonus sums count no collection grant, and the new-day reset rolls the daily
+    // shop's offers as a new record does.
+    struct Upper_Rules {
+        // The four collections' grants at a bonus index (the character build).
+        int (*Collection_Grant_At)(const DataBaseScript& rules, int sp_index) = nullptr;
+        // The daily shop's six offer values (the economy).
+        std::array<int, 6> (*Daily_Shop_Offers)(const DataBaseScript& rules) = nullptr;
+    };
+    static Upper_Rules upper_rules;
+
 private:
     bool caps_check_pending_ = false;
 
 public:
-    // The loose rules, the catalogue, recipes, names and formatting, the daily shop.
+    // ---- the data layer's families (defined in src/data/rules/)
 #include "data/rules/families/loose_rules.inc"
 #include "data/rules/families/catalogue.inc"
 #include "data/rules/families/recipes_names.inc"
 #include "data/rules/families/formatting.inc"
-#include "data/rules/families/daily_shop.inc"
-    // Special options, bonus sums, passives, abilities, base stats and the hero's totals.
 #include "data/rules/families/item_options.inc"
 #include "data/rules/families/bonus_sums.inc"
 #include "data/rules/families/passives.inc"
 #include "data/rules/families/abilities.inc"
 #include "data/rules/families/base_stats.inc"
 #include "data/rules/families/hero_totals.inc"
+
+    // ---- the character build's families (defined in src/character/)
+#include "data/rules/families/skill_rules.inc"
+#include "data/rules/families/collection_rules.inc"
+
+    // ---- the economy's families (defined in src/economy/)
+#include "data/rules/families/daily_shop.inc"
+#include "data/rules/families/potion_rules.inc"
 };

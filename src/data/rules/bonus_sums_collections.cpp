@@ -1,12 +1,20 @@
-// The collection bonus at one bonus index: the four collections' grants added up.
+// The collection bonus at one bonus index: the four collections' grants added up, as the
+// character build installs the sum.
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/stat_support.h"
+#include "platform/core/log.h"
 
 using namespace stats;
 
 int DataBaseScript::Get_Total_CL_by_Index(int i) const {
     if (i < 0 || i >= 30) return 0;
-    return Get_Collection_Grant_At(i);
+    if (!upper_rules.Collection_Grant_At) {
+        static bool logged = false;
+        if (!logged) eh::log::error("rules: the character build's collections are not installed; they grant nothing");
+        logged = true;
+        return 0;
+    }
+    return upper_rules.Collection_Grant_At(*this, i);
 }
 
 int DataBaseScript::GetData_TotalCL_Added_Dam() const { return Get_Total_CL_by_Index(1); }

@@ -6,12 +6,14 @@
 #include "data/services/daily_shop_draw.h"
 #include "data/services/lobby_hooks.h"
 #include "data/services/player_notices.h"
+#include "data/services/startup_failure.h"
 
 namespace {
 LobbyHooks* g_lobby = nullptr;
 CloudSaveServices* g_cloud = nullptr;
 DailyShopDraw::Draw g_draw;
 PlayerNotices::Sink g_sink;
+StartupFailure::Handler g_startup_failure;
 std::vector<std::pair<std::string, int>> g_pending;
 }  // namespace
 
@@ -42,4 +44,14 @@ size_t PlayerNotices::Pending() { return g_pending.size(); }
 void PlayerNotices::Clear() {
     g_pending.clear();
     g_sink = nullptr;
+}
+
+StartupFailure::Handler StartupFailure::Install(Handler handler) {
+    Handler old = std::move(g_startup_failure);
+    g_startup_failure = std::move(handler);
+    return old;
+}
+
+void StartupFailure::Report(const std::string& message) {
+    if (g_startup_failure) g_startup_failure(message);
 }
