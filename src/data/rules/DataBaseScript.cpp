@@ -73,14 +73,14 @@ void DataBaseScript::awake() {
     instance = this;
     if (State_Main* flags = State_Main::instance.get()) flags->ON_DataBase = true;
     // The new-day reset rolls the daily shop's offers through the live rules object.
-    if (!upper_rules.Daily_Shop_Offers) {
+    if (upper_rules.Daily_Shop_Offers) {
+        DailyShopDraw::Install([] {
+            const DataBaseScript* rules = DataBaseScript::instance.get();
+            return rules && upper_rules.Daily_Shop_Offers ? upper_rules.Daily_Shop_Offers(*rules) : std::array<int, 6>{};
+        });
+    } else {
         eh::log::error("rules: the economy's daily shop is not installed; the new-day reset rolls new-record offers");
-        return;
     }
-    DailyShopDraw::Install([] {
-        const DataBaseScript* rules = DataBaseScript::instance.get();
-        return rules && upper_rules.Daily_Shop_Offers ? upper_rules.Daily_Shop_Offers(*rules) : std::array<int, 6>{};
-    });
 }
 
 void DataBaseScript::start() {
