@@ -1,7 +1,6 @@
 #include "data/record/new_record.h"
 
-#include <initializer_list>
-
+#include "data/record/eq_columns.h"
 #include "platform/random/random.h"
 
 void RollNewRecordShopOffers(GameData& d) {
@@ -22,24 +21,15 @@ void RollNewRecordShopOffers(GameData& d) {
 
 void SeedNewRecord(GameData& d) {
     d.SP = 0;
-    d.Equiped_Sword = 1;
-    d.Bool_Sword[1] = true;
-    d.Have_Sword[1] = 5;
-    struct Worn {
-        int32_t& key;
-        std::vector<bool>& owned;
-        std::vector<int32_t>& copies;
-    };
-    for (Worn w : {Worn{d.Equiped_Sd, d.Bool_Sd, d.Have_Sd}, Worn{d.Equiped_Helmet, d.Bool_Helmet, d.Have_Helmet},
-                   Worn{d.Equiped_Armor, d.Bool_Armor, d.Have_Armor}, Worn{d.Equiped_Ring, d.Bool_Ring, d.Have_Ring},
-                   Worn{d.Equiped_Belt, d.Bool_Belt, d.Have_Belt}, Worn{d.Equiped_Shoes, d.Bool_Shoes, d.Have_Shoes},
-                   Worn{d.Equiped_Necklace, d.Bool_Necklace, d.Have_Necklace}}) {
-        w.key = 1;
-        w.owned[1] = true;
-        w.copies[1] = 0;
+    // Item 1 of every kind that is never without a worn item, worn and owned; five spare
+    // swords to begin upgrading with.
+    for (int kind = eq_type::kFirst; kind <= eq_type::kLast; ++kind) {
+        const EqColumns& c = *Eq_Columns(kind);
+        if (!c.worn_never_none) continue;
+        c.worn.of(d) = 1;
+        c.owned.of(d)[1] = true;
     }
-    d.Equiped_Skin = 1;
-    d.Bool_Skin[1] = true;
+    d.Have_Sword[1] = 5;
     d.Infor_Get_Tb_all = 10;
     d.Infor_Get_Eq_all = 10;
     for (auto& r : d.Skill_Rare) r = 1;

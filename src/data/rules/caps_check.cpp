@@ -1,10 +1,14 @@
 // The start-up check of the caps against the loaded tables and the save record.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "data/game_types.h"
+#include "data/record/eq_columns.h"
 #include "data/record/game_data.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/tables/DataTableManager.h"
+#include "data/tables/eq_tables.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -19,9 +23,9 @@ public:
     }
     bool ok() const { return ok_; }
 
-    // Keys 1..cap all exist in the table.
-    template <class Row>
-    void table(const std::string& cap_name, int cap, const tables::Table<Row>& t) {
+    // Keys 1..cap all exist in the table (anything with name(), size() and contains(key)).
+    template <class Keys>
+    void table(const std::string& cap_name, int cap, const Keys& t) {
         if (cap < 0) {
             fail(cap_name + " = " + std::to_string(cap) + " is negative");
             return;
@@ -37,15 +41,17 @@ public:
                           " out of reach");
     }
 
-    // Keys 0..cap all index the record's arrays.
+    // Keys 0..cap all index the record's arrays; the first that is too short is reported.
     template <class Array>
     void fits(const std::string& cap_name, int cap, std::initializer_list<std::pair<const char*, const Array*>> arrays) {
         for (const auto& [name, a] : arrays)
-            if (static_cast<int64_t>(cap) >= static_cast<int64_t>(a->size())) {
-                fail(cap_name + " = " + std::to_string(cap) + " does not fit the record's " + name + " (" +
-                     std::to_string(a->size()) + " entries)");
-                return;
-            }
+            if (!fits_one(cap_name, cap, name, a->size())) return;
+    }
+    bool fits_one(const std::string& cap_name, int cap, std::string_view name, size_t size) {
+        if (static_cast<int64_t>(cap) < static_cast<int64_t>(size)) return true;
+        fail(cap_name + " = " + std::to_string(cap) + " does not fit the record's " + std::string(name) + " (" +
+             std::to_string(size) + " entries)");
+        return false;
     }
 
 private:
@@ -56,6 +62,15 @@ private:
 using Bools = std::vector<bool>;
 using Ints = std::vector<int32_t>;
 
+// A kind's table, seen through its view.
+struct KindTable {
+    const EqTableView& view;
+    const DataTableManager& tables;
+    std::string_view name() const { return view.name(tables); }
+    size_t size() const { return view.size(tables); }
+    bool contains(int32_t key) const { return view.contains(tables, key); }
+};
+
 }  // namespace
 
 bool DataBaseScript::Check_Caps(const DataTableManager& t, const GameData& d, std::string& error) const {
@@ -64,65 +79,21 @@ bool DataBaseScript::Check_Caps(const DataTableManager& t, const GameData& d, st
     auto eq = [&](int kind) { return "MAX_INDEX_EQ[" + std::to_string(kind) + "]"; };
     auto cap = [&](int kind) { return MAX_INDEX_EQ[static_cast<size_t>(kind)]; };
 
-    // Every worn kind has at least item 1, which a new hero wears.
-    for (int kind : {1, 2, 3, 4, 5, 6, 7, 9, 10})
-        if (cap(kind) < 1) r.fail(eq(kind) + " = " + std::to_string(cap(kind)) + ", but item 1 is worn by a new hero");
+    // Every kind that is never without a worn item has at least item 1, which a new hero wears.
+    for (int kind = eq_type::kFirst; kind <= eq_type::kLast; ++kind)
+        if (Eq_Columns(kind)->worn_never_none && cap(kind) < 1)
+            r.fail(eq(kind) + " = " + std::to_string(cap(kind)) + ", but item 1 is worn by a new hero");
 
-    r.table(eq(1), cap(1), t.refWeapon);
-    r.table(eq(2), cap(2), t.refShield);
-    r.table(eq(3), cap(3), t.refHelmet);
-    r.table(eq(4), cap(4), t.refArmor);
-    r.table(eq(5), cap(5), t.refRing);
-    r.table(eq(6), cap(6), t.refBelt);
-    r.table(eq(7), cap(7), t.refShoes);
-    r.table(eq(8), cap(8), t.refBook);
-    r.table(eq(9), cap(9), t.ref9Necklace);
-    r.table(eq(10), cap(10), t.refSkin);
-    r.table(eq(11), cap(11), t.ref11Artipact);
-    r.table(eq(12), cap(12), t.refTB);
-    r.table(eq(13), cap(13), t.refSwordsoul);
-    r.table(eq(14), cap(14), t.ref14Pet);
-    r.table(eq(15), cap(15), t.ref15Wing);
-    r.table(eq(16), cap(16), t.ref16Advanturer);
-    r.table(eq(17), cap(17), t.ref17SwordSoul);
-    r.table(eq(18), cap(18), t.ref18Rune);
+    for (int kind = eq_type::kFirst; kind <= eq_type::kLast; ++kind)
+        r.table(eq(kind), cap(kind), KindTable{*Eq_Table_View(kind), t});
 
-    r.fits<Bools>(eq(1), cap(1), {{"Bool_Sword", &d.Bool_Sword}, {"Locked_Sword", &d.Locked_Sword}});
-    r.fits<Ints>(eq(1), cap(1), {{"Have_Sword", &d.Have_Sword}, {"Upgrade_Sword", &d.Upgrade_Sword},
-                                 {"Elemental_1_Sword", &d.Elemental_1_Sword}, {"Elemental_2_Sword", &d.Elemental_2_Sword},
-                                 {"Elemental_1_Sword_Rare", &d.Elemental_1_Sword_Rare},
-                                 {"Elemental_2_Sword_Rare", &d.Elemental_2_Sword_Rare}});
-#define EH_FITS_ARMOUR(kind, X)                                                                        \
-    r.fits<Bools>(eq(kind), cap(kind), {{"Bool_" #X, &d.Bool_##X}, {"Locked_" #X, &d.Locked_##X}});    \
-    r.fits<Ints>(eq(kind), cap(kind), {{"Have_" #X, &d.Have_##X}, {"Upgrade_" #X, &d.Upgrade_##X},      \
-                                       {"Ele_1_" #X, &d.Ele_1_##X}, {"Ele_2_" #X, &d.Ele_2_##X},          \
-                                       {"Ele_1_" #X "_Rare", &d.Ele_1_##X##_Rare},                         \
-                                       {"Ele_2_" #X "_Rare", &d.Ele_2_##X##_Rare}});
-    EH_FITS_ARMOUR(2, Sd)
-    EH_FITS_ARMOUR(3, Helmet)
-    EH_FITS_ARMOUR(4, Armor)
-    EH_FITS_ARMOUR(5, Ring)
-    EH_FITS_ARMOUR(6, Belt)
-    EH_FITS_ARMOUR(7, Shoes)
-    EH_FITS_ARMOUR(9, Necklace)
-#undef EH_FITS_ARMOUR
-    r.fits<Bools>(eq(8), cap(8), {{"Bool_Charm", &d.Bool_Charm}, {"Equiped_Charm", &d.Equiped_Charm}});
-    r.fits<Bools>(eq(10), cap(10), {{"Bool_Skin", &d.Bool_Skin}});
-    r.fits<Ints>(eq(10), cap(10), {{"Materials_Skin", &d.Materials_Skin}});
-    r.fits<Bools>(eq(11), cap(11), {{"Eq_11_Artipact_Bool", &d.Eq_11_Artipact_Bool}});
-    r.fits<Ints>(eq(11), cap(11), {{"Eq_11_Artipact_Plus", &d.Eq_11_Artipact_Plus}, {"Eq_11_Artipact_Have", &d.Eq_11_Artipact_Have}});
-    r.fits<Bools>(eq(12), cap(12), {{"Eq_12_Tb_Bool", &d.Eq_12_Tb_Bool}});
-    r.fits<Ints>(eq(12), cap(12), {{"Eq_12_Tb_Plus", &d.Eq_12_Tb_Plus}, {"Eq_12_Tb_Lv", &d.Eq_12_Tb_Lv},
-                                   {"Eq_12_Tb_Have", &d.Eq_12_Tb_Have}});
-    r.fits<Bools>(eq(13), cap(13), {{"Eq_13_Soul_Bool", &d.Eq_13_Soul_Bool}});
-    r.fits<Bools>(eq(14), cap(14), {{"Eq_14_Pet_Bool", &d.Eq_14_Pet_Bool}});
-    r.fits<Ints>(eq(14), cap(14), {{"Eq_14_Pet_Have", &d.Eq_14_Pet_Have}});
-    r.fits<Bools>(eq(15), cap(15), {{"Bool_15_Wing", &d.Bool_15_Wing}});
-    r.fits<Bools>(eq(16), cap(16), {{"Bool_Advanturer", &d.Bool_Advanturer}});
-    r.fits<Bools>(eq(17), cap(17), {{"Bool_17_SwordSoul", &d.Bool_17_SwordSoul}});
-    r.fits<Ints>(eq(17), cap(17), {{"Eq_17_SwordSoul_Lv", &d.Eq_17_SwordSoul_Lv}});
-    r.fits<Bools>(eq(18), cap(18), {{"Eq_18_Bool", &d.Eq_18_Bool}});
-    r.fits<Ints>(eq(18), cap(18), {{"Eq_18_Lv", &d.Eq_18_Lv}});
+    // Every per-key array the record holds for a kind; the first too short is reported.
+    for (int kind = eq_type::kFirst; kind <= eq_type::kLast; ++kind) {
+        bool fits = true;
+        Eq_Columns(kind)->for_each_array([&](const auto& column) {
+            if (fits) fits = r.fits_one(eq(kind), cap(kind), column.name, column.of(d).size());
+        });
+    }
 
     r.table("MAX_INDEX_WEAPON_SP", MAX_INDEX_WEAPON_SP, t.refWeapon_sp);
     r.table("MAX_INDEX_EQUIPMENT_SP", MAX_INDEX_EQUIPMENT_SP, t.refEq_sp);
@@ -154,30 +125,18 @@ bool DataBaseScript::Check_Caps(const DataTableManager& t, const GameData& d, st
 
 int DataBaseScript::Check_Worn_Keys(GameData& d) const {
     int changed = 0;
-    auto check = [&](const char* name, int kind, int32_t& key, bool none_allowed) {
+    for (int kind = eq_type::kFirst; kind <= eq_type::kLast; ++kind) {
+        const EqColumns& c = *Eq_Columns(kind);
+        if (!c.worn) continue;
+        int32_t& key = c.worn.of(d);
         const int cap = Get_Max_Eq_Index_By_Type(kind);
-        const int lowest = none_allowed ? 0 : 1;
-        if (key >= lowest && key <= cap) return;
-        const int fallback = none_allowed ? 0 : 1;
-        eh::log::warn(std::string(name) + " = " + std::to_string(key) + " lies outside " + std::to_string(lowest) + ".." + std::to_string(cap) +
-                      "; it becomes " + std::to_string(fallback));
-        key = fallback;
+        // A key that is never 0 falls back to item 1; one where 0 means none, to none.
+        const int lowest = c.worn_never_none ? 1 : 0;
+        if (key >= lowest && key <= cap) continue;
+        eh::log::warn(std::string(c.worn.name) + " = " + std::to_string(key) + " lies outside " + std::to_string(lowest) +
+                      ".." + std::to_string(cap) + "; it becomes " + std::to_string(lowest));
+        key = lowest;
         ++changed;
-    };
-    check("Equiped_Sword", 1, d.Equiped_Sword, false);
-    check("Equiped_Sd", 2, d.Equiped_Sd, false);
-    check("Equiped_Helmet", 3, d.Equiped_Helmet, false);
-    check("Equiped_Armor", 4, d.Equiped_Armor, false);
-    check("Equiped_Ring", 5, d.Equiped_Ring, false);
-    check("Equiped_Belt", 6, d.Equiped_Belt, false);
-    check("Equiped_Shoes", 7, d.Equiped_Shoes, false);
-    check("Equiped_Necklace", 9, d.Equiped_Necklace, false);
-    check("Equiped_Skin", 10, d.Equiped_Skin, false);
-    check("Equiped_12_Tb", 12, d.Equiped_12_Tb, true);
-    check("Equiped_13_Soul", 13, d.Equiped_13_Soul, true);
-    check("Equiped_14_Pet", 14, d.Equiped_14_Pet, true);
-    check("Equiped_15_Wing", 15, d.Equiped_15_Wing, true);
-    check("Now_Advanturer", 16, d.Now_Advanturer, true);
-    check("Equiped_17_SwordSoul", 17, d.Equiped_17_SwordSoul, true);
+    }
     return changed;
 }

@@ -1,4 +1,7 @@
 // Passives of whole equipment kinds and the columns of the selected items.
+#include <algorithm>
+#include <iterator>
+
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/stat_support.h"
 
@@ -7,6 +10,11 @@ using namespace stats;
 namespace {
 
 int Armour_Passive(int rare, int level) { return Sat(int64_t{rare} * (int64_t{level} + 10)); }
+
+// The passive of one armour piece: its rarity and its upgrade level.
+int Armour_Passive_Of(int kind, int key) {
+    return Armour_Passive(Eq_Table_View(kind)->rarity(Tables(), key), At(Eq_Columns(kind)->upgrade.of(Record()), key));
+}
 
 }  // namespace
 
@@ -26,24 +34,12 @@ int DataBaseScript::Get_SD_Passive(int key) const {
 
 int DataBaseScript::Get_Sd_Passive_Value_by_Lv(int rare, int level) const { return Add(rare, level); }
 
-int DataBaseScript::Get_E3_Passive(int key) const {
-    return Armour_Passive(Tables().refHelmet[key].E_RARE, At(Record().Upgrade_Helmet, key));
-}
-int DataBaseScript::Get_E4_Passive(int key) const {
-    return Armour_Passive(Tables().refArmor[key].E_RARE, At(Record().Upgrade_Armor, key));
-}
-int DataBaseScript::Get_E5_Passive(int key) const {
-    return Armour_Passive(Tables().refRing[key].E_RARE, At(Record().Upgrade_Ring, key));
-}
-int DataBaseScript::Get_E6_Passive(int key) const {
-    return Armour_Passive(Tables().refBelt[key].E_RARE, At(Record().Upgrade_Belt, key));
-}
-int DataBaseScript::Get_E7_Passive(int key) const {
-    return Armour_Passive(Tables().refShoes[key].E_RARE, At(Record().Upgrade_Shoes, key));
-}
-int DataBaseScript::Get_E9_Passive(int key) const {
-    return Armour_Passive(Tables().ref9Necklace[key].E_RARE, At(Record().Upgrade_Necklace, key));
-}
+int DataBaseScript::Get_E3_Passive(int key) const { return Armour_Passive_Of(EqType::Helmet, key); }
+int DataBaseScript::Get_E4_Passive(int key) const { return Armour_Passive_Of(EqType::Armor, key); }
+int DataBaseScript::Get_E5_Passive(int key) const { return Armour_Passive_Of(EqType::Ring, key); }
+int DataBaseScript::Get_E6_Passive(int key) const { return Armour_Passive_Of(EqType::Belt, key); }
+int DataBaseScript::Get_E7_Passive(int key) const { return Armour_Passive_Of(EqType::Shoes, key); }
+int DataBaseScript::Get_E9_Passive(int key) const { return Armour_Passive_Of(EqType::Necklace, key); }
 
 int DataBaseScript::Get_Eq_Passive_Value_by_Lv(int rare, int level) const { return Armour_Passive(rare, level); }
 
@@ -52,92 +48,57 @@ int DataBaseScript::Get_Total_Passive_Eq_Dam_Plus() const { return 0; }
 // ---- sums over owned items
 
 float DataBaseScript::Get_Total_Passive_Damage_Weapon() const {
-    const GameData& d = Record();
-    float sum = 0.0f;
-    const int n = Get_Max_Eq_Index_By_Type(1);
-    for (int k = 1; k <= n; ++k) {
-        if (On(d.Bool_Sword, k)) sum += Get_Sword_Passive_Ef(k);
-    }
-    return sum;
+    return Sum_Owned_Keys<float>(*this, EqType::Sword, [this](int k) { return Get_Sword_Passive_Ef(k); });
 }
 
 int DataBaseScript::Get_Total_Passive_Def_Sd() const {
-    const GameData& d = Record();
-    int64_t sum = 0;
-    const int n = Get_Max_Eq_Index_By_Type(2);
-    for (int k = 1; k <= n; ++k) {
-        if (On(d.Bool_Sd, k)) sum += Get_SD_Passive(k);
-    }
-    return Sat(sum);
+    return Sat(Sum_Owned_Keys<int64_t>(*this, EqType::Shield, [this](int k) { return Get_SD_Passive(k); }));
 }
 
 int DataBaseScript::Get_Total_Passive_Hp_Eq_by_type(int kind) const {
-    const GameData& d = Record();
-    const std::vector<bool>* owned = nullptr;
-    int (DataBaseScript::*passive)(int) const = nullptr;
-    switch (kind) {
-        case 3: owned = &d.Bool_Helmet; passive = &DataBaseScript::Get_E3_Passive; break;
-        case 4: owned = &d.Bool_Armor; passive = &DataBaseScript::Get_E4_Passive; break;
-        case 5: owned = &d.Bool_Ring; passive = &DataBaseScript::Get_E5_Passive; break;
-        case 6: owned = &d.Bool_Belt; passive = &DataBaseScript::Get_E6_Passive; break;
-        case 7: owned = &d.Bool_Shoes; passive = &DataBaseScript::Get_E7_Passive; break;
-        case 9: owned = &d.Bool_Necklace; passive = &DataBaseScript::Get_E9_Passive; break;
-        default: return 0;
-    }
-    int64_t sum = 0;
-    const int n = Get_Max_Eq_Index_By_Type(kind);
-    for (int k = 1; k <= n; ++k) {
-        if (On(*owned, k)) sum += (this->*passive)(k);
-    }
-    return Sat(sum);
+    if (std::find(std::begin(kArmourKinds), std::end(kArmourKinds), kind) == std::end(kArmourKinds)) return 0;
+    return Sat(Sum_Owned_Keys<int64_t>(*this, kind, [kind](int k) { return Armour_Passive_Of(kind, k); }));
 }
 
 int DataBaseScript::Get_Total_Passive_Hp_Equipments() const {
     int64_t sum = 0;
-    for (int kind : {3, 4, 5, 6, 7, 9}) sum += Get_Total_Passive_Hp_Eq_by_type(kind);
+    for (int kind : kArmourKinds) sum += Get_Total_Passive_Hp_Eq_by_type(kind);
     return Sat(sum);
 }
 
 int DataBaseScript::Get_Plus_Passive_TB_ATK() const {
-    return Sat(Sum_Owned(Tables().refTB, Record().Eq_12_Tb_Bool, Get_Max_Eq_Index_By_Type(12),
-                         [](int, const RefTB& r) { return int64_t{r.ITME_ATK}; }));
+    return Sat(Sum_Owned_Of<EqType::Tb>(*this, [](int, const RefTB& r) { return int64_t{r.ITME_ATK}; }));
 }
 
 int DataBaseScript::Get_Plus_Passive_TB_DEF() const {
-    return Sat(Sum_Owned(Tables().refTB, Record().Eq_12_Tb_Bool, Get_Max_Eq_Index_By_Type(12),
-                         [](int, const RefTB& r) { return int64_t{r.ITME_DEF}; }));
+    return Sat(Sum_Owned_Of<EqType::Tb>(*this, [](int, const RefTB& r) { return int64_t{r.ITME_DEF}; }));
 }
 
 int DataBaseScript::Get_Plus_Passive_TB_HP() const {
     const GameData& d = Record();
-    return Sat(Sum_Owned(Tables().refTB, d.Eq_12_Tb_Bool, Get_Max_Eq_Index_By_Type(12), [&](int k, const RefTB& r) {
+    return Sat(Sum_Owned_Of<EqType::Tb>(*this, [&](int k, const RefTB& r) {
         return int64_t{r.ITME_HP} + int64_t{r.ITME_HP_UP} * At(d.Eq_12_Tb_Lv, k);
     }));
 }
 
 int DataBaseScript::Get_Total_Soul_Eq_Dam_Per() const {
-    return Sat(Sum_Owned(Tables().refSwordsoul, Record().Eq_13_Soul_Bool, Get_Max_Eq_Index_By_Type(13),
-                         [](int, const RefSwordsoul& r) { return int64_t{r.ITME_DAM_UP}; }));
+    return Sat(Sum_Owned_Of<EqType::Soul>(*this, [](int, const RefSwordsoul& r) { return int64_t{r.ITME_DAM_UP}; }));
 }
 
 int DataBaseScript::Get_Plus_Passive_Wing_DAMUP_PER() const {
-    return Sat(Sum_Owned(Tables().ref15Wing, Record().Bool_15_Wing, Get_Max_Eq_Index_By_Type(15),
-                         [](int, const Ref15Wing& r) { return int64_t{r.E_PASSIVE_DAM_UP}; }));
+    return Sat(Sum_Owned_Of<EqType::Wing>(*this, [](int, const Ref15Wing& r) { return int64_t{r.E_PASSIVE_DAM_UP}; }));
 }
 
 int DataBaseScript::Get_Total_Passive_Dam_EgoSword() const {
-    return Sat(Sum_Owned(Tables().ref17SwordSoul, Record().Bool_17_SwordSoul, Get_Max_Eq_Index_By_Type(17),
-                         [](int, const Ref17SwordSoul& r) { return int64_t{r.S_DAMUP}; }));
+    return Sat(Sum_Owned_Of<EqType::SwordSoul>(*this, [](int, const Ref17SwordSoul& r) { return int64_t{r.S_DAMUP}; }));
 }
 
 int DataBaseScript::Get_Total_Passive_get_gold_Pet() const {
-    return Sat(Sum_Owned(Tables().ref14Pet, Record().Eq_14_Pet_Bool, Get_Max_Eq_Index_By_Type(14),
-                         [](int, const Ref14Pet& r) { return int64_t{r.S_DROPUP}; }));
+    return Sat(Sum_Owned_Of<EqType::Pet>(*this, [](int, const Ref14Pet& r) { return int64_t{r.S_DROPUP}; }));
 }
 
 int DataBaseScript::Get_Total_Passive_Itemdrop_Skin() const {
-    return Sat(Sum_Owned(Tables().refSkin, Record().Bool_Skin, Get_Max_Eq_Index_By_Type(10),
-                         [](int, const RefSkin& r) { return int64_t{r.S_P_Drop_UP}; }));
+    return Sat(Sum_Owned_Of<EqType::Skin>(*this, [](int, const RefSkin& r) { return int64_t{r.S_P_Drop_UP}; }));
 }
 
 // ---- columns of the selected items

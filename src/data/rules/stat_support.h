@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "data/game_types.h"
 #include "data/globals/event_main.h"
+#include "data/record/eq_columns.h"
 #include "data/record/game_data.h"
 #include "data/rules/number_text.h"
 #include "data/rules/pre_rolled.h"
 #include "data/rules/rule_math.h"
 #include "data/rules/rules_access.h"
 #include "data/tables/DataTableManager.h"
+#include "data/tables/eq_tables.h"
 
 namespace stats {
 
@@ -39,6 +42,28 @@ int64_t Sum_Owned(const tables::Table<Row>& table, const std::vector<bool>& owne
     int64_t sum = 0;
     for (int k = 1; k <= n; ++k)
         if (On(owned, k)) sum += value(k, table[k]);
+    return sum;
+}
+
+// The same over the keys 1..the kind's cap of kind `Kind`, with the kind's owned flags (or,
+// with Flags = &EqColumns::worn_flags, its worn flags) and its table's rows.
+template <int Kind, FlagsColumn EqColumns::*Flags = &EqColumns::owned, class Rules, class Value>
+int64_t Sum_Owned_Of(const Rules& db, Value value) {
+    return Sum_Owned(Eq_Table<Kind>(Tables()), (Eq_Columns(Kind)->*Flags).of(Record()),
+                     db.Get_Max_Eq_Index_By_Type(Kind), value);
+}
+
+// value(key) summed in `Sum` over every owned key 1..cap of a kind given as a number, in
+// ascending order; 0 for a kind without owned flags.
+template <class Sum, class Rules, class Value>
+Sum Sum_Owned_Keys(const Rules& db, int kind, Value value) {
+    const EqColumns* c = Eq_Columns(kind);
+    Sum sum{};
+    if (!c || !c->owned) return sum;
+    const std::vector<bool>& owned = c->owned.of(Record());
+    const int cap = db.Get_Max_Eq_Index_By_Type(kind);
+    for (int k = 1; k <= cap; ++k)
+        if (On(owned, k)) sum += value(k);
     return sum;
 }
 
