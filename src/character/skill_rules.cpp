@@ -6,25 +6,25 @@ using namespace stats;
 
 float DataBaseScript::Get_Data_Skill_Coldtime_Default(int index) const {
     switch (index) {
-        case 0: return 1.0f;
-        case 2: return 25.0f;
-        case 3: return 40.0f;
+        case SkillIndex::Roll: return 1.0f;
+        case SkillIndex::Skill_2: return 25.0f;
+        case SkillIndex::Skill_3: return 40.0f;
         default: return 15.0f;
     }
 }
 
 int DataBaseScript::Get_Data_Skill_Cost_Default(int index) const {
     switch (index) {
-        case 0:
-        case 1:
-        case 2: return 30;
-        case 3: return 40;
+        case SkillIndex::Roll:
+        case SkillIndex::Skill_1:
+        case SkillIndex::Skill_2: return 30;
+        case SkillIndex::Skill_3: return 40;
         default: return 0;
     }
 }
 
 int DataBaseScript::Get_Data_Skill_Damage_Persent_Default(int index) const {
-    return (index >= 1 && index <= 3) ? 100 + 50 * index : 0;
+    return (index >= SkillIndex::Skill_1 && index <= SkillIndex::Skill_3) ? 100 + 50 * index : 0;
 }
 
 int DataBaseScript::Get_Plus_Persent_Skill_Dam_by_Lv(int default_dam, int lv_stone) const {
@@ -42,9 +42,9 @@ float DataBaseScript::Get_Data_Skill_Damage_Persent_float(int skill_index) const
 
 int DataBaseScript::Get_Data_Skill_Damage_Static_Default(int index) const {
     switch (index) {
-        case 1: return 50;
-        case 2: return 70;
-        case 3: return 100;
+        case SkillIndex::Skill_1: return 50;
+        case SkillIndex::Skill_2: return 70;
+        case SkillIndex::Skill_3: return 100;
         default: return 0;
     }
 }

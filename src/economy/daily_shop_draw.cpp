@@ -1,5 +1,7 @@
 // The daily shop's offers, rolled by the new-day reset, and the draws they are made of.
 #include "economy/economy_rules.h"
+
+#include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rules_access.h"
 #include "data/tables/DataTableManager.h"
@@ -39,7 +41,7 @@ std::array<int, 2> DataBaseScript::Get_Index_Box_Draw() const {
 
 int DataBaseScript::Draw_Weapon_by_Rare(int rarity) const {
     const DataTableManager& t = rules::Tables();
-    const int cap = Get_Max_Eq_Index_By_Type(1);
+    const int cap = Get_Max_Eq_Index_By_Type(EqType::Sword);
     if (cap < 1) return 1;
     for (int i = 0; i < 10000; ++i) {
         const int key = eh::Random::RangeInclusive(1, cap);

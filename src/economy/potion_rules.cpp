@@ -1,14 +1,15 @@
 // The potion shop's rules: carry limits, prices, weights and the red potion's uses.
 #include <algorithm>
 
+#include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
 
 int DataBaseScript::Get_Potion_Weight(int potion) const {
     switch (potion) {
-        case 0: return 3;
-        case 1: return 25;
-        case 2:
-        case 3: return 5;
+        case PotionIndex::Red: return 3;
+        case PotionIndex::Immune: return 25;
+        case PotionIndex::Green:
+        case PotionIndex::Purple: return 5;
         default: return 1;
     }
 }
@@ -30,10 +31,10 @@ int DataBaseScript::Get_Red_Potion_Uses(int setting) const {
 
 int DataBaseScript::Get_Potion_Price(int potion) const {
     switch (potion) {
-        case 0: return 50;
-        case 1:
-        case 2: return 500;
-        case 3: return 100;
+        case PotionIndex::Red: return 50;
+        case PotionIndex::Immune:
+        case PotionIndex::Green: return 500;
+        case PotionIndex::Purple: return 100;
         default: return 100;
     }
 }

@@ -7,13 +7,13 @@ namespace shop_rules {
 
 int Get_Total_Sp(const GameData& d) {
     int64_t sum = d.playerLevel;
-    for (int row = 15; row <= 18; ++row) sum += stats::At(d.LV_Ability, row);
+    for (int row = AbilityRow::Sp_Gold; row <= AbilityRow::Sp_Black_Gem; ++row) sum += stats::At(d.LV_Ability, row);
     return stats::Sat(sum);
 }
 
 int Get_Total_Pskill(const GameData& d) {
-    int64_t sum = stats::At(d.Material_Have, 63);
-    for (int row = 26; row <= 29; ++row) sum += stats::At(d.LV_Ability, row);
+    int64_t sum = stats::At(d.Material_Have, Material::Passive_Point);
+    for (int row = AbilityRow::Weight; row <= AbilityRow::Hp_Passive; ++row) sum += stats::At(d.LV_Ability, row);
     return stats::Sat(sum);
 }
 

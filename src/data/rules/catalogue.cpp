@@ -136,23 +136,9 @@ int DataBaseScript::Get_Need_Price_Upgrade_Eq_With_Eq(int, int, int level) const
 int DataBaseScript::Max_Merge_Numb(int) const { return 5; }
 
 double DataBaseScript::Get_Price_Upgrade_Equipment(int, int key, int level) const {
-    // The curve is a 32-bit figure; it stays exact up to level 129, the highest it fits.
-    // Beyond that it is held at the int range instead of wrapping.
-    // Far beyond the last level every band is held at the top anyway; bounding the level
-    // keeps the 64-bit products exact.
-    const int64_t L = std::clamp<int64_t>(level, -100000, 100000);
-    int64_t f;
-    if (L <= 9) f = 10 * L * L + 10;
-    else if (L <= 19) f = 20 * L * L;
-    else if (L <= 29) f = 50 * L * L - 10000;
-    else if (L <= 39) f = 100 * L * L - 50000;
-    else if (L <= 49) f = 3 * L * L * L;
-    else if (L <= 59) f = 5 * L * L * L;
-    else if (L <= 69) f = 10 * L * L * L;
-    else if (L <= 79) f = 25 * L * L * L - 5000000;
-    else if (L <= 89) f = 100 * L * L * L - 45000000;
-    else f = 1000 * L * L * L;
-    return static_cast<double>(key) * static_cast<double>(rules::Saturate_Int(f));
+    // The ability rows' curve: a 32-bit figure, exact up to level 129, held at the int range
+    // beyond.
+    return static_cast<double>(key) * static_cast<double>(Price_Band_Curve(level));
 }
 
 int DataBaseScript::Get_Max_Lv_Rune(int) const { return 5; }

@@ -1,4 +1,5 @@
 // Fixed colours and the colours by rarity, grade, drop class, box and adventurer grade.
+#include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
 
 namespace {
@@ -49,18 +50,18 @@ eh::Color DataBaseScript::Get_Color_By_Index(int kind, int key) const { return G
 eh::Color DataBaseScript::Get_Color_By_Grade(int key) const { return Get_Color_Star(Get_Eq_Rare_by_Grade_Numb(key)); }
 
 eh::Color DataBaseScript::Get_Color_Equipment(int kind, int key) const {
-    if (kind == 16) return Get_Color_Advanturer_Grade(key);
+    if (kind == EqType::Adventurer) return Get_Color_Advanturer_Grade(key);
     return Get_Color_Star(Get_Rare_By_Eq_type_Index(kind, key));
 }
 
 eh::Color DataBaseScript::Get_Color_by_Drop_INT(int drop_class) const {
     switch (drop_class) {
-        case 0: return kGrey;
-        case 1: return kRed;
-        case 2: return Rgb(255, 114, 114);
-        case 4: return Rgb(114, 255, 114);
-        case 5: return kGreen;
-        default: return kWhite;  // 3 and every other class
+        case DropChanceClass::None: return kGrey;
+        case DropChanceClass::Very_Low: return kRed;
+        case DropChanceClass::Low: return Rgb(255, 114, 114);
+        case DropChanceClass::High: return Rgb(114, 255, 114);
+        case DropChanceClass::Very_High: return kGreen;
+        default: return kWhite;  // Normal and every other class
     }
 }
 

@@ -1,5 +1,8 @@
 // Names of chapters, bosses, draws, rarities, grades, attack-speed classes and modes; the
 // seconds and cool-down words and the tab sprites.
+#include <iterator>
+
+#include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rules_access.h"
 #include "data/tables/DataTableManager.h"
@@ -22,10 +25,10 @@ std::string DataBaseScript::Get_String_Name_Boss(int chapter) const {
 
 std::string DataBaseScript::Get_String_Draw_Type(int draw_type) const {
     switch (draw_type) {
-        case 0: return Language(4);
-        case 1: return Language(80);
-        case 2: return Language(378);
-        case 12: return Language(857);
+        case DrawType::Weapon: return Language(4);
+        case DrawType::Armour: return Language(80);
+        case DrawType::Accessory: return Language(378);
+        case DrawType::Tb: return Language(857);
         default: return "";
     }
 }
@@ -38,14 +41,14 @@ std::string DataBaseScript::Get_String_Rare_Name(int rarity) const {
 }
 
 std::string DataBaseScript::Get_String_Grade_Name(int kind, int key) const {
-    if (kind == 0) return "";
-    if (kind == 8 || (kind >= 10 && kind <= 18)) return "no." + std::to_string(key);
+    if (kind == EqType::None) return "";
+    if (kind == EqType::Charm || (kind >= EqType::Skin && kind <= EqType::Rune)) return "no." + std::to_string(key);
     return rules::Tables().refWeapon[key].WP_ETC;
 }
 
 std::string DataBaseScript::Get_String_Grade_View(int rarity) const {
     if (rarity < 1 || rarity > 6) return " ~ ";
-    return Get_String_Grade_Name(1, 6 * rarity - 5) + " ~ " + Get_String_Grade_Name(1, 6 * rarity);
+    return Get_String_Grade_Name(EqType::Sword, 6 * rarity - 5) + " ~ " + Get_String_Grade_Name(EqType::Sword, 6 * rarity);
 }
 
 int DataBaseScript::Get_Spd_Type_Attack_Speed(float bonus) const {
@@ -64,11 +67,13 @@ std::string DataBaseScript::Get_String_Attack_Speed_Name(int speed_class) const 
 }
 
 std::string DataBaseScript::Get_String_Name_Dungeon(int mode, int stage, bool with_stage) const {
+    // By `GameMode`, the hunting ground to the world boss.
     static constexpr int kText[] = {963, 863, 862, 974, 534, 922, 924, 537, 1019, 911};
-    if (mode < 0 || mode > 9) return "";
+    static_assert(std::size(kText) == GameMode::World_Boss + 1);
+    if (mode < GameMode::Hunting_Ground || mode > GameMode::World_Boss) return "";
     std::string name = Language(kText[mode]);
-    // Mode 5 has a single stage and never shows it.
-    if (with_stage && mode != 5) name += " " + std::to_string(stage);
+    // The treasure guardian has a single stage and never shows it.
+    if (with_stage && mode != GameMode::Treasure_Guardian) name += " " + std::to_string(stage);
     return name;
 }
 

@@ -5,7 +5,7 @@
 using namespace stats;
 
 int DataBaseScript::Get_Total_Player_Default_Damage() const {
-    const int64_t sum = int64_t{Trunc(Get_AB_1_STR_DAM_by_Stat(Get_Total_Str()))} + Trunc(Get_All_Eq_Sp_by_Index(1)) +
+    const int64_t sum = int64_t{Trunc(Get_AB_1_STR_DAM_by_Stat(Get_Total_Str()))} + Trunc(Get_All_Eq_Sp_by_Index(SpIndex::Dam)) +
                         GetData_TotalCL_Added_Dam() + GetData_Ability_Added_Dam_Gold_Now() +
                         GetData_Ability_Added_Dam_Ruby_Now() + GetData_Ability_Added_Dam_BCoin_Now() +
                         Get_Plus_Passive_TB_ATK();
@@ -28,7 +28,7 @@ int DataBaseScript::Get_Total_Damage() const {
 }
 
 int DataBaseScript::Get_Total_Added_Persent_Damage() const {
-    const int64_t sum = int64_t{GetData_TotalCL_Added_Dam_Per()} + Trunc(Get_All_Eq_Sp_by_Index(2)) +
+    const int64_t sum = int64_t{GetData_TotalCL_Added_Dam_Per()} + Trunc(Get_All_Eq_Sp_by_Index(SpIndex::Dam_Per)) +
                         Trunc(Get_Total_Passive_Damage_Weapon()) + Get_Total_Equip_Ring_Dam_Persent() +
                         Get_Total_Equiped_Damup_Pet() + Get_Plus_Passive_TB_DAMUP_PER() + Get_Total_Soul_Eq_Dam_Per() +
                         Get_Plus_Passive_Wing_DAMUP_PER() + Get_Total_Advanturer_Dam_Per_up() +
@@ -39,7 +39,7 @@ int DataBaseScript::Get_Total_Added_Persent_Damage() const {
 int DataBaseScript::Get_Total_Plus_Persent_Damage() const { return Get_Total_Added_Persent_Damage(); }
 
 int DataBaseScript::Get_Total_Plus_Attack_Speed() const {
-    const int64_t sum = int64_t{GetData_TotalCL_Added_Attack_Speed()} + Trunc(Get_All_Eq_Sp_by_Index(17)) +
+    const int64_t sum = int64_t{GetData_TotalCL_Added_Attack_Speed()} + Trunc(Get_All_Eq_Sp_by_Index(SpIndex::Attack_Speed)) +
                         Get_Total_Equip_Necklace_AttackSpeed_Persent() + Get_Total_Equiped_Attack_Speed_Skin();
     return Sat(sum);
 }
@@ -49,7 +49,7 @@ float DataBaseScript::Get_Toal_Plus_Attack_Speed_float() const {
 }
 
 float DataBaseScript::Get_Total_Double_Persent() const {
-    return (Get_All_Eq_Sp_by_Index(20) + GetData_Ability_Added_Double_Per_Ruby_Now()) +
+    return (Get_All_Eq_Sp_by_Index(SpIndex::Double_Per) + GetData_Ability_Added_Double_Per_Ruby_Now()) +
            static_cast<float>(GetData_TotalCL_Added_Double_Per());
 }
 
@@ -62,7 +62,7 @@ float DataBaseScript::Get_Total_Plus_Range(bool /*player*/) const { return 0.0f;
 float DataBaseScript::Get_Default_Cri_Per() const { return 5.0f; }
 
 float DataBaseScript::Get_Total_Critical_Persent_Plus() const {
-    return ((Get_All_Eq_Sp_by_Index(18) + GetData_Ability_Added_Cri_Dam_Gold_Now()) +
+    return ((Get_All_Eq_Sp_by_Index(SpIndex::Cri_Per) + GetData_Ability_Added_Cri_Dam_Gold_Now()) +
             GetData_Ability_Added_Cri_Dam_Ruby_Now()) +
            static_cast<float>(GetData_TotalCL_Added_Cri_Per());
 }
@@ -72,7 +72,7 @@ float DataBaseScript::Get_Total_Critical_Persent() const { return Get_Total_Crit
 float DataBaseScript::Get_Default_Cri_Dam() const { return 50.0f; }
 
 float DataBaseScript::Get_Total_Critical_Damage_Plus() const {
-    return (((Get_All_Eq_Sp_by_Index(19) + static_cast<float>(GetData_TotalCL_Added_Cri_Dam())) +
+    return (((Get_All_Eq_Sp_by_Index(SpIndex::Cri_Dam) + static_cast<float>(GetData_TotalCL_Added_Cri_Dam())) +
              GetData_Ability_Added_Cri_Per_Gold_Now()) +
             GetData_Ability_Added_Cri_Per_Ruby_Now()) +
            Get_AB_5_STR2_CRI_DAMUP_by_Stat(Get_Total_Str_2());

@@ -23,7 +23,7 @@ int DataBaseScript::Get_Total_Plus_Def() const {
     const GameData& d = Record();
     const int e = d.Equiped_Sd;
     const int64_t shield = e == 0 ? 0 : int64_t{Tables().refShield[e].E_DEF_by_Lv} * At(d.Upgrade_Sd, e);
-    const int64_t sum = shield + Get_Total_Passive_Def_Sd() + Trunc(Get_All_Eq_Sp_by_Index(3)) +
+    const int64_t sum = shield + Get_Total_Passive_Def_Sd() + Trunc(Get_All_Eq_Sp_by_Index(SpIndex::Def)) +
                         GetData_TotalCL_Added_Def() + GetData_Ability_Added_Def_Gold_Now() + Get_Plus_Passive_TB_DEF();
     return Sat(sum);
 }
@@ -31,7 +31,7 @@ int DataBaseScript::Get_Total_Plus_Def() const {
 int DataBaseScript::Get_Total_Defense_Plus_Persent() const {
     const int e = Record().Equiped_Sd;
     const int64_t shield = e == 0 ? 0 : Tables().refShield[e].E_DEF;
-    return Sat(shield + Trunc(Get_All_Eq_Sp_by_Index(4)) + GetData_TotalCL_Added_Def_Per());
+    return Sat(shield + Trunc(Get_All_Eq_Sp_by_Index(SpIndex::Def_Per)) + GetData_TotalCL_Added_Def_Per());
 }
 
 int DataBaseScript::Get_Total_Defense() const {
@@ -51,7 +51,7 @@ int DataBaseScript::Get_Total_Damage_Reduction() const {
 }
 
 int DataBaseScript::Get_Total_Reduction() const {
-    return Sat(int64_t{GetData_TotalCL_Added_Reduction()} + Trunc(Get_All_Eq_Sp_by_Index(9)));
+    return Sat(int64_t{GetData_TotalCL_Added_Reduction()} + Trunc(Get_All_Eq_Sp_by_Index(SpIndex::Reduction)));
 }
 
 float DataBaseScript::Get_Total_Blocking() const {
@@ -61,7 +61,7 @@ float DataBaseScript::Get_Total_Blocking() const {
 }
 
 float DataBaseScript::Get_Total_Regist() const {
-    return Get_All_Eq_Sp_by_Index(14) + (GetData_Ability_Added_Regist_BCoin_Now() + 5.0f) +
+    return Get_All_Eq_Sp_by_Index(SpIndex::Magic_Regist) + (GetData_Ability_Added_Regist_BCoin_Now() + 5.0f) +
            static_cast<float>(GetData_TotalCL_Added_Magic_Regist());
 }
 
@@ -70,7 +70,7 @@ float DataBaseScript::Get_Total_Regist_Div(int condition) const { return Get_Dat
 // ---- health
 
 int DataBaseScript::Get_Total_Plus_Hp() const {
-    const int64_t sum = int64_t{GetData_TotalCL_Added_Hp()} + Trunc(Get_All_Eq_Sp_by_Index(5)) +
+    const int64_t sum = int64_t{GetData_TotalCL_Added_Hp()} + Trunc(Get_All_Eq_Sp_by_Index(SpIndex::Hp)) +
                         GetData_Ability_Added_Hp_Gold_Now() + Get_Total_Passive_Hp_Equipments() +
                         Get_Plus_Passive_TB_HP() + GetData_Ability_Added_Hp_29_Now();
     return Sat(sum);
@@ -81,13 +81,13 @@ int DataBaseScript::Get_Total_Hp() const {
 }
 
 int DataBaseScript::Get_Total_Plus_Persent_Hp() const {
-    const int64_t sum = int64_t{GetData_TotalCL_Added_Hp_Per()} + Trunc(Get_All_Eq_Sp_by_Index(6)) +
+    const int64_t sum = int64_t{GetData_TotalCL_Added_Hp_Per()} + Trunc(Get_All_Eq_Sp_by_Index(SpIndex::Hp_Per)) +
                         Get_Total_Equip_Equipment_Hp_Persent() + Get_Total_Advanturer_Hp_Per_up();
     return Sat(sum);
 }
 
 int DataBaseScript::Get_Total_Natural_Heal() const {
-    const int64_t sum = int64_t{Trunc(Get_All_Eq_Sp_by_Index(26))} + GetData_TotalCL_Natural_Heal() +
+    const int64_t sum = int64_t{Trunc(Get_All_Eq_Sp_by_Index(SpIndex::Natural_Heal))} + GetData_TotalCL_Natural_Heal() +
                         GetData_Ability_Added_Natural_Heal_27_Now() + 1;
     return Sat(sum);
 }

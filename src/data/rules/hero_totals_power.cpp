@@ -44,8 +44,9 @@ DataBaseScript::Power_Inputs DataBaseScript::Get_Total_Power_Inputs() const {
     in.Cri_Per_Plus = Get_Total_Critical_Persent_Plus();
     in.Cri_Dam_Plus = Get_Total_Critical_Damage_Plus();
     int64_t levels = 0;
-    for (int k = 1; k <= 3; ++k) levels += int64_t{At(d.Skill_Lv, k)} + At(d.Skill_Lv_Stone, k);
-    for (int k = 0; k <= 3; ++k) levels += At(d.Potion_Lv, k);
+    for (int k = SkillIndex::Skill_1; k <= SkillIndex::Skill_3; ++k)
+        levels += int64_t{At(d.Skill_Lv, k)} + At(d.Skill_Lv_Stone, k);
+    for (int k = PotionIndex::Red; k <= PotionIndex::Purple; ++k) levels += At(d.Potion_Lv, k);
     in.L = Sat(levels);
     return in;
 }

@@ -89,7 +89,9 @@ int DataBaseScript::Get_Equipment_Sp_Rare_Rare(int excluded, int type, int rare)
     });
 }
 
-int DataBaseScript::Get_Draw_Equipment_Shield_Sp_Index() const { return eh::Random::RangeInclusive(0, 9); }
+int DataBaseScript::Get_Draw_Equipment_Shield_Sp_Index() const {
+    return eh::Random::RangeInclusive(ConditionIndex::Stun, ConditionIndex::Miss_Down);
+}
 
 std::array<int, 3> DataBaseScript::Get_WP_SP_Index(int weapon_key) const {
     const RefWeapon& w = Tables().refWeapon[weapon_key];

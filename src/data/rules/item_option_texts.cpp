@@ -24,6 +24,7 @@ constexpr SpText kSpTexts[] = {
     {344, "+", "%"}, {988, "+", ""},
 };
 constexpr int kSpTextCount = static_cast<int>(std::size(kSpTexts));
+static_assert(kSpTextCount == sp_index::kCount, "a text for every bonus index");
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "data/game_types.h"
 #include "data/record/game_data.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rule_math.h"
@@ -154,9 +155,10 @@ int DataBaseScript::Get_Material_Break_Eq(int type, int rarity) const {
     static constexpr int kShoes[] = {27, 28, 29, 30, 46};
     static constexpr int kNecklace[] = {32, 33, 34, 35, 46};
     switch (type) {
-        case 3: case 4: case 5: case 6: case 10: return kArmour[rarity - 1];
-        case 7: return kShoes[rarity - 1];
-        case 9: return kNecklace[rarity - 1];
+        case EqType::Helmet: case EqType::Armor: case EqType::Ring: case EqType::Belt: case EqType::Skin:
+            return kArmour[rarity - 1];
+        case EqType::Shoes: return kShoes[rarity - 1];
+        case EqType::Necklace: return kNecklace[rarity - 1];
         default: return 21;
     }
 }
@@ -177,7 +179,7 @@ int DataBaseScript::Need_Gold_Upgrade_Talent(int level) const { return rules::Sa
 int DataBaseScript::Get_Numb_Charm_Have() const {
     const GameData& d = rules::Record();
     int owned = 0;
-    for (int k = 1; k <= Get_Max_Eq_Index_By_Type(8); ++k) owned += Entry(d.Bool_Charm, k) ? 1 : 0;
+    for (int k = 1; k <= Get_Max_Eq_Index_By_Type(EqType::Charm); ++k) owned += Entry(d.Bool_Charm, k) ? 1 : 0;
     return owned;
 }
 
@@ -193,7 +195,7 @@ bool DataBaseScript::Check_Charm_Not_Equiped(int page) const {
 bool DataBaseScript::Check_Artifact_Not_Craft_Upgrade() const {
     const GameData& d = rules::Record();
     const DataTableManager& t = rules::Tables();
-    for (int k = 1; k <= Get_Max_Eq_Index_By_Type(11); ++k) {
+    for (int k = 1; k <= Get_Max_Eq_Index_By_Type(EqType::Artifact); ++k) {
         const int64_t copies = Entry(d.Eq_11_Artipact_Have, k);
         const int64_t craft = Get_Price_Numb_Craft_Artifact(t.ref11Artipact[k].ITEM_RARE);
         const int level = Entry(d.Eq_11_Artipact_Plus, k);

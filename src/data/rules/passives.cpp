@@ -11,6 +11,19 @@ namespace {
 
 int Armour_Passive(int rare, int level) { return Sat(int64_t{rare} * (int64_t{level} + 10)); }
 
+// A column of the kind's rows summed over its owned items.
+template <int Kind, class Row>
+int Owned_Column_Sum(const DataBaseScript& db, int32_t Row::*column) {
+    return Sat(Sum_Owned_Of<Kind>(db, [column](int, const Row& r) { return int64_t{r.*column}; }));
+}
+
+// A column of the worn item's row; 0 while none is worn.
+template <int Kind, class Row>
+int Worn_Column(int32_t Row::*column) {
+    const int k = Eq_Columns(Kind)->worn.of(Record());
+    return k <= 0 ? 0 : Eq_Table<Kind>(Tables())[k].*column;
+}
+
 // The passive of one armour piece: its rarity and its upgrade level.
 int Armour_Passive_Of(int kind, int key) {
     return Armour_Passive(Eq_Table_View(kind)->rarity(Tables(), key), At(Eq_Columns(kind)->upgrade.of(Record()), key));
@@ -67,11 +80,11 @@ int DataBaseScript::Get_Total_Passive_Hp_Equipments() const {
 }
 
 int DataBaseScript::Get_Plus_Passive_TB_ATK() const {
-    return Sat(Sum_Owned_Of<EqType::Tb>(*this, [](int, const RefTB& r) { return int64_t{r.ITME_ATK}; }));
+    return Owned_Column_Sum<EqType::Tb>(*this, &RefTB::ITME_ATK);
 }
 
 int DataBaseScript::Get_Plus_Passive_TB_DEF() const {
-    return Sat(Sum_Owned_Of<EqType::Tb>(*this, [](int, const RefTB& r) { return int64_t{r.ITME_DEF}; }));
+    return Owned_Column_Sum<EqType::Tb>(*this, &RefTB::ITME_DEF);
 }
 
 int DataBaseScript::Get_Plus_Passive_TB_HP() const {
@@ -82,41 +95,32 @@ int DataBaseScript::Get_Plus_Passive_TB_HP() const {
 }
 
 int DataBaseScript::Get_Total_Soul_Eq_Dam_Per() const {
-    return Sat(Sum_Owned_Of<EqType::Soul>(*this, [](int, const RefSwordsoul& r) { return int64_t{r.ITME_DAM_UP}; }));
+    return Owned_Column_Sum<EqType::Soul>(*this, &RefSwordsoul::ITME_DAM_UP);
 }
 
 int DataBaseScript::Get_Plus_Passive_Wing_DAMUP_PER() const {
-    return Sat(Sum_Owned_Of<EqType::Wing>(*this, [](int, const Ref15Wing& r) { return int64_t{r.E_PASSIVE_DAM_UP}; }));
+    return Owned_Column_Sum<EqType::Wing>(*this, &Ref15Wing::E_PASSIVE_DAM_UP);
 }
 
 int DataBaseScript::Get_Total_Passive_Dam_EgoSword() const {
-    return Sat(Sum_Owned_Of<EqType::SwordSoul>(*this, [](int, const Ref17SwordSoul& r) { return int64_t{r.S_DAMUP}; }));
+    return Owned_Column_Sum<EqType::SwordSoul>(*this, &Ref17SwordSoul::S_DAMUP);
 }
 
 int DataBaseScript::Get_Total_Passive_get_gold_Pet() const {
-    return Sat(Sum_Owned_Of<EqType::Pet>(*this, [](int, const Ref14Pet& r) { return int64_t{r.S_DROPUP}; }));
+    return Owned_Column_Sum<EqType::Pet>(*this, &Ref14Pet::S_DROPUP);
 }
 
 int DataBaseScript::Get_Total_Passive_Itemdrop_Skin() const {
-    return Sat(Sum_Owned_Of<EqType::Skin>(*this, [](int, const RefSkin& r) { return int64_t{r.S_P_Drop_UP}; }));
+    return Owned_Column_Sum<EqType::Skin>(*this, &RefSkin::S_P_Drop_UP);
 }
 
 // ---- columns of the selected items
 
-int DataBaseScript::Get_Plus_Passive_TB_DAMUP_PER() const {
-    const int k = Record().Equiped_12_Tb;
-    return k <= 0 ? 0 : Tables().refTB[k].ITME_DAM_UP;
-}
+int DataBaseScript::Get_Plus_Passive_TB_DAMUP_PER() const { return Worn_Column<EqType::Tb>(&RefTB::ITME_DAM_UP); }
 
-int DataBaseScript::Get_Total_Equiped_Damup_Pet() const {
-    const int k = Record().Equiped_14_Pet;
-    return k <= 0 ? 0 : Tables().ref14Pet[k].S_ASUP;
-}
+int DataBaseScript::Get_Total_Equiped_Damup_Pet() const { return Worn_Column<EqType::Pet>(&Ref14Pet::S_ASUP); }
 
-int DataBaseScript::Get_Total_Equiped_Attack_Speed_Skin() const {
-    const int k = Record().Equiped_Skin;
-    return k <= 0 ? 0 : Tables().refSkin[k].S_A_Damage_UP;
-}
+int DataBaseScript::Get_Total_Equiped_Attack_Speed_Skin() const { return Worn_Column<EqType::Skin>(&RefSkin::S_A_Damage_UP); }
 
 int DataBaseScript::Get_Total_Equip_Ring_Dam_Persent() const { return Tables().refRing[Record().Equiped_Ring].E_ATTACK_SPEED; }
 
@@ -132,17 +136,8 @@ int DataBaseScript::Get_Total_Equip_Equipment_Hp_Persent() const {
     return Sat(sum);
 }
 
-int DataBaseScript::Get_Total_Advanturer_Dam_Per_up() const {
-    const int k = Record().Now_Advanturer;
-    return k <= 0 ? 0 : Tables().ref16Advanturer[k].S_DAMUP;
-}
+int DataBaseScript::Get_Total_Advanturer_Dam_Per_up() const { return Worn_Column<EqType::Adventurer>(&Ref16Advanturer::S_DAMUP); }
 
-int DataBaseScript::Get_Total_Advanturer_Hp_Per_up() const {
-    const int k = Record().Now_Advanturer;
-    return k <= 0 ? 0 : Tables().ref16Advanturer[k].S_HPUP;
-}
+int DataBaseScript::Get_Total_Advanturer_Hp_Per_up() const { return Worn_Column<EqType::Adventurer>(&Ref16Advanturer::S_HPUP); }
 
-int DataBaseScript::Get_Total_Advanturer_Potion_Per_up() const {
-    const int k = Record().Now_Advanturer;
-    return k <= 0 ? 0 : Tables().ref16Advanturer[k].S_POTIONUP;
-}
+int DataBaseScript::Get_Total_Advanturer_Potion_Per_up() const { return Worn_Column<EqType::Adventurer>(&Ref16Advanturer::S_POTIONUP); }

@@ -8,11 +8,12 @@ using namespace stats;
 
 namespace {
 
-// By condition 0..9: seconds and the language text of the name.
-constexpr float kConditionSeconds[10] = {2, 5, 5, 5, 5, 6, 5, 8, 8, 8};
-constexpr int kConditionName[10] = {602, 604, 603, 605, 609, 612, 608, 937, 616, 1015};
+// By `ConditionIndex`: seconds and the language text of the name.
+constexpr float kConditionSeconds[condition_index::kCount] = {2, 5, 5, 5, 5, 6, 5, 8, 8, 8};
+constexpr int kConditionName[condition_index::kCount] = {602, 604, 603, 605, 609, 612, 608, 937, 616, 1015};
 
-float Condition_Seconds(int index) { return (index >= 0 && index < 10) ? kConditionSeconds[index] : 5.0f; }
+bool Is_Condition(int index) { return index >= 0 && index < condition_index::kCount; }
+float Condition_Seconds(int index) { return Is_Condition(index) ? kConditionSeconds[index] : 5.0f; }
 
 // A tick: h / divisor from eleven times the divisor on, 10 below it, at most 30000.
 int Tick(int health, int divisor) {
@@ -30,7 +31,7 @@ float DataBaseScript::Get_Duration_Time_Debuff(int condition) const { return Con
 float DataBaseScript::Get_Duration_Dot_Time_Delay(int /*index*/) const { return 1.0f; }
 
 std::string DataBaseScript::Get_String_Sp_Debuff_Condition_Name(int condition) const {
-    return Lang((condition >= 0 && condition < 10) ? kConditionName[condition] : 601);
+    return Lang(Is_Condition(condition) ? kConditionName[condition] : 601);
 }
 
 int DataBaseScript::Get_Sp_Fire_Dot(int health) const { return Tick(health, 100); }

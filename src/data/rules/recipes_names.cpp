@@ -1,5 +1,6 @@
 // Craft recipes, display names, sprite names, frame colours and stars, and the damage
 // spread of a hit.
+#include "data/game_types.h"
 #include "data/record/game_data.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rule_math.h"
@@ -43,12 +44,12 @@ std::array<int, 5> DataBaseScript::GetData_Craft_Equipment(int kind, int rarity)
     const int* a = kOther;
     bool fallback_by_rarity = true;  // the sword, shield, helmet, armour, belt and shoes
     switch (kind) {
-        case 1: a = kSword; break;
-        case 2: case 3: a = kShieldHelmet; break;
-        case 4: a = kArmor; break;
-        case 6: case 7: a = kBeltShoes; break;
-        case 5: a = kRing; fallback_by_rarity = false; break;
-        case 9: a = kNecklace; fallback_by_rarity = false; break;
+        case EqType::Sword: a = kSword; break;
+        case EqType::Shield: case EqType::Helmet: a = kShieldHelmet; break;
+        case EqType::Armor: a = kArmor; break;
+        case EqType::Belt: case EqType::Shoes: a = kBeltShoes; break;
+        case EqType::Ring: a = kRing; fallback_by_rarity = false; break;
+        case EqType::Necklace: a = kNecklace; fallback_by_rarity = false; break;
         default: fallback_by_rarity = false; break;
     }
     if (rarity < 1 || rarity > 6) {
@@ -58,7 +59,7 @@ std::array<int, 5> DataBaseScript::GetData_Craft_Equipment(int kind, int rarity)
     static constexpr int kCountA[] = {10, 10, 10, 100, 1000, 10000};
     static constexpr int kGold[] = {500, 10000, 100000, 1000000, 10000000, 50000000};
     const int i = rarity - 1;
-    return {a[i], kCountA[i], 70 + rarity, 1, kGold[i]};
+    return {a[i], kCountA[i], material::Craft_Material(rarity), 1, kGold[i]};
 }
 
 std::array<int, 5> DataBaseScript::GetData_Craft_Skin(int key) const {
@@ -82,29 +83,29 @@ std::string DataBaseScript::Get_Name_Equipment(int kind, int key) const {
     const DataTableManager& t = rules::Tables();
     auto numbered = [&](int word) { return "no." + std::to_string(key) + " " + t.GetLanguageData(word); };
     switch (kind) {
-        case 1: return Name_Or_Empty(t.refWeapon[key].WP_NAME_INT);
-        case 2: return Name_Or_Empty(t.refShield[key].E_NAME);
-        case 3: return Name_Or_Empty(t.refHelmet[key].E_NAME);
-        case 4: return Name_Or_Empty(t.refArmor[key].E_NAME);
-        case 5: return Name_Or_Empty(t.refRing[key].E_NAME);
-        case 6: return Name_Or_Empty(t.refBelt[key].E_NAME);
-        case 7: return Name_Or_Empty(t.refShoes[key].E_NAME);
-        case 9: return Name_Or_Empty(t.ref9Necklace[key].E_NAME);
-        case 10: return Name_Or_Empty(t.refSkin[key].S_NAME);
-        case 15: return Name_Or_Empty(t.ref15Wing[key].E_NAME);
-        case 13: {
+        case EqType::Sword: return Name_Or_Empty(t.refWeapon[key].WP_NAME_INT);
+        case EqType::Shield: return Name_Or_Empty(t.refShield[key].E_NAME);
+        case EqType::Helmet: return Name_Or_Empty(t.refHelmet[key].E_NAME);
+        case EqType::Armor: return Name_Or_Empty(t.refArmor[key].E_NAME);
+        case EqType::Ring: return Name_Or_Empty(t.refRing[key].E_NAME);
+        case EqType::Belt: return Name_Or_Empty(t.refBelt[key].E_NAME);
+        case EqType::Shoes: return Name_Or_Empty(t.refShoes[key].E_NAME);
+        case EqType::Necklace: return Name_Or_Empty(t.ref9Necklace[key].E_NAME);
+        case EqType::Skin: return Name_Or_Empty(t.refSkin[key].S_NAME);
+        case EqType::Wing: return Name_Or_Empty(t.ref15Wing[key].E_NAME);
+        case EqType::Soul: {
             std::string name = t.Get_Name_Data(t.refSwordsoul[key].ITEM_NAME_INT);
             // Souls 9..18 come in pairs of one rarity each, 1 to 5.
             if (key >= 9 && key <= 18) name += " (" + Get_String_Rare_Name((key - 9) / 2 + 1) + ")";
             return name;
         }
-        case 8: return numbered(876);
-        case 11: return numbered(642);
-        case 14: return numbered(464);
-        case 17: return numbered(675);
-        case 18: return numbered(488);
-        case 12: return Get_Name_TB(key);
-        case 16: return Get_String_Advanturer_Grade(key);
+        case EqType::Charm: return numbered(876);
+        case EqType::Artifact: return numbered(642);
+        case EqType::Pet: return numbered(464);
+        case EqType::SwordSoul: return numbered(675);
+        case EqType::Rune: return numbered(488);
+        case EqType::Tb: return Get_Name_TB(key);
+        case EqType::Adventurer: return Get_String_Advanturer_Grade(key);
         default: return t.Get_Name_Data(1);
     }
 }
@@ -133,12 +134,12 @@ std::string DataBaseScript::Get_String_Advanturer_Grade(int key) const {
 
 std::string DataBaseScript::Get_Sprite_Name_Eq(int kind, int key) const {
     const DataTableManager& t = rules::Tables();
-    if (kind == 0) return "m" + std::to_string(key);
+    if (kind == EqType::None) return "m" + std::to_string(key);  // a material
     if (key > 0) {
         // Charms share one icon per rarity, with a second set for the second page.
-        if (kind == 8) return "e_8_" + std::to_string(t.refBook[key].E_RARE) + (key > 100 ? "_2" : "");
-        if (kind == 12) return "e_12_" + std::to_string(t.refTB[key].ITEM_RARE);
-        if (kind == 14) return "z" + std::to_string(key);
+        if (kind == EqType::Charm) return "e_8_" + std::to_string(t.refBook[key].E_RARE) + (key > 100 ? "_2" : "");
+        if (kind == EqType::Tb) return "e_12_" + std::to_string(t.refTB[key].ITEM_RARE);
+        if (kind == EqType::Pet) return "z" + std::to_string(key);
     }
     return "e_" + std::to_string(kind) + "_" + std::to_string(key);
 }
@@ -147,39 +148,39 @@ std::string DataBaseScript::Get_Sprite_Name_Potion(int potion, int) const { retu
 
 std::string DataBaseScript::Get_Sprite_Name_by_Buy_Type(int buy_type, int index) const {
     switch (buy_type) {
-        case 0: case 9: return "m" + std::to_string(index);
-        case 1: return "Icon_gold";
-        case 2: return "Icon_gem";
-        case 3: return "Icon_ruby";
-        case 4: return "Icon_bcoin";
-        case 5: return "Icon_blackgem";
-        case 6: return "Icon_greengem";
-        case 7: return "Icon_egg";
-        case 8: return "Icon_soul";
-        case 10: return Get_Sprite_Name_Eq(10, index);
-        case 81: return "m81";
-        case 100: return Get_Sprite_Name_Potion(index, 0);
+        case BuyType::Material_Icon: case BuyType::Material: return "m" + std::to_string(index);
+        case BuyType::Gold: return "Icon_gold";
+        case BuyType::Gem: return "Icon_gem";
+        case BuyType::Ruby: return "Icon_ruby";
+        case BuyType::BCoin: return "Icon_bcoin";
+        case BuyType::Black_Gem: return "Icon_blackgem";
+        case BuyType::Green_Gem: return "Icon_greengem";
+        case BuyType::Egg: return "Icon_egg";
+        case BuyType::Soul: return "Icon_soul";
+        case BuyType::Skin_Material: return Get_Sprite_Name_Eq(EqType::Skin, index);
+        case BuyType::Magic_Coin: return "m81";
+        case BuyType::Potion: return Get_Sprite_Name_Potion(index, 0);
         default: return "";
     }
 }
 
 eh::Color DataBaseScript::Get_Rare_Color_by_Buy_Type(int buy_type, int index) const {
     switch (buy_type) {
-        case 0: case 9: return Get_Color_Star(Get_Rare_Material(index));
-        case 1: return kYellow;
-        case 2: case 8: return kCyan;
-        case 3: return kRed;
-        case 4: case 5: case 6: case 7: return kMagenta;
+        case BuyType::Material_Icon: case BuyType::Material: return Get_Color_Star(Get_Rare_Material(index));
+        case BuyType::Gold: return kYellow;
+        case BuyType::Gem: case BuyType::Soul: return kCyan;
+        case BuyType::Ruby: return kRed;
+        case BuyType::BCoin: case BuyType::Black_Gem: case BuyType::Green_Gem: case BuyType::Egg: return kMagenta;
         default: return kWhite;
     }
 }
 
 int DataBaseScript::Get_Star_by_Buy_Type(int buy_type, int index) const {
     switch (buy_type) {
-        case 0: case 9: return Get_Rare_Material(index);
-        case 2: case 8: return 3;
-        case 3: return 4;
-        case 4: case 5: case 6: case 7: return 5;
+        case BuyType::Material_Icon: case BuyType::Material: return Get_Rare_Material(index);
+        case BuyType::Gem: case BuyType::Soul: return 3;
+        case BuyType::Ruby: return 4;
+        case BuyType::BCoin: case BuyType::Black_Gem: case BuyType::Green_Gem: case BuyType::Egg: return 5;
         default: return 1;
     }
 }

@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <unordered_set>
 
+#include "data/game_types.h"
 #include "data/tables/csv_numbers.h"
 #include "data/tables/record_parse.h"
 #include "platform/core/log.h"
@@ -308,29 +310,32 @@ bool DataTableManager::Apply_Downloaded_Stage(std::string_view sheet, std::strin
 // ---- text lookups
 
 bool DataTableManager::Language_On(int language) const {
+    using namespace language_index;
     switch (language) {
-        case 0: return true;
-        case 1: return KR;
-        case 2: return JP;
-        case 3: return CN;
-        case 4: return LANG_5;
-        case 5: return LANG_6;
-        case 6: return LANG_7;
-        case 7: return LANG_8;
-        case 8: return LANG_9;
-        case 9: return LANG_10;
+        case English: return true;
+        case Korean: return KR;
+        case Japanese: return JP;
+        case Chinese_Simplified: return CN;
+        case Chinese_Traditional: return LANG_5;
+        case French: return LANG_6;
+        case Spanish: return LANG_7;
+        case German: return LANG_8;
+        case Portuguese: return LANG_9;
+        case Russian: return LANG_10;
         default: return false;
     }
 }
 
 template <class Row>
 std::string DataTableManager::Lookup_Text(const tables::Table<Row>& table, int id) const {
+    // By `LanguageIndex`.
     static constexpr std::string Row::*kColumns[] = {&Row::EN,    &Row::KO,    &Row::JP,    &Row::CN,    &Row::LANG5,
                                                      &Row::LANG6, &Row::LANG7, &Row::LANG8, &Row::LANG9, &Row::LANG10};
+    static_assert(std::size(kColumns) == language_index::kCount);
     const int language = eh::Prefs::GetInt("Language");
-    if (language < 0 || language > 9) return {};
+    if (language < 0 || language >= language_index::kCount) return {};
     const Row& row = table[id];
-    return row.*kColumns[Language_On(language) ? language : 0];
+    return row.*kColumns[Language_On(language) ? language : LanguageIndex::English];
 }
 
 std::string DataTableManager::GetLanguageData(int id) const { return Lookup_Text(refLanguage, id); }

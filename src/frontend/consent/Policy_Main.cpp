@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "data/game_types.h"
 #include "data/globals/get_country_code.h"
 #include "data/globals/global_gamedata.h"
 #include "platform/core/log.h"
@@ -162,11 +163,20 @@ void Policy_Main::update() {
 
 void Policy_Main::CheckLanguage() {
     const std::string lang = eh::Device::get().system_language();
+    using namespace language_index;
     static const std::pair<const char*, int> kIndex[] = {
-        {"English", 0}, {"Korean", 1},  {"Japanese", 2}, {"Chinese", 3},    {"ChineseSimplified", 3},
-        {"ChineseTraditional", 4},      {"French", 5},   {"Spanish", 6},    {"German", 7},
-        {"Portuguese", 8},              {"Russian", 9}};
-    int index = 0;
+        {"English", English},
+        {"Korean", Korean},
+        {"Japanese", Japanese},
+        {"Chinese", Chinese_Simplified},
+        {"ChineseSimplified", Chinese_Simplified},
+        {"ChineseTraditional", Chinese_Traditional},
+        {"French", French},
+        {"Spanish", Spanish},
+        {"German", German},
+        {"Portuguese", Portuguese},
+        {"Russian", Russian}};
+    int index = English;
     for (auto& [name, i] : kIndex)
         if (lang == name) index = i;
     eh::Prefs::SetInt("Language", index);

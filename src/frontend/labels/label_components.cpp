@@ -1,5 +1,6 @@
 #include "frontend/labels/label_components.h"
 
+#include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/tables/DataTableManager.h"
 #include "frontend/labels/FontManager.h"
@@ -60,17 +61,20 @@ void Language_Set::start() {
     if (!label) return;
     if (JUSTFONT) {
         // Latin languages share slot 0; the four East Asian ones have their own.
-        if (lang == 0 || (lang >= 5 && lang <= 9))
+        using namespace language_index;
+        if (lang == English || (lang >= French && lang <= Russian))
             label->set_font_slot(FontManager::Slot(0));
-        else if (lang >= 1 && lang <= 4)
+        else if (lang >= Korean && lang <= Chinese_Traditional)
             label->set_font_slot(FontManager::Slot(lang));
         return;
     }
     for (std::string* t : {&KOR, &JAP, &CHA, &CHA2, &FRANCE, &SPAIN, &GER, &POR, &RUA})
         if (t->empty()) *t = ENG;
-    static constexpr std::array<int, 10> kFont{0, 1, 1, 1, 4, 4, 4, 4, 4, 4};
-    const std::array<const std::string*, 10> texts{&ENG, &KOR, &JAP, &CHA, &CHA2, &FRANCE, &SPAIN, &GER, &POR, &RUA};
-    if (lang < 0 || lang > 9) return;
+    // By `LanguageIndex`.
+    static constexpr std::array<int, language_index::kCount> kFont{0, 1, 1, 1, 4, 4, 4, 4, 4, 4};
+    const std::array<const std::string*, language_index::kCount> texts{&ENG, &KOR,   &JAP, &CHA, &CHA2,
+                                                                       &FRANCE, &SPAIN, &GER, &POR, &RUA};
+    if (lang < 0 || lang >= language_index::kCount) return;
     label->set_font_slot(FontManager::Slot(kFont[lang]));
     label->set_text(*texts[lang]);
 }
@@ -87,9 +91,9 @@ std::string Language_Core::OutText(const std::string& code) const {
     int lang = eh::Prefs::GetInt("Language");
     auto pick = [lang](const char* ko, const char* ja, const char* zh, const char* en) -> std::string {
         switch (lang) {
-            case 1: return ko;
-            case 2: return ja;
-            case 3: return zh;
+            case LanguageIndex::Korean: return ko;
+            case LanguageIndex::Japanese: return ja;
+            case LanguageIndex::Chinese_Simplified: return zh;
             default: return en;
         }
     };
