@@ -30,12 +30,12 @@ std::string DataBaseScript::Get_String_Skill_Unlock_Text(int index_skill, int ra
 
 std::string DataBaseScript::Get_String_Potion_Unlock_Text(int index_potion, int /*rare*/) const {
     switch (index_potion) {
-        case 0: return Lang(988) + " +" + Float_Text(5) + "(" + Lang(143) + " " + Float_Text(5) + Lang(250) + ")";
-        case 1:
+        case PotionIndex::Red: return Lang(988) + " +" + Float_Text(5) + "(" + Lang(143) + " " + Float_Text(5) + Lang(250) + ")";
+        case PotionIndex::Immune:
             return Lang(947) + " +" + Float_Text(15) + "(" + Lang(143) + " " +
                    Float_Text(Get_Total_Immune_Potion_Ability()) + Lang(250) + ")";
-        case 2: return Lang(12) + " +" + Float_Text(4) + "%";
-        case 3: return Lang(274) + " +" + Float_Text(10) + "%";
+        case PotionIndex::Green: return Lang(12) + " +" + Float_Text(4) + "%";
+        case PotionIndex::Purple: return Lang(274) + " +" + Float_Text(10) + "%";
         default: return "";
     }
 }

@@ -73,15 +73,16 @@ DataTableManager::~DataTableManager() {
 }
 
 const tables::Table<RefStage_Mode>* DataTableManager::Get_Stage_Mode_Table(int mode) const {
+    using namespace game_mode;
     switch (mode) {
-        case 1: return &refStage_Mode_1;
-        case 2: return &refStage_Mode_2;
-        case 3: return &refStage_Mode_3;
-        case 4: return &refStage_Mode_4;
-        case 6: return &refStage_Mode_6;
-        case 7: return &refStage_Mode_7;
-        case 8: return &refStage_Mode_8;
-        default: return nullptr;
+        case Cinder_Depths: return &refStage_Mode_1;
+        case Ashen_Keep: return &refStage_Mode_2;
+        case Gold_Vault: return &refStage_Mode_3;
+        case Crystal_Caverns: return &refStage_Mode_4;
+        case Relic_Tower: return &refStage_Mode_6;
+        case Endless_Spire: return &refStage_Mode_7;
+        case Adventurer_Trial: return &refStage_Mode_8;
+        default: return nullptr;  // the hunting ground's stages are its own table; the guardian has one stage
     }
 }
 
