@@ -9,12 +9,13 @@
 #include <chrono>
 #include <cstdint>
 
+#include "data/game_types.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
 class DataStreamManager : public eh::Component {
 public:
-    static constexpr int kSlots = 20;
+    static constexpr int kSlots = buff_slot::kCount;  // by `BuffSlot`
     using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
 
     static eh::Ref<DataStreamManager> instance;
