@@ -8,9 +8,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "character/character_rules.h"
 #include "data/data_manager.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/tables/DataTableManager.h"
+#include "economy/economy_rules.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
@@ -143,6 +145,9 @@ class Shipped {
 public:
     Shipped() {
         eh::log::set_min_level(eh::log::Level::Error);
+        // The collection bonuses and shop draws live above the data layer, as in a scene.
+        Install_Character_Rules();
+        Install_Economy_Rules();
         store_ = eh::make_memory_store();
         eh::Prefs::install(store_.get());
         engine_ = std::make_unique<eh::Engine>();
