@@ -24,9 +24,9 @@
 #include "platform/render/visual.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 #include "platform/ui/ui_root.h"
-#include "platform/window/presenter.h"
+#include "platform/runner/presenter.h"
 
 namespace {
 
@@ -91,25 +91,28 @@ struct Direct {
         surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         r = SDL_CreateSoftwareRenderer(surface);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        auto upload = [&](SDL_Surface* s) {
+        auto upload = [&](const Bitmap& b) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(b.words()), b.width(), b.height(),
+                                                                32, b.width() * 4, SDL_PIXELFORMAT_ARGB8888);
             SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+            SDL_FreeSurface(s);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             return t;
         };
-        white = upload(SpriteLibrary::get().surface("white"));
+        white = upload(SpriteLibrary::get().picture("white"));
         for (int i = 0; i < kSprites; ++i) {
-            sprites.push_back(upload(SpriteLibrary::get().surface(sprite_name(i))));
+            sprites.push_back(upload(SpriteLibrary::get().picture(sprite_name(i))));
             Vec2 d = screen_to_device(ui_to_screen(sprite_at(i)));
             sprite_rects.push_back({d.x - 32, d.y - 32, 64, 64});
         }
-        TTF_Font* font = FontLibrary::get().slot(0, 16);
+        FontFaces font = FontLibrary::get().slot(0, 16);
         for (int i = 0; i < kLabels && font; ++i) {
-            SDL_Surface* s = rasterise_text(font, layout_text(font, parse_color_tags(label_text(i), Color::white()), 0),
-                                            HAlign::Left);
+            Bitmap s = rasterise_text(font, layout_text(font, parse_color_tags(label_text(i), Color::white()), 0),
+                                      HAlign::Left);
             labels.push_back(upload(s));
             Vec2 d = screen_to_device(ui_to_screen(label_at(i)));
-            label_rects.push_back({d.x - 75, d.y - s->h * 0.5f, static_cast<float>(s->w), static_cast<float>(s->h)});
-            SDL_FreeSurface(s);
+            label_rects.push_back({d.x - 75, d.y - s.height() * 0.5f, static_cast<float>(s.width()),
+                                   static_cast<float>(s.height())});
         }
         WorldCamera::View view{{0, 0, 0}, 10, Theme::get().number("world/camera_pitch_degrees", 55)};
         float ppu = view.pixels_per_unit();

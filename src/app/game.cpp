@@ -21,7 +21,7 @@
 #include "platform/random/random.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_root.h"
-#include "platform/window/presenter.h"
+#include "platform/runner/presenter.h"
 #include "platform/store/prefs.h"
 #include "scenes/data_core.h"
 #include "scenes/scene_list.h"

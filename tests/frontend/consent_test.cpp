@@ -86,9 +86,9 @@ TEST(Consent, EscapeOpensAndClosesTheExitPrompt) {
     w.frames(1);
     for (int expected : {1, 0}) {
         w.input.begin_frame();
-        w.input.key_down(SDLK_ESCAPE);
+        w.input.key_down(eh::Key::Escape);
         w.runner.run_frames(1);
-        w.input.key_up(SDLK_ESCAPE);
+        w.input.key_up(eh::Key::Escape);
         EXPECT_EQ(c.policy->State_All, expected);
     }
 }

@@ -25,7 +25,7 @@ TEST(AudioSound, SourcesPlayFromTheStartMuteAndStopWithOrWithoutADevice) {
     Audio& audio = Audio::get();
     audio.open();
     if (audio.has_device()) {
-        EXPECT_NE(audio.clip("click"), nullptr);
+        EXPECT_TRUE(audio.clip("click"));
         EXPECT_TRUE(audio.is_placeholder("click"));
         EXPECT_GE(audio.play_sound("click"), 0);
     }

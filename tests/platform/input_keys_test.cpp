@@ -9,34 +9,34 @@ namespace {
 TEST(InputKeys, EscapeIsTheBackKeyForOneFrameAndSpaceHoldsTheAttackButton) {
     Input in;
     in.begin_frame();
-    in.key_down(SDLK_ESCAPE);
-    in.key_down(SDLK_SPACE);
+    in.key_down(Key::Escape);
+    in.key_down(Key::Space);
     EXPECT_TRUE(in.back_pressed());
     EXPECT_TRUE(in.button_held("Button_Attack"));
     in.begin_frame();
     EXPECT_FALSE(in.back_pressed()) << "held, not pressed again";
     EXPECT_TRUE(in.button_held("Button_Attack"));
-    in.key_up(SDLK_SPACE);
+    in.key_up(Key::Space);
     EXPECT_FALSE(in.button_held("Button_Attack"));
     EXPECT_FALSE(in.button_held("Button_Skill"));
 }
 
 TEST(InputKeys, ArrowsAndWasdDriveAnAxisOfAtMostUnitLength) {
     struct Case {
-        std::vector<SDL_Keycode> keys;
+        std::vector<Key> keys;
         Vec2 axis;
     } cases[] = {
         {{}, {0, 0}},
-        {{SDLK_RIGHT}, {1, 0}},
-        {{SDLK_a}, {-1, 0}},
-        {{SDLK_w}, {0, 1}},
-        {{SDLK_DOWN}, {0, -1}},
-        {{SDLK_LEFT, SDLK_RIGHT}, {0, 0}},
-        {{SDLK_UP, SDLK_d}, {0.70710677f, 0.70710677f}},
+        {{Key::Right}, {1, 0}},
+        {{Key::A}, {-1, 0}},
+        {{Key::W}, {0, 1}},
+        {{Key::Down}, {0, -1}},
+        {{Key::Left, Key::Right}, {0, 0}},
+        {{Key::Up, Key::D}, {0.70710677f, 0.70710677f}},
     };
     for (const auto& c : cases) {
         Input in;
-        for (SDL_Keycode k : c.keys) in.key_down(k);
+        for (Key k : c.keys) in.key_down(k);
         Vec2 a = in.key_axis();
         EXPECT_NEAR(a.x, c.axis.x, 1e-5);
         EXPECT_NEAR(a.y, c.axis.y, 1e-5);

@@ -1,5 +1,6 @@
-// The fonts of the interface: one face per script out of the system's CJK collection, found
-// in the standard font directories, picked by font slot.
+// The fonts of the interface: a Latin-and-Cyrillic face and one face per CJK script out of
+// the system's collection, found in the standard font directories, picked by font slot and
+// by the chosen language; lines laid out and drawn as wide as what they show.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,39 +11,99 @@
 namespace eh {
 namespace {
 
-TEST(RenderFonts, EachScriptHasItsOwnFaceAndEachSlotNamesOne) {
+// Restores the chosen language of the shared font library.
+struct LanguageScope {
+    int before = FontLibrary::get().language();
+    ~LanguageScope() { FontLibrary::get().set_language(before); }
+};
+
+TEST(RenderFonts, EachScriptHasItsOwnFaceAndEachLanguageDrawsWithItsOwn) {
     FontLibrary& lib = FontLibrary::get();
-    if (!lib.available()) GTEST_SKIP() << "no CJK font collection installed";
+    if (!lib.has_face(Script::Korean)) GTEST_SKIP() << "no CJK font collection installed";
     struct Case {
         Script script;
         const char* suffix;
     } cases[] = {{Script::Korean, " KR"}, {Script::Japanese, " JP"}, {Script::SimplifiedChinese, " SC"},
                  {Script::TraditionalChinese, " TC"}};
     for (const auto& c : cases) {
-        TTF_Font* f = lib.face(c.script, 20);
+        Font* f = lib.face(c.script, 20);
         ASSERT_NE(f, nullptr) << script_name(c.script);
-        std::string family = TTF_FontFaceFamilyName(f);
+        std::string family = f->family();
         EXPECT_EQ(family.substr(family.size() - 3), c.suffix) << family;
         EXPECT_EQ(family.find("Mono"), std::string::npos) << "the proportional face, not the monospaced one";
-        // Every face carries Latin and Cyrillic beside its own script.
-        EXPECT_TRUE(TTF_GlyphIsProvided32(f, 'A'));
-        EXPECT_TRUE(TTF_GlyphIsProvided32(f, 0x0416));  // Ж
+        EXPECT_TRUE(f->has_glyph('A'));
+        EXPECT_TRUE(f->has_glyph(0x0416));  // Ж
     }
-    EXPECT_TRUE(TTF_GlyphIsProvided32(lib.face(Script::Korean, 20), 0xD14C));  // 테
-    EXPECT_EQ(lib.script_of_slot(1), Script::Korean);
-    EXPECT_EQ(lib.script_of_slot(2), Script::Japanese);
-    EXPECT_EQ(lib.script_of_slot(3), Script::SimplifiedChinese);
-    EXPECT_EQ(lib.script_of_slot(4), Script::TraditionalChinese);
+    EXPECT_TRUE(lib.face(Script::Korean, 20)->has_glyph(0xD14C));  // 테
+    EXPECT_NE(lib.file(Script::Korean).find(".ttc"), std::string::npos);
+
+    // The languages in the order of the game's language index.
+    const Script by_language[] = {Script::Latin,  Script::Korean, Script::Japanese, Script::SimplifiedChinese,
+                                  Script::TraditionalChinese, Script::Latin, Script::Latin, Script::Latin,
+                                  Script::Latin,  Script::Latin};
+    LanguageScope keep;
+    for (int lang = 0; lang < 10; ++lang) {
+        lib.set_language(lang);
+        EXPECT_EQ(lib.script_of_language(lang), by_language[lang]) << lang;
+        for (int slot : {0, 1, 4}) EXPECT_EQ(lib.script_of_slot(slot), by_language[lang]) << lang << " slot " << slot;
+    }
     EXPECT_EQ(lib.script_of_slot(99), lib.script_of_slot(0)) << "an unknown slot falls back to slot 0";
-    EXPECT_NE(lib.file().find(".ttc"), std::string::npos);
+}
+
+TEST(RenderFonts, LatinTextHasALatinFaceAndWhatItLacksComesFromTheFallback) {
+    FontLibrary& lib = FontLibrary::get();
+    if (!lib.has_face(Script::Latin) || !lib.has_face(Script::Japanese)) GTEST_SKIP() << "fonts not installed";
+    Font* latin = lib.face(Script::Latin, 24);
+    EXPECT_EQ(latin->family().find("CJK"), std::string::npos) << latin->family();
+    EXPECT_TRUE(latin->has_glyph(0x2026));  // …
+    EXPECT_TRUE(latin->has_glyph(0x0416));  // Ж
+    EXPECT_FALSE(latin->has_glyph(0xD14C)) << "no Hangul in the Latin face";
+    LanguageScope keep;
+    lib.set_language(0);
+    FontFaces faces = lib.slot(0, 24);
+    ASSERT_EQ(faces.primary, latin);
+    ASSERT_NE(faces.fallback, nullptr);
+    // A mixed line draws the Hangul from the fallback: as wide as both parts.
+    int mixed = measure_text(faces, "Korean 한국어");
+    EXPECT_EQ(mixed, latin->measure("Korean ") + faces.fallback->measure("한국어"));
+    Bitmap drawn = rasterise_text(faces, layout_text(faces, parse_color_tags("Korean 한국어", Color::white()), 0),
+                                  HAlign::Left);
+    EXPECT_EQ(drawn.width(), mixed);
+    EXPECT_GT(drawn.count_opaque(latin->measure("Korean "), 0, mixed, drawn.height(), 128), 30);
+}
+
+TEST(RenderFonts, ALineIsAsWideAsWhatIsDrawnSoItsLastGlyphShows) {
+    FontLibrary& lib = FontLibrary::get();
+    if (!lib.has_face(Script::Korean) || !lib.has_face(Script::Latin)) GTEST_SKIP() << "fonts not installed";
+    struct Case {
+        Script script;
+        std::string text;
+    } cases[] = {{Script::Korean, "개인정보 수집 및 이용에 대한 동의 (필수)"},
+                 {Script::Korean, "[FFCC00]이용약관[-] 동의 (필수)"},
+                 {Script::Latin, "I agree to the collection of personal data (required)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FontFaces faces{lib.face(c.script, 28), nullptr};
+        auto runs = parse_color_tags(c.text, Color::white());
+        std::string plain = strip_color_tags(c.text);
+        auto lines = layout_text(faces, runs, 0);
+        ASSERT_EQ(lines.size(), 1u);
+        Bitmap b = rasterise_text(faces, lines, HAlign::Left);
+        // The ")" is the last glyph: its ink lies right of everything before it.
+        int before = measure_text(faces, plain.substr(0, plain.size() - 1));
+        EXPECT_GE(b.width(), measure_text(faces, plain.substr(0, plain.size() - 1)) + 4);
+        EXPECT_EQ(lines[0].width, b.width()) << "the laid-out width is the drawn width";
+        EXPECT_GT(b.count_opaque(before, 0, b.width() - before, b.height(), 128), 10) << "the closing bracket shows";
+    }
 }
 
 TEST(RenderFonts, WrappingBreaksAtSpacesAndBetweenCjkCharactersAndAtNewlines) {
-    TTF_Font* f = FontLibrary::get().face(Script::Korean, 20);
+    Font* f = FontLibrary::get().face(Script::Korean, 20);
     if (!f) GTEST_SKIP() << "no CJK font collection installed";
+    FontFaces faces{f, nullptr};
     auto lines_of = [&](const std::string& text, int width) {
         std::vector<std::string> out;
-        for (const auto& l : layout_text(f, parse_color_tags(text, Color::white()), width)) {
+        for (const auto& l : layout_text(faces, parse_color_tags(text, Color::white()), width)) {
             std::string s;
             for (const auto& p : l.pieces) s += p.text;
             out.push_back(s);
@@ -55,15 +116,22 @@ TEST(RenderFonts, WrappingBreaksAtSpacesAndBetweenCjkCharactersAndAtNewlines) {
     EXPECT_EQ(lines_of("one\ntwo", 0), (std::vector<std::string>{"one", "two"}));
     auto korean = lines_of("가나다라마바사아자차카타파하", 100);  // no spaces at all
     EXPECT_GE(korean.size(), 2u);
-    int w = 0, hgt = 0;
-    for (const auto& l : korean) {
-        TTF_SizeUTF8(f, l.c_str(), &w, &hgt);
-        EXPECT_LE(w, 100) << l;
-    }
+    for (const auto& l : korean) EXPECT_LE(f->measure(l), 100) << l;
     // Colours survive a break.
-    auto runs = layout_text(f, parse_color_tags("[FF0000]red words that wrap[-] plain", Color::white()), 90);
+    auto runs = layout_text(faces, parse_color_tags("[FF0000]red words that wrap[-] plain", Color::white()), 90);
     ASSERT_GE(runs.size(), 2u);
     EXPECT_TRUE(runs[1].pieces.front().tagged);
+
+    // Closing punctuation never starts a line: at every width the break falls before the
+    // character it closes.
+    for (const std::string text : {"日本語の文章です。続きの文", "中文的句子、还有更多", "한국어 문장(필수)입니다"}) {
+        for (int width = 40; width <= 240; width += 4) {
+            auto lines = lines_of(text, width);
+            for (size_t i = 1; i < lines.size(); ++i)
+                for (const char* mark : {"。", "、", ")"})
+                    EXPECT_NE(lines[i].rfind(mark, 0), 0u) << text << " at " << width << ": " << lines[i];
+        }
+    }
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // and world shapes are, and a screenshot is a PNG of the frame.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
-
 #include <functional>
 
 #include "platform/render/camera.h"
@@ -16,8 +14,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/theme.h"
-#include "platform/window/presenter.h"
+#include "platform/theme/theme.h"
+#include "platform/runner/presenter.h"
 #include "temp_dir.h"
 #include "ui_harness.h"
 
@@ -28,19 +26,13 @@ using test::UiHarness;
 
 // Counts pixels of the frame inside (or outside) a device rectangle that pass a test.
 struct Frame {
-    SDL_Surface* s;
+    Bitmap s;
     explicit Frame(RenderDevice& d) : s(d.read_pixels()) {}
-    ~Frame() { SDL_FreeSurface(s); }
-    SDL_Color at(int x, int y) const {
-        Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-        SDL_Color c;
-        SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    }
-    int count(Rect r, bool inside, const std::function<bool(SDL_Color)>& pass) const {
+    Pixel at(int x, int y) const { return s.at(x, y); }
+    int count(Rect r, bool inside, const std::function<bool(Pixel)>& pass) const {
         int n = 0;
-        for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x) {
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) {
                 bool in = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
                 if (in == inside && pass(at(x, y))) ++n;
             }
@@ -48,7 +40,7 @@ struct Frame {
     }
 };
 
-bool bright(SDL_Color c) { return c.r > 180 && c.g > 180 && c.b > 180; }
+bool bright(Pixel c) { return c.r > 180 && c.g > 180 && c.b > 180; }
 
 struct Offscreen : UiHarness {
     Presenter presenter{Presenter::Mode::Offscreen};
@@ -98,7 +90,7 @@ TEST(RenderOffscreen, TaggedLabelsDrawTheirTagColours) {
     h.presenter.draw(h.engine);
     Frame f(h.presenter.device());
     Rect box = screen_rect_to_device(label->drawn_bounds());
-    EXPECT_GT(f.count(box, true, [](SDL_Color c) { return c.r > 200 && c.g < 60 && c.b < 60; }), 200);
+    EXPECT_GT(f.count(box, true, [](Pixel c) { return c.r > 200 && c.g < 60 && c.b < 60; }), 200);
     EXPECT_EQ(f.count(box, true, bright), 0);
 }
 
@@ -116,8 +108,8 @@ TEST(RenderOffscreen, FilledSpritesShowTheirFractionAndAlphaMultipliesDownTheTre
     h.presenter.draw(h.engine);
     Frame f(h.presenter.device());
     Vec2 left = screen_to_device(UiHarness::at(-150, -200)), right = screen_to_device(UiHarness::at(150, -200));
-    SDL_Color l = f.at(static_cast<int>(left.x), static_cast<int>(left.y));
-    SDL_Color r = f.at(static_cast<int>(right.x), static_cast<int>(right.y));
+    Pixel l = f.at(static_cast<int>(left.x), static_cast<int>(left.y));
+    Pixel r = f.at(static_cast<int>(right.x), static_cast<int>(right.y));
     EXPECT_EQ(l.r, 255);
     EXPECT_EQ(l.g, 0);
     EXPECT_LT(r.r, 40) << "the unfilled half shows the background";
@@ -138,7 +130,7 @@ TEST(RenderOffscreen, FilledSpritesShowTheirFractionAndAlphaMultipliesDownTheTre
     EXPECT_FALSE(lit(380, 80));
 
     Vec2 mid = screen_to_device(UiHarness::at(0, 100));
-    SDL_Color m = f.at(static_cast<int>(mid.x), static_cast<int>(mid.y));
+    Pixel m = f.at(static_cast<int>(mid.x), static_cast<int>(mid.y));
     Color clear = Theme::get().color("clear_color", {});
     EXPECT_NEAR(m.r, 255 * 0.5 + clear.r * 255 * 0.5, 3) << "white at half alpha over the background";
 }
@@ -152,7 +144,7 @@ TEST(RenderOffscreen, StretchedPlaceholdersKeepTheirRoundedCorners) {
     Frame f(h.presenter.device());
     Rect box = screen_rect_to_device(s->drawn_bounds());
     Color clear = Theme::get().color("clear_color", {});
-    auto is_background = [&](SDL_Color c) { return std::abs(c.r - clear.r * 255) < 3 && std::abs(c.g - clear.g * 255) < 3; };
+    auto is_background = [&](Pixel c) { return std::abs(c.r - clear.r * 255) < 3 && std::abs(c.g - clear.g * 255) < 3; };
     EXPECT_TRUE(is_background(f.at(static_cast<int>(box.x), static_cast<int>(box.y)))) << "the corner stays round";
     EXPECT_FALSE(is_background(f.at(static_cast<int>(box.x) + 12, static_cast<int>(box.y) + 12)));
     EXPECT_FALSE(is_background(f.at(static_cast<int>(box.x + box.w / 2), static_cast<int>(box.y + 1)))) << "edges reach the box";
@@ -160,13 +152,9 @@ TEST(RenderOffscreen, StretchedPlaceholdersKeepTheirRoundedCorners) {
 
 TEST(RenderOffscreen, DigitPlaceholdersShowTheirDigit) {
     if (!FontLibrary::get().available()) GTEST_SKIP() << "no CJK font collection installed";
-    SDL_Surface* one = SpriteLibrary::get().surface("digit_1");
-    SDL_Surface* eight = SpriteLibrary::get().surface("digit_8");
-    auto inked = [](SDL_Surface* s) {
-        int n = 0;
-        for (int i = 0; i < s->w * s->h; ++i) n += (static_cast<const Uint32*>(s->pixels)[i] >> 24) > 128;
-        return n;
-    };
+    const Bitmap& one = SpriteLibrary::get().picture("digit_1");
+    const Bitmap& eight = SpriteLibrary::get().picture("digit_8");
+    auto inked = [](const Bitmap& s) { return s.count_opaque(0, 0, s.width(), s.height(), 128); };
     EXPECT_GT(inked(one), 20);
     EXPECT_GT(inked(eight), inked(one)) << "an 8 has more ink than a 1";
 }
@@ -186,10 +174,10 @@ TEST(RenderOffscreen, WorldShapesStandOnTheirPositionThroughTheCamera) {
     Frame f(h.presenter.device());
     Vec2 feet = screen_to_device(camera->world_to_screen({4, 0, 0}));
     EXPECT_NEAR(feet.x, 640 + 4 * 36, 1e-3);
-    SDL_Color body = f.at(static_cast<int>(feet.x), static_cast<int>(feet.y - 36));  // one unit up the body
+    Pixel body = f.at(static_cast<int>(feet.x), static_cast<int>(feet.y - 36));  // one unit up the body
     EXPECT_GT(body.b, 200);
     EXPECT_LT(body.r, 40);
-    SDL_Color beside = f.at(static_cast<int>(feet.x + 36), static_cast<int>(feet.y - 36));
+    Pixel beside = f.at(static_cast<int>(feet.x + 36), static_cast<int>(feet.y - 36));
     EXPECT_LT(beside.b, 60);
 }
 
@@ -228,11 +216,10 @@ TEST(RenderOffscreen, AScreenshotIsAPngOfTheCanvas) {
     h.presenter.draw(h.engine);
     std::string path = dir.file("shot.png");
     ASSERT_TRUE(h.presenter.save_screenshot(path));
-    SDL_Surface* png = IMG_Load(path.c_str());
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->w, kCanvasWidth);
-    EXPECT_EQ(png->h, kCanvasHeight);
-    SDL_FreeSurface(png);
+    auto png = load_picture_file(path);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->width(), kCanvasWidth);
+    EXPECT_EQ(png->height(), kCanvasHeight);
 
     // The same file shown by an image widget loaded at run time.
     Image* image = h.add<Image>("Notice", {0, 0}, {320, 180});

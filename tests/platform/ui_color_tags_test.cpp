@@ -1,7 +1,7 @@
 // Colour tags of label text.
 #include <gtest/gtest.h>
 
-#include "platform/ui/color_tags.h"
+#include "platform/render/color_tags.h"
 
 namespace eh {
 namespace {

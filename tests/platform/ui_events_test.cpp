@@ -5,7 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 #include "ui_harness.h"
 
 namespace eh {

@@ -1,25 +1,16 @@
 #include "data/store/cipher.h"
 
-#include <openssl/evp.h>
-
-#include <memory>
+#include "platform/crypto/crypto.h"
 
 namespace cipher {
 
-Digest md5(std::string_view bytes) {
-    Digest d{};
-    unsigned int size = 0;
-    EVP_Digest(bytes.data(), bytes.size(), d.data(), &size, EVP_md5(), nullptr);
-    return d;
-}
+Digest md5(std::string_view bytes) { return eh::crypto::md5(bytes); }
 
 namespace {
 
-using Ctx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
 // Two-key EDE is three-key EDE with K3 = K1.
-std::array<uint8_t, 24> three_key(const Key& key) {
-    std::array<uint8_t, 24> k{};
+eh::crypto::TripleDesKey three_key(const Key& key) {
+    eh::crypto::TripleDesKey k{};
     for (int i = 0; i < 16; ++i) k[i] = key[i];
     for (int i = 0; i < 8; ++i) k[16 + i] = key[i];
     return k;
@@ -34,36 +25,18 @@ std::string encrypt_3des(const Key& key, std::string_view plain) {
 }
 
 void encrypt_3des_into(const Key& key, std::string_view plain, std::string& out) {
-    Ctx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    auto k = three_key(key);
-    out.resize(plain.size() + 8);
-    int n = 0, tail = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_des_ede3_ecb(), nullptr, k.data(), nullptr) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &n,
-                          reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + n, &tail) != 1) {
-        out.clear();
-        return;
-    }
-    out.resize(static_cast<size_t>(n + tail));
+    eh::crypto::triple_des_ecb_encrypt(three_key(key), plain, out);
 }
 
 DecryptError decrypt_3des(const Key& key, std::string_view in, std::string& plain) {
     plain.clear();
     if (in.empty() || in.size() % 8 != 0) return DecryptError::BadLength;
-    Ctx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    auto k = three_key(key);
-    std::string out(in.size() + 8, '\0');
-    int n = 0, tail = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_des_ede3_ecb(), nullptr, k.data(), nullptr) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &n,
-                          reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size())) != 1)
-        return DecryptError::Failed;
-    if (EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + n, &tail) != 1)
-        return DecryptError::BadPadding;
-    out.resize(static_cast<size_t>(n + tail));
-    plain = std::move(out);
-    return DecryptError::None;
+    switch (eh::crypto::triple_des_ecb_decrypt(three_key(key), in, plain)) {
+        case eh::crypto::DecryptResult::Ok: return DecryptError::None;
+        case eh::crypto::DecryptResult::BadPadding: return DecryptError::BadPadding;
+        case eh::crypto::DecryptResult::Failed: break;
+    }
+    return DecryptError::Failed;
 }
 
 namespace {

@@ -1,8 +1,16 @@
 #include "frontend/labels/FontManager.h"
 
+#include "platform/render/font_library.h"
+#include "platform/store/prefs.h"
+
 eh::Ref<FontManager> FontManager::Instance;
 
-void FontManager::awake() { Instance = this; }
+void FontManager::awake() {
+    Instance = this;
+    Use_Language_Face();
+}
+
+void FontManager::Use_Language_Face() { eh::FontLibrary::get().set_language(eh::Prefs::GetInt("Language")); }
 
 void FontManager::on_destroy() {
     if (Instance == this) Instance = nullptr;

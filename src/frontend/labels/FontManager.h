@@ -17,4 +17,7 @@ public:
 
     // The slot of entry i, or entry 0's when i is outside the list.
     static int Slot(int i);
+    // The toolkit's language faces follow the chosen language ("Language"): the theme
+    // gives each language its face.
+    static void Use_Language_Face();
 };

@@ -14,6 +14,7 @@ int LanguageLabelBase::Language() { return eh::Prefs::GetInt("Language"); }
 
 void LanguageLabelBase::Apply(int font_entry, const std::string& text) const {
     if (eh::Label* label = Target()) {
+        FontManager::Use_Language_Face();
         label->set_font_slot(FontManager::Slot(font_entry));
         label->set_text(text);
     }
@@ -59,6 +60,7 @@ void Language_Set::start() {
     int lang = Language();
     eh::Label* label = Target();
     if (!label) return;
+    FontManager::Use_Language_Face();
     if (JUSTFONT) {
         // Latin languages share slot 0; the four East Asian ones have their own.
         using namespace language_index;

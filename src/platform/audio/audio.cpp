@@ -1,13 +1,11 @@
 #include "platform/audio/audio.h"
 
-#include <SDL2/SDL.h>
-
 #include <cmath>
 #include <filesystem>
 
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 
 namespace eh {
 
@@ -34,30 +32,30 @@ Audio& Audio::get() {
 Audio::~Audio() { shutdown(); }
 
 bool Audio::open() {
-    if (tried_) return device_;
+    if (tried_) return has_device();
     tried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::warn(std::string("audio: no audio: ") + SDL_GetError());
-        return false;
-    }
-    if (Mix_OpenAudio(static_cast<int>(Theme::get().number("sound/sample_rate", 22050)), MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log::warn(std::string("audio: no audio device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(32);
-    device_ = true;
-    return true;
+    device_ = open_sdl_audio_device(static_cast<int>(Theme::get().number("sound/sample_rate", 22050)));
+    if (!device_) device_ = std::make_unique<HeadlessAudioDevice>();
+    return has_device();
+}
+
+AudioDevice& Audio::device() {
+    open();
+    return *device_;
+}
+
+void Audio::install(std::unique_ptr<AudioDevice> device) {
+    if (device_) device_->close();
+    clips_.clear();
+    device_ = std::move(device);
+    tried_ = device_ != nullptr;
 }
 
 void Audio::shutdown() {
     if (!device_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, e] : clips_) Mix_FreeChunk(e.chunk);
+    device_->close();
+    device_.reset();
     clips_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    device_ = false;
     tried_ = false;
 }
 
@@ -106,25 +104,23 @@ std::string Audio::placeholder_wav(std::string_view name, bool music) {
     return wav + pcm;
 }
 
-Mix_Chunk* Audio::clip(std::string_view name) {
-    if (!open()) return nullptr;
+Sound Audio::clip(std::string_view name) {
+    if (!open()) return {};
     auto it = clips_.find(name);
-    if (it != clips_.end()) return it->second.chunk;
+    if (it != clips_.end()) return it->second.sound;
     Entry e;
     for (const char* ext : {".wav", ".ogg"}) {
         std::string path = Assets::path("audio/" + std::string(name) + ext);
         std::error_code ec;
-        if (std::filesystem::exists(path, ec) && (e.chunk = Mix_LoadWAV(path.c_str()))) break;
+        if (std::filesystem::exists(path, ec) && (e.sound = device_->load_file(path))) break;
     }
-    if (!e.chunk) {
+    if (!e.sound) {
         // Names of music tracks start with "bgm" or "music" by convention of the asset folder.
         bool music = name.rfind("bgm", 0) == 0 || name.rfind("BGM", 0) == 0 || name.rfind("music", 0) == 0;
-        std::string wav = placeholder_wav(name, music);
-        e.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        e.sound = device_->load_bytes(placeholder_wav(name, music));
         e.placeholder = true;
-        if (!e.chunk) log::warn(std::string("audio: placeholder: ") + Mix_GetError());
     }
-    return clips_.emplace(std::string(name), e).first->second.chunk;
+    return clips_.emplace(std::string(name), e).first->second.sound;
 }
 
 bool Audio::is_placeholder(std::string_view name) {
@@ -134,11 +130,9 @@ bool Audio::is_placeholder(std::string_view name) {
 
 int Audio::play_sound(std::string_view name, float volume) {
     ++sounds_played_;
-    Mix_Chunk* c = clip(name);
+    Sound c = clip(name);
     if (!c) return -1;
-    int ch = Mix_PlayChannel(-1, c, 0);
-    if (ch >= 0) Mix_Volume(ch, static_cast<int>(MIX_MAX_VOLUME * volume));
-    return ch;
+    return device_->play(c, false, volume);
 }
 
 }  // namespace eh

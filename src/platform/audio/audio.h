@@ -1,12 +1,14 @@
-// Sound through SDL2_mixer: clips by name (assets/audio/NAME.wav or .ogg, else a short
-// generated placeholder), one-shot interface sounds, and looping music. Without an audio
-// device every call still keeps its state and nothing is heard.
+// Sound by name: clips (assets/audio/NAME.wav or .ogg, else a short generated placeholder),
+// one-shot interface sounds, and looping music, on the audio device (SDL2_mixer, or the
+// headless one when there is no audio). Without a device that hears, every call still keeps
+// its state and nothing is heard.
 #pragma once
-#include <SDL2/SDL_mixer.h>
-
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/audio/audio_device.h"
 
 namespace eh {
 
@@ -15,13 +17,17 @@ public:
     static Audio& get();
     ~Audio();
 
-    // Opens the device on first use; false when there is none (the game stays silent).
+    // Opens the device on first use; false when there is none (the game stays silent: the
+    // headless device stands in).
     bool open();
-    bool has_device() const { return device_; }
+    bool has_device() const { return device_ && device_->hears(); }
+    AudioDevice& device();
+    // Uses this device from now on (tests; a headless run), forgetting every clip.
+    void install(std::unique_ptr<AudioDevice> device);
     void shutdown();
 
-    // The clip of the name (never null once the device is open; null without a device).
-    Mix_Chunk* clip(std::string_view name);
+    // The clip of the name (never empty once a device that hears is open; empty without one).
+    Sound clip(std::string_view name);
     bool is_placeholder(std::string_view name);
     // Plays the clip once over whatever plays; the channel, or -1.
     int play_sound(std::string_view name, float volume = 1);
@@ -33,11 +39,11 @@ public:
 private:
     Audio() = default;
     struct Entry {
-        Mix_Chunk* chunk = nullptr;
+        Sound sound;
         bool placeholder = false;
     };
     bool tried_ = false;
-    bool device_ = false;
+    std::unique_ptr<AudioDevice> device_;
     long sounds_played_ = 0;
     std::map<std::string, Entry, std::less<>> clips_;
 };

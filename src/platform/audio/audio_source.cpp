@@ -8,33 +8,32 @@ void AudioSource::play() {
     stop();
     playing_ = true;
     ++starts_;
-    Mix_Chunk* c = clip.empty() ? nullptr : Audio::get().clip(clip);
-    if (!c) return;
-    chunk_ = c;
-    channel_ = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-    if (channel_ >= 0) Mix_Volume(channel_, mute_ ? 0 : static_cast<int>(MIX_MAX_VOLUME * volume));
+    Sound s = clip.empty() ? Sound{} : Audio::get().clip(clip);
+    if (!s) return;
+    sound_ = s;
+    channel_ = Audio::get().device().play(s, loop, mute_ ? 0 : volume);
 }
 
 bool AudioSource::owns_channel() const {
     // A finished channel may since play another source's sound.
-    return channel_ >= 0 && Audio::get().has_device() && Mix_GetChunk(channel_) == chunk_;
+    return channel_ >= 0 && Audio::get().has_device() && Audio::get().device().playing(channel_, sound_);
 }
 
 void AudioSource::stop() {
     playing_ = false;
-    if (owns_channel()) Mix_HaltChannel(channel_);
+    if (owns_channel()) Audio::get().device().stop(channel_);
     channel_ = -1;
 }
 
 bool AudioSource::is_playing() const {
     if (!playing_) return false;
-    if (owns_channel()) return Mix_Playing(channel_) != 0;
-    return channel_ < 0;  // without a device it would still play
+    if (channel_ >= 0) return owns_channel();
+    return true;  // without a device it would still play
 }
 
 void AudioSource::set_mute(bool on) {
     mute_ = on;
-    if (owns_channel()) Mix_Volume(channel_, on ? 0 : static_cast<int>(MIX_MAX_VOLUME * volume));
+    if (owns_channel()) Audio::get().device().set_volume(channel_, on ? 0 : volume);
 }
 
 void AudioSource::play_one_shot(std::string_view clip_name) {

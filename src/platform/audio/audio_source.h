@@ -1,11 +1,10 @@
 // A sound player on an object: one clip by name, played from its start, looped or once,
 // muted or heard; one-shots over it. Music is a looping source.
 #pragma once
-#include <SDL2/SDL_mixer.h>
-
 #include <string>
 #include <string_view>
 
+#include "platform/audio/audio_device.h"
 #include "platform/engine/component.h"
 
 namespace eh {
@@ -37,7 +36,7 @@ public:
 private:
     bool owns_channel() const;
     int channel_ = -1;
-    Mix_Chunk* chunk_ = nullptr;
+    Sound sound_;
     bool playing_ = false;  // without a device: whether it would play
     bool mute_ = false;
     long starts_ = 0;

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 
 namespace eh {
 
 namespace {
 Input* g_installed = nullptr;
 
-std::vector<SDL_Keycode> keys_of(const nlohmann::json& j) {
-    std::vector<SDL_Keycode> out;
+std::vector<Key> keys_of(const nlohmann::json& j) {
+    std::vector<Key> out;
     if (j.is_array())
         for (const auto& k : j)
             if (k.is_string()) {
-                SDL_Keycode code = SDL_GetKeyFromName(k.get<std::string>().c_str());
-                if (code != SDLK_UNKNOWN) out.push_back(code);
+                Key code = key_from_name(k.get<std::string>());
+                if (code != Key::Unknown) out.push_back(code);
             }
     return out;
 }
@@ -34,7 +34,7 @@ Input::Input() {
     serial_ = ++serials;
     const Theme& t = Theme::get();
     back_keys_ = keys_of(t.at("input/back_keys"));
-    if (back_keys_.empty()) back_keys_ = {SDLK_ESCAPE, SDLK_AC_BACK};
+    if (back_keys_.empty()) back_keys_ = {Key::Escape, Key::Back};
     left_ = keys_of(t.at("input/axis_keys/left"));
     right_ = keys_of(t.at("input/axis_keys/right"));
     up_ = keys_of(t.at("input/axis_keys/up"));
@@ -116,20 +116,20 @@ void Input::mouse_move(Vec2 p) {
         events_.push_back({PointerEvent::Kind::Hover, kMouseFinger, p});
 }
 
-void Input::key_down(SDL_Keycode key) {
+void Input::key_down(Key key) {
     if (held_.insert(key).second) pressed_.insert(key);
 }
 
-void Input::key_up(SDL_Keycode key) {
+void Input::key_up(Key key) {
     if (held_.erase(key)) released_.insert(key);
 }
 
-bool Input::any_held(const std::vector<SDL_Keycode>& keys) const {
-    return std::any_of(keys.begin(), keys.end(), [&](SDL_Keycode k) { return key_held(k); });
+bool Input::any_held(const std::vector<Key>& keys) const {
+    return std::any_of(keys.begin(), keys.end(), [&](Key k) { return key_held(k); });
 }
 
 bool Input::back_pressed() const {
-    return std::any_of(back_keys_.begin(), back_keys_.end(), [&](SDL_Keycode k) { return key_pressed(k); });
+    return std::any_of(back_keys_.begin(), back_keys_.end(), [&](Key k) { return key_pressed(k); });
 }
 
 Vec2 Input::key_axis() const {

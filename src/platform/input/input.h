@@ -6,17 +6,15 @@
 // Each frame: `begin_frame()`, then the frame's events (from the window or synthetic),
 // then the engine's step, whose components read the state.
 #pragma once
-#include <SDL2/SDL.h>
-
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/input/key.h"
 
 namespace eh {
 
@@ -62,8 +60,8 @@ public:
     void mouse_move(Vec2 position);  // with the button down this moves the mouse finger
     void mouse_down(Vec2 position) { mouse_held_ = true; touch_down(kMouseFinger, position); }
     void mouse_up(Vec2 position) { mouse_held_ = false; touch_up(kMouseFinger, position); }
-    void key_down(SDL_Keycode key);
-    void key_up(SDL_Keycode key);
+    void key_down(Key key);
+    void key_up(Key key);
 
     // ---- touches
     const std::vector<Touch>& touches() const { return touches_; }
@@ -74,9 +72,9 @@ public:
     bool mouse_seen() const { return mouse_seen_; }
 
     // ---- keys
-    bool key_held(SDL_Keycode key) const { return held_.count(key) != 0; }
-    bool key_pressed(SDL_Keycode key) const { return pressed_.count(key) != 0; }  // went down this frame
-    bool key_released(SDL_Keycode key) const { return released_.count(key) != 0; }
+    bool key_held(Key key) const { return held_.count(key) != 0; }
+    bool key_pressed(Key key) const { return pressed_.count(key) != 0; }  // went down this frame
+    bool key_released(Key key) const { return released_.count(key) != 0; }
     // The back key went down this frame (Escape, or the system's back button).
     bool back_pressed() const;
     // The keyboard joystick: x right, y up, length at most 1.
@@ -87,13 +85,13 @@ public:
     bool button_held(std::string_view name) const;
 
 private:
-    bool any_held(const std::vector<SDL_Keycode>& keys) const;
+    bool any_held(const std::vector<Key>& keys) const;
     std::vector<Touch> touches_;
     std::vector<PointerEvent> events_;
-    std::unordered_set<SDL_Keycode> held_, pressed_, released_;
+    std::set<Key> held_, pressed_, released_;
     std::map<std::string, std::set<int>, std::less<>> button_holders_;
-    std::map<std::string, std::vector<SDL_Keycode>, std::less<>> button_keys_;
-    std::vector<SDL_Keycode> back_keys_, left_, right_, up_, down_;
+    std::map<std::string, std::vector<Key>, std::less<>> button_keys_;
+    std::vector<Key> back_keys_, left_, right_, up_, down_;
     Vec2 mouse_;
     uint64_t serial_;
     long frame_ = 0;

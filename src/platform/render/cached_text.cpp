@@ -6,8 +6,11 @@ namespace eh {
 
 const Texture* CachedText::get(RenderDevice& device, const std::string& text, const TextStyle& style, Color base) {
     if (!device.draws()) return nullptr;
-    if (valid_ && device_ == device.id() && text == text_ && style == style_ && (!tagged_ || base == base_))
+    const uint64_t fonts = FontLibrary::get().generation();
+    if (valid_ && device_ == device.id() && fonts_ == fonts && text == text_ && style == style_ &&
+        (!tagged_ || base == base_))
         return texture_.get();
+    fonts_ = fonts;
     text_ = text;
     style_ = style;
     base_ = base;
@@ -18,13 +21,12 @@ const Texture* CachedText::get(RenderDevice& device, const std::string& text, co
     tagged_ = false;
     for (const auto& r : runs) tagged_ = tagged_ || r.tagged;
     if (tagged_) runs = parse_color_tags(text, {base.r, base.g, base.b, 1});
-    TTF_Font* font = FontLibrary::get().slot(style.font_slot, style.size);
-    if (!font || runs.empty()) return nullptr;
+    FontFaces faces = FontLibrary::get().slot(style.font_slot, style.size);
+    if (!faces || runs.empty()) return nullptr;
     ++renders_;
-    SDL_Surface* s = rasterise_text(font, layout_text(font, runs, style.wrap_width), style.align, style.line_spacing);
-    if (!s) return nullptr;
-    texture_ = device.create_texture(s);
-    SDL_FreeSurface(s);
+    Bitmap picture = rasterise_text(faces, layout_text(faces, runs, style.wrap_width), style.align, style.line_spacing);
+    if (picture.empty()) return nullptr;
+    texture_ = device.create_texture(picture);
     return texture_.get();
 }
 

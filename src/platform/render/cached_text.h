@@ -35,6 +35,7 @@ private:
     TextStyle style_;
     Color base_;
     uint64_t device_ = 0;
+    uint64_t fonts_ = 0;  // the font library's generation it was drawn with
     bool valid_ = false;
     bool tagged_ = false;
     long renders_ = 0;

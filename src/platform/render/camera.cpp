@@ -5,7 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/render/canvas.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 
 namespace eh {
 

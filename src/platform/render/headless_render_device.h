@@ -9,13 +9,13 @@ public:
     bool draws() const override { return false; }
     void begin_frame(Color) override { ++frames_; }
     void end_frame() override {}
-    std::shared_ptr<Texture> create_texture(SDL_Surface*) override { return nullptr; }
+    std::shared_ptr<Texture> create_texture(const Bitmap&) override { return nullptr; }
     void draw_texture(const Texture&, const Rect*, const Rect&, Color, float) override {}
     void fill_rect(const Rect&, Color) override {}
     void draw_rect(const Rect&, Color) override {}
     void draw_triangles(const Texture*, const Vertex*, int, const int*, int) override {}
     void set_clip(std::optional<Rect>) override {}
-    SDL_Surface* read_pixels() override { return nullptr; }
+    Bitmap read_pixels() override { return {}; }
     long frames() const { return frames_; }
 
 private:

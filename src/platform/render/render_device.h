@@ -2,12 +2,11 @@
 // into a surface) and a headless back end that draws nothing. Coordinates are device
 // coordinates of the canvas (see canvas.h).
 #pragma once
-#include <SDL2/SDL.h>
-
 #include <memory>
 #include <optional>
 
 #include "platform/core/math.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/texture.h"
 
 namespace eh {
@@ -31,8 +30,8 @@ public:
     virtual void begin_frame(Color clear) = 0;
     virtual void end_frame() = 0;
 
-    // Uploads a copy of the surface; null when the device keeps no pictures.
-    virtual std::shared_ptr<Texture> create_texture(SDL_Surface* surface) = 0;
+    // Uploads a copy of the picture; null when the device keeps no pictures.
+    virtual std::shared_ptr<Texture> create_texture(const Bitmap& picture) = 0;
     // `source` in texture pixels (whole texture when null); `angle` in degrees, clockwise on
     // the device, about the destination's centre.
     virtual void draw_texture(const Texture& texture, const Rect* source, const Rect& dest, Color tint,
@@ -45,8 +44,8 @@ public:
     // Later draws are cut to `clip` until it is reset with nullopt.
     virtual void set_clip(std::optional<Rect> clip) = 0;
 
-    // A copy of the last drawn canvas as a 32-bit surface (caller frees); null headless.
-    virtual SDL_Surface* read_pixels() = 0;
+    // A copy of the last drawn canvas; empty headless.
+    virtual Bitmap read_pixels() = 0;
 
     uint64_t id() const { return id_; }
 

@@ -1,9 +1,10 @@
 #include "platform/render/sdl_render_device.h"
 
-#include <SDL2/SDL_image.h>
+#include <SDL2/SDL.h>
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/render/canvas.h"
@@ -28,11 +29,39 @@ Uint8 to8(float v) {
 
 SDL_Color to_sdl(Color c) { return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)}; }
 
+class SdlDevice final : public RenderDevice {
+public:
+    SdlDevice(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {}
+    ~SdlDevice() override;
+
+    bool draws() const override { return true; }
+    void begin_frame(Color clear) override;
+    void end_frame() override;
+    std::shared_ptr<Texture> create_texture(const Bitmap& picture) override;
+    void draw_texture(const Texture& texture, const Rect* source, const Rect& dest, Color tint, float angle) override;
+    void fill_rect(const Rect& rect, Color color) override;
+    void draw_rect(const Rect& rect, Color color) override;
+    void draw_triangles(const Texture* texture, const Vertex* vertices, int vertex_count, const int* indices,
+                        int index_count) override;
+    void set_clip(std::optional<Rect> clip) override;
+    Bitmap read_pixels() override;
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;  // the picture of an offscreen device; null for a window's
+    std::vector<SDL_Vertex> scratch_;
+};
+
 }  // namespace
 
 RenderDevice::RenderDevice() : id_(++g_device_ids) {}
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::for_window(SDL_Window* window) {
+std::unique_ptr<RenderDevice> SdlRenderDevice::for_window(uint32_t window_id) {
+    SDL_Window* window = SDL_GetWindowFromID(window_id);
+    if (!window) {
+        log::error(std::string("renderer: no window: ") + SDL_GetError());
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -42,10 +71,10 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::for_window(SDL_Window* window)
     }
     SDL_RenderSetLogicalSize(r, kCanvasWidth, kCanvasHeight);  // letterboxed to the window
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(r, nullptr));
+    return std::make_unique<SdlDevice>(r, nullptr);
 }
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::offscreen(int width, int height) {
+std::unique_ptr<RenderDevice> SdlRenderDevice::offscreen(int width, int height) {
     if (width <= 0) width = kCanvasWidth;
     if (height <= 0) height = kCanvasHeight;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -61,35 +90,43 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::offscreen(int width, int heigh
     }
     if (width != kCanvasWidth || height != kCanvasHeight) SDL_RenderSetLogicalSize(r, kCanvasWidth, kCanvasHeight);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(r, s));
+    return std::make_unique<SdlDevice>(r, s);
 }
 
-SdlRenderDevice::~SdlRenderDevice() {
+SdlDevice::~SdlDevice() {
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void SdlRenderDevice::begin_frame(Color clear) {
+void SdlDevice::begin_frame(Color clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color c = to_sdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderDevice::end_frame() { SDL_RenderPresent(renderer_); }
+void SdlDevice::end_frame() { SDL_RenderPresent(renderer_); }
 
-std::shared_ptr<Texture> SdlRenderDevice::create_texture(SDL_Surface* surface) {
-    if (!surface) return nullptr;
+std::shared_ptr<Texture> SdlDevice::create_texture(const Bitmap& picture) {
+    if (picture.empty()) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.words()), picture.width(),
+                                                              picture.height(), 32, picture.width() * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        log::error(std::string("texture: ") + SDL_GetError());
+        return nullptr;
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
     if (!t) {
         log::error(std::string("texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(t, surface->w, surface->h, id());
+    return std::make_shared<SdlTexture>(t, picture.width(), picture.height(), id());
 }
 
-void SdlRenderDevice::draw_texture(const Texture& texture, const Rect* source, const Rect& dest, Color tint,
+void SdlDevice::draw_texture(const Texture& texture, const Rect* source, const Rect& dest, Color tint,
                                    float angle) {
     if (texture.device_id() != id()) return;
     SDL_Texture* t = static_cast<const SdlTexture&>(texture).texture;
@@ -106,21 +143,21 @@ void SdlRenderDevice::draw_texture(const Texture& texture, const Rect* source, c
         SDL_RenderCopyExF(renderer_, t, source ? &s : nullptr, &d, angle, nullptr, SDL_FLIP_NONE);
 }
 
-void SdlRenderDevice::fill_rect(const Rect& rect, Color color) {
+void SdlDevice::fill_rect(const Rect& rect, Color color) {
     SDL_Color c = to_sdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
 }
 
-void SdlRenderDevice::draw_rect(const Rect& rect, Color color) {
+void SdlDevice::draw_rect(const Rect& rect, Color color) {
     SDL_Color c = to_sdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderDrawRectF(renderer_, &r);
 }
 
-void SdlRenderDevice::draw_triangles(const Texture* texture, const Vertex* vertices, int vertex_count,
+void SdlDevice::draw_triangles(const Texture* texture, const Vertex* vertices, int vertex_count,
                                      const int* indices, int index_count) {
     if (texture && texture->device_id() != id()) return;
     scratch_.resize(static_cast<size_t>(vertex_count));
@@ -143,7 +180,7 @@ void SdlRenderDevice::draw_triangles(const Texture* texture, const Vertex* verti
     }
 }
 
-void SdlRenderDevice::set_clip(std::optional<Rect> clip) {
+void SdlDevice::set_clip(std::optional<Rect> clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -154,32 +191,30 @@ void SdlRenderDevice::set_clip(std::optional<Rect> clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Surface* SdlRenderDevice::read_pixels() {
-    if (surface_) return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+Bitmap SdlDevice::read_pixels() {
+    if (surface_) {
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!s) return {};
+        SDL_LockSurface(s);
+        Bitmap b = Bitmap::from_words(s->w, s->h, s->pixels, s->pitch);
+        SDL_UnlockSurface(s);
         SDL_FreeSurface(s);
-        return nullptr;
+        return b;
     }
-    return s;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {};
+    Bitmap b(w, h);
+    if (b.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, b.words(), w * 4) != 0) return {};
+    return b;
 }
 
 bool save_png(RenderDevice& device, const char* path) {
-    SDL_Surface* s = device.read_pixels();
-    if (!s) {
+    Bitmap b = device.read_pixels();
+    if (b.empty()) {
         log::error("screenshot: this device keeps no pixels");
         return false;
     }
-    int rc = IMG_SavePNG(s, path);
-    SDL_FreeSurface(s);
-    if (rc != 0) {
-        log::error(std::string("screenshot: ") + IMG_GetError());
-        return false;
-    }
-    return true;
+    return save_png(b, path);
 }
 
 }  // namespace eh

@@ -1,7 +1,5 @@
 #include "platform/render/sprite_library.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -9,7 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/render/font_library.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 
 namespace eh {
 
@@ -32,11 +30,6 @@ Color hsv(float h, float s, float v) {
     return {r + m, g + m, b + m, 1};
 }
 
-Uint32 pack(const SDL_PixelFormat* f, Color c) {
-    auto to8 = [](float v) { return static_cast<Uint8>((v < 0 ? 0 : v > 1 ? 1 : v) * 255 + 0.5f); };
-    return SDL_MapRGBA(f, to8(c.r), to8(c.g), to8(c.b), to8(c.a));
-}
-
 // Only plain names reach the disk: a name that could climb out of the sprite folder is none.
 bool file_name_ok(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -49,17 +42,6 @@ bool is_file(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-// A vector picture fitted into size x size, keeping its proportions; null when it is no picture.
-SDL_Surface* rasterise(const std::string& svg, int size) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, size, size);
-    SDL_RWclose(rw);
-    if (!drawn) return nullptr;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(drawn);
-    return s;
-}
 }  // namespace
 
 SpriteLibrary& SpriteLibrary::get() {
@@ -70,10 +52,6 @@ SpriteLibrary& SpriteLibrary::get() {
 SpriteLibrary::~SpriteLibrary() { clear(); }
 
 void SpriteLibrary::clear() {
-    for (auto& [name, e] : entries_) {
-        if (e.svg.empty()) SDL_FreeSurface(e.surface);
-        for (auto& [size, r] : e.rasters) SDL_FreeSurface(r.surface);
-    }
     entries_.clear();
     steps_.clear();
     default_size_ = 0;
@@ -124,48 +102,35 @@ size_t text_prefix(std::string_view name) {
 bool is_generated(std::string_view name) { return plain_name(name) || text_prefix(name) > 0; }
 }  // namespace
 
-SDL_Surface* SpriteLibrary::make_placeholder(std::string_view name, int size) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+Bitmap SpriteLibrary::make_placeholder(std::string_view name, int size) {
     const Theme& theme = Theme::get();
-    if (plain_name(name)) {
-        SDL_FillRect(s, nullptr, pack(s->format, Color::white()));
-        return s;
-    }
+    if (plain_name(name)) return Bitmap(size, size, Pixel::of(Color::white()));
     // "digit_7" and the like: the text after the prefix, white on clear, for digit sprites.
     if (size_t prefix = text_prefix(name)) {
-        TTF_Font* font = FontLibrary::get().slot(0, static_cast<int>(theme.number("placeholder/text_size", 48)));
-        std::string text(name.substr(prefix));
-        if (SDL_Surface* glyph = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr) {
-            SDL_FreeSurface(s);
-            s = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(glyph);
-            return s;
-        }
+        Font* font = FontLibrary::get().face(Script::Latin, static_cast<int>(theme.number("placeholder/text_size", 48)));
+        Bitmap glyph = font ? font->render(std::string(name.substr(prefix)), Pixel::of(Color::white())) : Bitmap();
+        if (!glyph.empty()) return glyph;
     }
     Color fill = placeholder_color(name);
     Color border{fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1};
     Color light{std::min(1.0f, fill.r * 1.2f), std::min(1.0f, fill.g * 1.2f), std::min(1.0f, fill.b * 1.2f), 1};
     int b = static_cast<int>(theme.number("placeholder/border", 3));
     float r = theme.number("placeholder/corner", 8) * size / 64.0f;
-    Uint32 transparent = pack(s->format, {0, 0, 0, 0});
-    SDL_LockSurface(s);
+    Bitmap s(size, size);
+    const Pixel edge = Pixel::of(border), top = Pixel::of(light), body = Pixel::of(fill);
     for (int y = 0; y < size; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < size; ++x) {
             // Distance outside the rounded rectangle's inner corner square.
             float cx = x < r ? r - x : (x >= size - r ? x - (size - 1 - r) : 0);
             float cy = y < r ? r - y : (y >= size - r ? y - (size - 1 - r) : 0);
             float d = std::sqrt(cx * cx + cy * cy);
-            if (d > r) {
-                row[x] = transparent;
-            } else if (d > r - b || x < b || y < b || x >= size - b || y >= size - b) {
-                row[x] = pack(s->format, border);
-            } else {
-                row[x] = pack(s->format, y < size / 3 ? light : fill);
-            }
+            if (d > r) continue;  // clear
+            if (d > r - b || x < b || y < b || x >= size - b || y >= size - b)
+                s.set(x, y, edge);
+            else
+                s.set(x, y, y < size / 3 ? top : body);
         }
     }
-    SDL_UnlockSurface(s);
     return s;
 }
 
@@ -178,20 +143,17 @@ SpriteLibrary::Entry& SpriteLibrary::entry(std::string_view name) {
         std::string png = Assets::path("sprites/" + n + ".png");
         std::string svg = Assets::path("sprites/" + n + ".svg");
         if (is_file(png)) {
-            if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
-                e.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-                SDL_FreeSurface(loaded);
-            }
-            if (!e.surface) log::warn("sprite '" + n + "': " + png + " is no picture");
+            if (auto loaded = load_picture_file(png)) e.picture = std::move(*loaded);
+            if (e.picture.empty()) log::warn("sprite '" + n + "': " + png + " is no picture");
         } else if (is_file(svg) && !load_svg(e, n)) {
             log::warn("sprite '" + n + "': " + svg + " is no picture");
         }
     }
-    if (e.surface) {
+    if (!e.picture.empty()) {
         if (e.svg.empty()) e.border = Assets::read_json("sprites/" + n + ".json").value("border", 0);
     } else {
         int size = static_cast<int>(Theme::get().number("placeholder/sprite_size", 64));
-        e.surface = make_placeholder(name, size);
+        e.picture = make_placeholder(name, size);
         e.placeholder = true;
         e.border = static_cast<int>(Theme::get().number("placeholder/corner", 8) * size / 64.0f +
                                     Theme::get().number("placeholder/border", 3));
@@ -216,7 +178,7 @@ bool SpriteLibrary::load_svg(Entry& e, const std::string& name) {
         e.svg.clear();
         return false;
     }
-    e.surface = r->surface;
+    e.picture = r->picture;
     e.border = border;
     e.fixed_size = fixed;
     return true;
@@ -225,18 +187,18 @@ bool SpriteLibrary::load_svg(Entry& e, const std::string& name) {
 SpriteLibrary::Raster* SpriteLibrary::raster(Entry& e, int size) {
     auto it = e.rasters.find(size);
     if (it != e.rasters.end()) return &it->second;
-    SDL_Surface* s = rasterise(e.svg, size);
-    if (!s) return nullptr;
+    auto drawn = load_svg_picture(e.svg, size);
+    if (!drawn) return nullptr;
     ++rasterisations_;
-    return &e.rasters.emplace(size, Raster{s, nullptr}).first->second;
+    return &e.rasters.emplace(size, Raster{std::move(*drawn), nullptr}).first->second;
 }
 
-SDL_Surface* SpriteLibrary::surface(std::string_view name) { return entry(name).surface; }
+const Bitmap& SpriteLibrary::picture(std::string_view name) { return entry(name).picture; }
 
-SDL_Surface* SpriteLibrary::surface(std::string_view name, float pixels) {
+const Bitmap& SpriteLibrary::picture(std::string_view name, float pixels) {
     Entry& e = entry(name);
     Raster* r = e.svg.empty() ? nullptr : raster(e, e.fixed_size ? e.fixed_size : size_step(pixels));
-    return r ? r->surface : e.surface;
+    return r ? r->picture : e.picture;
 }
 
 bool SpriteLibrary::is_placeholder(std::string_view name) { return entry(name).placeholder; }
@@ -263,25 +225,20 @@ std::shared_ptr<Texture> SpriteLibrary::texture(RenderDevice& device, std::strin
     forget_textures(device);
     Entry& e = entry(name);
     if (e.svg.empty()) {
-        if (!e.texture) e.texture = device.create_texture(e.surface);
+        if (!e.texture) e.texture = device.create_texture(e.picture);
         return e.texture;
     }
     int size = e.fixed_size ? e.fixed_size : size_step(pixels < 0 ? static_cast<float>(default_size_) : pixels);
     Raster* r = raster(e, size);
     if (!r) return nullptr;
-    if (!r->texture) r->texture = device.create_texture(r->surface);
+    if (!r->texture) r->texture = device.create_texture(r->picture);
     return r->texture;
 }
 
-void SpriteLibrary::add(std::string_view name, SDL_Surface* surface) {
-    auto it = entries_.find(std::string(name));
-    if (it != entries_.end()) {
-        if (it->second.svg.empty()) SDL_FreeSurface(it->second.surface);
-        for (auto& [size, r] : it->second.rasters) SDL_FreeSurface(r.surface);
-        entries_.erase(it);
-    }
+void SpriteLibrary::add(std::string_view name, Bitmap picture) {
+    entries_.erase(std::string(name));
     Entry e;
-    e.surface = surface;
+    e.picture = std::move(picture);
     entries_.emplace(std::string(name), std::move(e));
 }
 

@@ -5,8 +5,6 @@
 // files, without touching game code. A vector picture is rasterised once per size step and
 // kept; the shipped icons are white, so the colour they are drawn in tints them.
 #pragma once
-#include <SDL2/SDL.h>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/bitmap.h"
 #include "platform/render/render_device.h"
 
 namespace eh {
@@ -23,11 +22,11 @@ public:
     static SpriteLibrary& get();
     ~SpriteLibrary();
 
-    // The picture of the name at the default size (never null; owned by the library).
-    SDL_Surface* surface(std::string_view name);
+    // The picture of the name at the default size (never empty; owned by the library).
+    const Bitmap& picture(std::string_view name);
     // The picture as drawn about `pixels` wide or high: a vector picture's raster at the size
     // step for `pixels`; other pictures have one size.
-    SDL_Surface* surface(std::string_view name, float pixels);
+    const Bitmap& picture(std::string_view name, float pixels);
     // Whether the name has no picture file and shows a generated picture.
     bool is_placeholder(std::string_view name);
     // Whether the name shows the fallback box because no picture exists for it (logged once).
@@ -44,22 +43,22 @@ public:
     int size_step(float pixels);
     // Vector rasterisations made since the last clear (the size cache at work).
     long rasterisations() const { return rasterisations_; }
-    // Registers a picture under a name, replacing any (the library takes the surface).
-    void add(std::string_view name, SDL_Surface* surface);
+    // Registers a picture under a name, replacing any.
+    void add(std::string_view name, Bitmap picture);
     // Forgets every picture and texture (tests that change the asset root).
     void clear();
 
     // The placeholder of a name: deterministic, size x size pixels.
-    static SDL_Surface* make_placeholder(std::string_view name, int size);
+    static Bitmap make_placeholder(std::string_view name, int size);
     static Color placeholder_color(std::string_view name);
 
 private:
     struct Raster {
-        SDL_Surface* surface = nullptr;
+        Bitmap picture;
         std::shared_ptr<Texture> texture;
     };
     struct Entry {
-        SDL_Surface* surface = nullptr;  // a vector picture's: its raster at the default size
+        Bitmap picture;  // a vector picture's: its raster at the default size
         bool placeholder = false;
         bool missing = false;
         int border = 0;

@@ -1,5 +1,6 @@
 #include "platform/render/text_renderer.h"
 
+#include <cstdint>
 #include <string>
 
 namespace eh {
@@ -28,6 +29,20 @@ bool breaks_anywhere(uint32_t cp) {
            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
 }
 
+// Punctuation that closes what stands before it: never the first thing of a line.
+bool closes(uint32_t cp) {
+    switch (cp) {
+        case ')': case ']': case '}': case ',': case '.': case '!': case '?': case ':': case ';':
+        case 0x3001: case 0x3002:  // 、。
+        case 0x3009: case 0x300B: case 0x300D: case 0x300F: case 0x3011: case 0x3015: case 0x3017:  // 〉》」』】〕〗
+        case 0xFF09: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B:  // ），．！？：；
+        case 0xFF3D: case 0xFF5D:  // ］｝
+        case 0x2026:               // …
+            return true;
+        default: return false;
+    }
+}
+
 struct Token {
     std::string text;
     Color color;
@@ -54,7 +69,10 @@ std::vector<Token> tokenise(const std::vector<TextRun>& runs) {
                 cur.text += ' ';
                 cur.space = true;
                 push();
-            } else if (breaks_anywhere(cp)) {
+            } else if (closes(cp) && cur.text.empty() && !out.empty() && !out.back().newline && !out.back().space) {
+                // Stays with the word or character it closes (a break may follow it).
+                out.back().text += run.text.substr(i, n);
+            } else if (breaks_anywhere(cp) && !closes(cp)) {
                 push();
                 cur.text = run.text.substr(i, n);
                 push();
@@ -68,47 +86,79 @@ std::vector<Token> tokenise(const std::vector<TextRun>& runs) {
     return out;
 }
 
-int measure(TTF_Font* font, const std::string& s) {
-    int w = 0, h = 0;
-    if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+// Splits the text into stretches drawn by one face each: what the primary face lacks comes
+// from the fallback.
+template <class Fn>
+void for_each_stretch(const FontFaces& faces, const std::string& s, Fn&& fn) {
+    if (!faces.fallback) {
+        if (!s.empty()) fn(faces.primary, s);
+        return;
+    }
+    std::string stretch;
+    Font* current = nullptr;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = utf8_length(static_cast<unsigned char>(s[i]));
+        uint32_t cp = decode(s, i, n);
+        Font* f = cp <= ' ' || faces.primary->has_glyph(cp) || !faces.fallback->has_glyph(cp) ? faces.primary
+                                                                                              : faces.fallback;
+        if (f != current && !stretch.empty()) {
+            fn(current, stretch);
+            stretch.clear();
+        }
+        current = f;
+        stretch += s.substr(i, n);
+        i += n;
+    }
+    if (!stretch.empty()) fn(current, stretch);
+}
+
+int measure(const FontFaces& faces, const std::string& s) {
+    int w = 0;
+    for_each_stretch(faces, s, [&](Font* f, const std::string& part) { w += f->measure(part); });
     return w;
 }
 
-void append(TextLine& line, const Token& t, int width) {
+// The line's width with the token's text added (as it would be drawn: a piece of the same
+// colour is drawn as one string with it).
+int width_with(const FontFaces& faces, const TextLine& line, const Token& t, const std::string& text) {
+    if (!line.pieces.empty() && line.pieces.back().color == t.color && line.pieces.back().tagged == t.tagged)
+        return line.width - measure(faces, line.pieces.back().text) + measure(faces, line.pieces.back().text + text);
+    return line.width + measure(faces, text);
+}
+
+void append(const FontFaces& faces, TextLine& line, const Token& t) {
+    line.width = width_with(faces, line, t, t.text);
     if (!line.pieces.empty() && line.pieces.back().color == t.color && line.pieces.back().tagged == t.tagged)
         line.pieces.back().text += t.text;
     else
         line.pieces.push_back({t.text, t.color, t.tagged});
-    line.width += width;
 }
 
 }  // namespace
 
-std::vector<TextLine> layout_text(TTF_Font* font, const std::vector<TextRun>& runs, int wrap_width) {
+int measure_text(const FontFaces& faces, const std::string& utf8) { return faces ? measure(faces, utf8) : 0; }
+
+std::vector<TextLine> layout_text(const FontFaces& faces, const std::vector<TextRun>& runs, int wrap_width) {
     std::vector<TextLine> lines(1);
-    if (!font) return lines;
+    if (!faces) return lines;
     for (const Token& t : tokenise(runs)) {
         if (t.newline) {
             lines.emplace_back();
             continue;
         }
-        int w = measure(font, t.text);
-        TextLine& line = lines.back();
-        if (wrap_width > 0 && line.width > 0 && line.width + w > wrap_width) {
+        if (wrap_width > 0 && lines.back().width > 0 && width_with(faces, lines.back(), t, t.text) > wrap_width) {
             // A trailing space does not count against the width of the line it ends.
-            int trimmed = t.space ? measure(font, t.text.substr(0, t.text.size() - 1)) : w;
-            if (line.width + trimmed > wrap_width) {
-                lines.emplace_back();
-            }
+            std::string trimmed = t.space ? t.text.substr(0, t.text.size() - 1) : t.text;
+            if (width_with(faces, lines.back(), t, trimmed) > wrap_width) lines.emplace_back();
         }
-        if (wrap_width > 0 && lines.back().width == 0 && w > wrap_width && t.text.size() > 1) {
+        if (wrap_width > 0 && lines.back().width == 0 && measure(faces, t.text) > wrap_width && t.text.size() > 1) {
             // A word wider than the line breaks between characters.
             std::string part;
             for (size_t i = 0; i < t.text.size();) {
                 size_t n = utf8_length(static_cast<unsigned char>(t.text[i]));
                 std::string next = part + t.text.substr(i, n);
-                if (!part.empty() && measure(font, next) > wrap_width) {
-                    append(lines.back(), Token{part, t.color, t.tagged}, measure(font, part));
+                if (!part.empty() && measure(faces, next) > wrap_width) {
+                    append(faces, lines.back(), Token{part, t.color, t.tagged});
                     lines.emplace_back();
                     part = t.text.substr(i, n);
                 } else {
@@ -116,39 +166,39 @@ std::vector<TextLine> layout_text(TTF_Font* font, const std::vector<TextRun>& ru
                 }
                 i += n;
             }
-            if (!part.empty()) append(lines.back(), Token{part, t.color, t.tagged}, measure(font, part));
+            if (!part.empty()) append(faces, lines.back(), Token{part, t.color, t.tagged});
             continue;
         }
-        append(lines.back(), t, w);
+        append(faces, lines.back(), t);
     }
     return lines;
 }
 
-SDL_Surface* rasterise_text(TTF_Font* font, const std::vector<TextLine>& lines, HAlign align, float line_spacing) {
-    if (!font) return nullptr;
+Bitmap rasterise_text(const FontFaces& faces, const std::vector<TextLine>& lines, HAlign align, float line_spacing) {
+    if (!faces) return {};
+    // Every piece drawn first: the picture is as wide as the widest line drawn.
+    std::vector<std::vector<Bitmap>> drawn(lines.size());
+    std::vector<int> widths(lines.size(), 0);
     int width = 0;
-    for (const auto& l : lines) width = l.width > width ? l.width : width;
-    int skip = static_cast<int>(TTF_FontLineSkip(font) * line_spacing + 0.5f);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (const auto& piece : lines[i].pieces)
+            for_each_stretch(faces, piece.text, [&](Font* f, const std::string& part) {
+                drawn[i].push_back(f->render(part, Pixel::of(piece.color)));
+                widths[i] += drawn[i].back().width();
+            });
+        width = widths[i] > width ? widths[i] : width;
+    }
+    int skip = static_cast<int>(faces.primary->line_skip() * line_spacing + 0.5f);
     int height = skip * static_cast<int>(lines.size());
-    if (width <= 0 || height <= 0) return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    SDL_FillRect(out, nullptr, 0);
+    if (width <= 0 || height <= 0) return {};
+    Bitmap out(width, height);
     int y = 0;
-    for (const auto& line : lines) {
-        int x = align == HAlign::Left ? 0 : align == HAlign::Center ? (width - line.width) / 2 : width - line.width;
-        for (const auto& piece : line.pieces) {
-            auto to8 = [](float v) { return static_cast<Uint8>((v < 0 ? 0 : v > 1 ? 1 : v) * 255 + 0.5f); };
-            SDL_Color c{to8(piece.color.r), to8(piece.color.g), to8(piece.color.b), to8(piece.color.a)};
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font, piece.text.c_str(), c);
-            if (!s) continue;
-            if (c.a != 255) SDL_SetSurfaceAlphaMod(s, c.a);
-            // Copied, not blended: the line surface keeps the glyphs' own straight alpha.
-            SDL_SetSurfaceBlendMode(s, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_Rect dst{x, y, s->w, s->h};
-            SDL_BlitSurface(s, nullptr, out, &dst);
-            x += s->w;
-            SDL_FreeSurface(s);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        int x = align == HAlign::Left ? 0 : align == HAlign::Center ? (width - widths[i]) / 2 : width - widths[i];
+        for (const Bitmap& b : drawn[i]) {
+            // Copied, not blended: the line keeps the glyphs' own straight alpha.
+            out.paste(b, x, y);
+            x += b.width();
         }
         y += skip;
     }

@@ -1,12 +1,13 @@
-// Lays out coloured text runs in lines (word wrap, CJK characters break anywhere, '\n'
-// forces a break) and rasterises them once into a surface.
+// Lays out coloured text runs in lines (word wrap, CJK characters break anywhere but closing
+// punctuation stays with what it closes, '\n' forces a break) and rasterises them once into
+// a picture. A line is as wide as what is drawn of it.
 #pragma once
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
-
+#include <string>
 #include <vector>
 
-#include "platform/ui/color_tags.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/color_tags.h"
+#include "platform/render/font_library.h"
 
 namespace eh {
 
@@ -15,12 +16,15 @@ enum class VAlign { Top, Middle, Bottom };
 
 struct TextLine {
     std::vector<TextRun> pieces;
-    int width = 0;
+    int width = 0;  // pixels, as drawn
 };
 
+// The width of the text as drawn with the faces (glyphs the primary lacks from the fallback).
+int measure_text(const FontFaces& faces, const std::string& utf8);
 // Splits runs into lines no wider than `wrap_width` pixels (0: no wrapping).
-std::vector<TextLine> layout_text(TTF_Font* font, const std::vector<TextRun>& runs, int wrap_width);
-// The lines drawn into a new 32-bit surface (caller frees); null when there is nothing to draw.
-SDL_Surface* rasterise_text(TTF_Font* font, const std::vector<TextLine>& lines, HAlign align, float line_spacing = 1);
+std::vector<TextLine> layout_text(const FontFaces& faces, const std::vector<TextRun>& runs, int wrap_width);
+// The lines drawn into a new picture; empty when there is nothing to draw.
+Bitmap rasterise_text(const FontFaces& faces, const std::vector<TextLine>& lines, HAlign align,
+                      float line_spacing = 1);
 
 }  // namespace eh

@@ -2,7 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 
 namespace eh {
 

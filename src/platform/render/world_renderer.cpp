@@ -9,7 +9,7 @@
 #include "platform/render/canvas.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/visual.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 
 namespace eh {
 

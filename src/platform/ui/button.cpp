@@ -4,7 +4,7 @@
 
 #include "platform/engine/object.h"
 #include "platform/input/input.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 #include "platform/ui/widget.h"
 
 namespace eh {

@@ -1,6 +1,6 @@
 #include "platform/ui/label.h"
 
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 
 namespace eh {
 

@@ -4,7 +4,7 @@
 
 #include "platform/engine/object.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 
 namespace eh {
 

@@ -7,7 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/render/canvas.h"
 #include "platform/ui/pointer_handler.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 #include "platform/ui/widget.h"
 
 namespace eh {

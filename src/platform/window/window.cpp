@@ -1,21 +1,50 @@
 #include "platform/window/window.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/render/canvas.h"
-#include "platform/ui/theme.h"
+#include "platform/render/sdl_render_device.h"
+#include "platform/theme/theme.h"
 
 namespace eh {
 
 namespace {
-bool key_in(const nlohmann::json& names, SDL_Keycode key) {
-    if (!names.is_array()) return false;
+bool key_in(const nlohmann::json& names, Key key) {
+    if (!names.is_array() || key == Key::Unknown) return false;
     for (const auto& n : names)
-        if (n.is_string() && SDL_GetKeyFromName(n.get<std::string>().c_str()) == key) return true;
+        if (n.is_string() && key_from_name(n.get<std::string>()) == key) return true;
     return false;
+}
+
+// The input layer's key of a system key code.
+Key key_of(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        default: return Key::Unknown;
+    }
+}
+
+uint64_t ticks() {
+    uint64_t t = SDL_GetTicks64();
+    return t ? t : 1;
 }
 }  // namespace
 
@@ -37,32 +66,50 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         log::error(std::string("window: ") + SDL_GetError());
         return nullptr;
     }
-    auto device = SdlRenderDevice::for_window(w);
+    auto device = SdlRenderDevice::for_window(SDL_GetWindowID(w));
     if (!device) {
         SDL_DestroyWindow(w);
         return nullptr;
     }
     SDL_DisableScreenSaver();  // the screen stays awake while the game runs
-    std::unique_ptr<Window> win(new Window(w, std::move(device)));
+    std::unique_ptr<Window> win(new Window(SDL_GetWindowID(w), std::move(device)));
     win->fullscreen_ = options.fullscreen;
+    win->unfocused_pause_seconds_ = Theme::get().number("window/unfocused_pause_seconds", 2);
+    if (options.fullscreen) win->fit_fullscreen();
     return win;
 }
 
 Window::~Window() {
     device_.reset();
-    SDL_DestroyWindow(window_);
+    if (SDL_Window* w = SDL_GetWindowFromID(id_)) SDL_DestroyWindow(w);
     SDL_EnableScreenSaver();
 }
 
-void Window::set_fullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+void Window::size(int& width, int& height) const {
+    width = height = 0;
+    if (SDL_Window* w = SDL_GetWindowFromID(id_)) SDL_GetWindowSize(w, &width, &height);
 }
 
+void Window::set_size(int width, int height) {
+    if (SDL_Window* w = SDL_GetWindowFromID(id_)) SDL_SetWindowSize(w, width, height);
+}
+
+void Window::set_fullscreen(bool on) {
+    SDL_Window* w = SDL_GetWindowFromID(id_);
+    if (w && SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        fullscreen_ = on;
+        if (on) fit_fullscreen();
+    }
+}
+
+void Window::fit_fullscreen() {}
+
 Vec2 Window::window_to_screen(float x, float y) const {
+    SDL_Window* window = SDL_GetWindowFromID(id_);
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(device_->renderer(), &w, &h);
+    if (SDL_Renderer* r = window ? SDL_GetRenderer(window) : nullptr) SDL_GetRendererOutputSize(r, &w, &h);
     int ww = 0, wh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
+    if (window) SDL_GetWindowSize(window, &ww, &wh);
     // Window points to output pixels (high-DPI), then the letterbox.
     float px = ww > 0 ? x * w / ww : x, py = wh > 0 ? y * h / wh : y;
     float scale = std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
@@ -71,7 +118,7 @@ Vec2 Window::window_to_screen(float x, float y) const {
     return device_to_screen({(px - ox) / scale, (py - oy) / scale});
 }
 
-int Window::finger_index(SDL_FingerID id, bool create) {
+int Window::finger_index(int64_t id, bool create) {
     auto it = fingers_.find(id);
     if (it != fingers_.end()) return it->second;
     if (!create) return -1;
@@ -97,25 +144,49 @@ bool Window::pump(Input& input) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    input.cancel_all_touches();
-                    fingers_.clear();
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        input.cancel_all_touches();
+                        fingers_.clear();
+                        if (!unfocused_since_) unfocused_since_ = ticks();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        unfocused_since_ = 0;
+                        unfocused_long_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED: away_ |= Minimised; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: away_ &= ~unsigned(Minimised); break;
+                    case SDL_WINDOWEVENT_HIDDEN: away_ |= Hidden; break;
+                    case SDL_WINDOWEVENT_SHOWN: away_ &= ~unsigned(Hidden); break;
+                    default: break;
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                input.cancel_all_touches();
+                fingers_.clear();
+                away_ |= Background;
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND: away_ &= ~unsigned(Background); break;
             case SDL_APP_TERMINATING:
                 input.cancel_all_touches();
                 fingers_.clear();
                 break;
-            case SDL_KEYDOWN:
+            case SDL_KEYDOWN: {
                 if (e.key.repeat) break;
-                if (key_in(theme.at("input/fullscreen_keys"), e.key.keysym.sym) ||
+                Key key = key_of(e.key.keysym.sym);
+                if (key_in(theme.at("input/fullscreen_keys"), key) ||
                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
                     toggle_fullscreen();
-                if (key_in(theme.at("input/screenshot_keys"), e.key.keysym.sym)) screenshot_request_ = true;
-                input.key_down(e.key.keysym.sym);
+                if (key_in(theme.at("input/screenshot_keys"), key)) screenshot_request_ = true;
+                if (key != Key::Unknown) input.key_down(key);
                 break;
-            case SDL_KEYUP: input.key_up(e.key.keysym.sym); break;
+            }
+            case SDL_KEYUP:
+                if (Key key = key_of(e.key.keysym.sym); key != Key::Unknown) input.key_up(key);
+                break;
             case SDL_MOUSEMOTION:
                 // With a logical size set, SDL reports the mouse in canvas pixels already.
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -151,6 +222,8 @@ bool Window::pump(Input& input) {
             default: break;
         }
     }
+    if (unfocused_since_ && !unfocused_long_)
+        unfocused_long_ = static_cast<double>(ticks() - unfocused_since_) >= unfocused_pause_seconds_ * 1000.0;
     return open;
 }
 

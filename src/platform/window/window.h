@@ -1,15 +1,15 @@
 // The desktop window: resizable, the canvas scaled to fit with letterboxing, a fullscreen
 // toggle, vertical sync off, the screen kept awake. It turns the system's events into the
-// input layer's touches, mouse and keys.
+// input layer's touches, mouse and keys, and tells when the game is put away (minimised,
+// hidden, sent to the background, or out of focus for longer than a moment) and back.
 #pragma once
-#include <SDL2/SDL.h>
-
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/core/math.h"
-#include "platform/render/sdl_render_device.h"
+#include "platform/render/render_device.h"
 
 namespace eh {
 
@@ -28,27 +28,42 @@ public:
     static std::unique_ptr<Window> open(const WindowOptions& options);
     ~Window();
 
-    SDL_Window* sdl() const { return window_; }
-    SdlRenderDevice& device() { return *device_; }
+    // The back end's id of the window (its events carry it).
+    uint32_t id() const { return id_; }
+    RenderDevice& device() { return *device_; }
+    // The window's size in window points.
+    void size(int& width, int& height) const;
+    void set_size(int width, int height);
     bool fullscreen() const { return fullscreen_; }
     void set_fullscreen(bool on);
     void toggle_fullscreen() { set_fullscreen(!fullscreen_); }
 
     // Drains the system's events into the input; false once the player closes the window.
     bool pump(Input& input);
-    // A point of the window (pixels from its top-left) as a screen point of the canvas.
+    // A point of the window (points from its top-left) as a screen point of the canvas.
     Vec2 window_to_screen(float x, float y) const;
     // Set when a screenshot key was pressed since the last call.
     bool take_screenshot_request();
 
+    // Whether the game is put away: minimised, hidden, in the background, or out of focus
+    // for longer than the theme's "window/unfocused_pause_seconds".
+    bool paused() const { return away_ != 0 || (unfocused_since_ != 0 && unfocused_long_); }
+    void set_unfocused_pause_seconds(float seconds) { unfocused_pause_seconds_ = seconds; }
+
 private:
-    Window(SDL_Window* w, std::unique_ptr<SdlRenderDevice> d) : window_(w), device_(std::move(d)) {}
-    int finger_index(SDL_FingerID id, bool create);
-    SDL_Window* window_;
-    std::unique_ptr<SdlRenderDevice> device_;
+    Window(uint32_t id, std::unique_ptr<RenderDevice> d) : id_(id), device_(std::move(d)) {}
+    int finger_index(int64_t id, bool create);
+    void fit_fullscreen();
+    enum Away : unsigned { Minimised = 1, Hidden = 2, Background = 4 };
+    uint32_t id_;
+    std::unique_ptr<RenderDevice> device_;
     bool fullscreen_ = false;
     bool screenshot_request_ = false;
-    std::map<SDL_FingerID, int> fingers_;
+    unsigned away_ = 0;
+    uint64_t unfocused_since_ = 0;  // milliseconds of the back end's clock; 0 while focused
+    bool unfocused_long_ = false;
+    float unfocused_pause_seconds_ = 2;
+    std::map<int64_t, int> fingers_;
 };
 
 }  // namespace eh

@@ -1,6 +1,6 @@
-#include "platform/ui/color_tags.h"
+#include "platform/render/color_tags.h"
 
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 
 namespace eh {
 

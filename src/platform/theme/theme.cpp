@@ -1,4 +1,4 @@
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 
 #include <memory>
 

@@ -1,4 +1,6 @@
-#include "platform/window/presenter.h"
+#include "platform/runner/presenter.h"
+
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 
@@ -6,7 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/headless_render_device.h"
 #include "platform/render/sdl_render_device.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 #include "platform/ui/ui_root.h"
 
 namespace eh {
@@ -17,8 +19,9 @@ Presenter::Presenter(Mode mode, WindowOptions options) : mode_(mode) {
         if (window_) {
             device_ = &window_->device();
         } else {
-            log::warn("presenter: no window; drawing offscreen");
-            mode_ = Mode::Offscreen;
+            log::warn("presenter: no display; running headless");
+            mode_ = Mode::Headless;
+            fell_back_ = true;
         }
     }
     if (mode_ == Mode::Offscreen) {
@@ -41,7 +44,18 @@ bool Presenter::frame(Engine& engine, float fixed_step, bool draw_frame) {
     float dt = fixed_step;
     if (window_) {
         open = window_->pump(input_);
-        Uint64 now = SDL_GetPerformanceCounter();
+        if (window_->paused() != paused_) {
+            paused_ = window_->paused();
+            engine.app_pause(paused_);
+            // Back from away: the next frame starts now, not where the last one ended.
+            if (!paused_) last_counter_ = 0;
+        }
+        if (paused_) {
+            draw(engine);  // the last picture stays for a window that shows
+            SDL_Delay(50);
+            return open;
+        }
+        uint64_t now = SDL_GetPerformanceCounter();
         if (last_counter_ != 0) {
             dt = static_cast<float>(now - last_counter_) / static_cast<float>(SDL_GetPerformanceFrequency());
             dt = std::min(dt, 0.1f);  // a stall (dragging the window) is not a leap in game time
