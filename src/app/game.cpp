@@ -1,7 +1,5 @@
 #include "app/game.h"
 
-#include <SDL2/SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,14 +27,6 @@
 namespace emberhunt {
 
 namespace {
-
-std::string default_data_dir() {
-    char* p = SDL_GetPrefPath("Emberhunt", "Emberhunt");
-    std::string dir = p ? p : "";
-    SDL_free(p);
-    while (!dir.empty() && dir.back() == '/') dir.pop_back();
-    return dir;
-}
 
 // In a window the game does not just vanish when its data is broken: it shows why until the
 // player closes the window.
@@ -83,7 +73,7 @@ int run_game(const Options& options) {
             std::fprintf(stderr, "emberhunt: this run must not use the per-user data directory: pass --data-dir\n");
             return 2;
         }
-        data_dir = default_data_dir();
+        data_dir = eh::user_data_dir("Emberhunt", "Emberhunt");
         if (data_dir.empty()) {
             std::fprintf(stderr, "emberhunt: no per-user data directory: pass --data-dir\n");
             return 2;
@@ -143,6 +133,8 @@ int run_game(const Options& options) {
             std::string last_scene = engine.active_scene();
             const bool windowed = presenter.mode() == Mode::Window;
             long budget = options.frames >= 0 ? options.frames : windowed ? -1 : 3600;
+            if (presenter.fell_back())
+                std::printf("emberhunt: no display could be opened: playing headless for %ld frames\n", budget);
             // Offscreen runs exist for their last frame: only that one is drawn.
             const bool draw_every_frame = presenter.mode() != Mode::Offscreen;
             while (open && (budget < 0 || frames < budget) && !eh::Device::get().quit_requested() && !startup_failed()) {

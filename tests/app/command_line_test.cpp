@@ -21,9 +21,10 @@ struct RunResult {
     std::string out;
 };
 
-// Runs the game binary with the given arguments; stdout and stderr together.
-RunResult run(const std::string& args) {
-    std::string cmd = std::string(EH_EXECUTABLE) + " " + args + " 2>&1";
+// Runs the game binary with the given arguments (after an environment prefix such as
+// "env -u DISPLAY"); stdout and stderr together.
+RunResult run_env(const std::string& env, const std::string& args) {
+    std::string cmd = env + (env.empty() ? "" : " ") + std::string(EH_EXECUTABLE) + " " + args + " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -33,6 +34,8 @@ RunResult run(const std::string& args) {
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
+
+RunResult run(const std::string& args) { return run_env("", args); }
 
 std::string fresh_dir() {
     char tmpl[] = "/tmp/emberhunt-cli-XXXXXX";
@@ -78,6 +81,17 @@ TEST(CommandLine, HeadlessRunWalksTheSceneChainAndSummarises) {
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("emberhunt: frames=600 scene="), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(dir + "/prefs.sqlite3"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLine, WithoutADisplayAWindowedRunPlaysHeadlessForItsBoundedTimeAndSaysSo) {
+    std::string dir = fresh_dir();
+    // No display of any kind, and no video driver asked for by name.
+    RunResult r = run_env("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                          "--seed 1 --language English --country us --data-dir " + dir);
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("no display could be opened: playing headless for 3600 frames"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("emberhunt: frames=3600 scene="), std::string::npos) << r.out;
     std::filesystem::remove_all(dir);
 }
 

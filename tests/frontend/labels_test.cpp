@@ -4,6 +4,7 @@
 #include "frontend/labels/FontManager.h"
 #include "frontend/labels/label_components.h"
 #include "frontend_world.h"
+#include "platform/render/font_library.h"
 #include "platform/ui/label.h"
 
 namespace {
@@ -19,14 +20,18 @@ struct LabelsTest : ::testing::Test {
     }
 };
 
-TEST_F(LabelsTest, InlineTranslationsFallBackToEnglishAndPickTheirFontSlot) {
+TEST_F(LabelsTest, InlineTranslationsFallBackToEnglishAndPickTheirFontSlotAndTheirLanguagesFace) {
+    using eh::Script;
     struct Case {
         int language;
         const char* text;
         int slot;
+        Script face;  // Japanese and Chinese in their own faces, Latin and Cyrillic in the Latin one
     };
-    for (Case c : {Case{0, "Start", 0}, Case{1, "시작", 1}, Case{2, "開始", 1}, Case{4, "開始遊戲", 4},
-                   Case{7, "Start", 4}, Case{9, "Старт", 4}}) {
+    for (Case c : {Case{0, "Start", 0, Script::Latin}, Case{1, "시작", 1, Script::Korean},
+                   Case{2, "開始", 1, Script::Japanese}, Case{3, "Start", 1, Script::SimplifiedChinese},
+                   Case{4, "開始遊戲", 4, Script::TraditionalChinese}, Case{7, "Start", 4, Script::Latin},
+                   Case{9, "Старт", 4, Script::Latin}}) {
         eh::Prefs::SetInt("Language", c.language);
         auto [label, set] = make<Language_Set>();
         set->ENG = "Start";
@@ -37,7 +42,9 @@ TEST_F(LabelsTest, InlineTranslationsFallBackToEnglishAndPickTheirFontSlot) {
         w.frames(1);
         EXPECT_EQ(label->text(), c.text) << c.language;
         EXPECT_EQ(label->font_slot(), c.slot) << c.language;
+        EXPECT_EQ(eh::FontLibrary::get().script_of_slot(label->font_slot()), c.face) << c.language;
     }
+    eh::FontLibrary::get().set_language(0);
 }
 
 TEST_F(LabelsTest, JustFontKeepsTheTextAndLatinLanguagesShareSlotZero) {

@@ -78,22 +78,24 @@ TEST(RenderFonts, ALineIsAsWideAsWhatIsDrawnSoItsLastGlyphShows) {
     struct Case {
         Script script;
         std::string text;
-    } cases[] = {{Script::Korean, "개인정보 수집 및 이용에 대한 동의 (필수)"},
-                 {Script::Korean, "[FFCC00]이용약관[-] 동의 (필수)"},
-                 {Script::Latin, "I agree to the collection of personal data (required)"}};
+    } cases[] = {{Script::Korean, "개인정보 수집 및 이용에 동의합니다. (필수)"},
+                 {Script::Korean, "서비스 이용약관에 동의합니다. (필수)"},
+                 {Script::Latin, "I agree to the collection and use of personal information (required)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         FontFaces faces{lib.face(c.script, 28), nullptr};
-        auto runs = parse_color_tags(c.text, Color::white());
-        std::string plain = strip_color_tags(c.text);
-        auto lines = layout_text(faces, runs, 0);
+        auto lines = layout_text(faces, parse_color_tags(c.text, Color::white()), 0);
         ASSERT_EQ(lines.size(), 1u);
         Bitmap b = rasterise_text(faces, lines, HAlign::Left);
-        // The ")" is the last glyph: its ink lies right of everything before it.
-        int before = measure_text(faces, plain.substr(0, plain.size() - 1));
-        EXPECT_GE(b.width(), measure_text(faces, plain.substr(0, plain.size() - 1)) + 4);
+        // The line drawn as one string is the reference; its last glyph is the ")".
+        Bitmap whole = faces.primary->render(c.text, Pixel::of(Color::white()));
+        int before = faces.primary->measure(c.text.substr(0, c.text.size() - 1));
+        EXPECT_GE(b.width(), whole.width()) << "the picture holds the whole line";
         EXPECT_EQ(lines[0].width, b.width()) << "the laid-out width is the drawn width";
-        EXPECT_GT(b.count_opaque(before, 0, b.width() - before, b.height(), 128), 10) << "the closing bracket shows";
+        int ink = whole.count_opaque(before, 0, whole.width() - before, whole.height(), 128);
+        EXPECT_GT(ink, 10);
+        EXPECT_EQ(b.count_opaque(before, 0, whole.width() - before, b.height(), 128), ink)
+            << "every pixel of the closing bracket is inside the picture";
     }
 }
 

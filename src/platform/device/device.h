@@ -83,6 +83,10 @@ std::unique_ptr<DeviceFacilities> make_desktop_device(const std::string& data_di
                                                       const std::string& language_override,
                                                       const std::string& country_override);
 
+// The per-user folder for an application's data (on Linux ~/.local/share/ORG/APP), made
+// when missing, without a trailing slash; empty when there is none.
+std::string user_data_dir(const std::string& organisation, const std::string& application);
+
 // Ticks of 100 ns since year 1 for a broken-down local time (proleptic Gregorian).
 int64_t ticks_from_local(const LocalTime& t);
 LocalTime local_from_ticks(int64_t ticks);

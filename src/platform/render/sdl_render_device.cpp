@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,6 @@
 namespace eh {
 
 namespace {
-
-std::atomic<uint64_t> g_device_ids{0};
 
 class SdlTexture final : public Texture {
 public:
@@ -53,8 +50,6 @@ private:
 };
 
 }  // namespace
-
-RenderDevice::RenderDevice() : id_(++g_device_ids) {}
 
 std::unique_ptr<RenderDevice> SdlRenderDevice::for_window(uint32_t window_id) {
     SDL_Window* window = SDL_GetWindowFromID(window_id);
@@ -206,15 +201,6 @@ Bitmap SdlDevice::read_pixels() {
     Bitmap b(w, h);
     if (b.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, b.words(), w * 4) != 0) return {};
     return b;
-}
-
-bool save_png(RenderDevice& device, const char* path) {
-    Bitmap b = device.read_pixels();
-    if (b.empty()) {
-        log::error("screenshot: this device keeps no pixels");
-        return false;
-    }
-    return save_png(b, path);
 }
 
 }  // namespace eh

@@ -1,8 +1,11 @@
 #include "platform/window/window.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -42,6 +45,53 @@ Key key_of(SDL_Keycode k) {
     }
 }
 
+// Whether a window manager runs on the window's display. On X11 one announces itself on the
+// root window (_NET_SUPPORTING_WM_CHECK); without one nothing honours a fullscreen request:
+// SDL would take the window for the whole display while it stays as it was, drawing the
+// picture and reading the clicks for a window that is not there. Elsewhere the system has one.
+bool has_window_manager(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    // The X library SDL itself loaded, looked up by name: the game does not link it.
+    void* lib = SDL_LoadObject("libX11.so.6");
+    if (!lib) return true;
+    using InternAtom = Atom (*)(Display*, const char*, Bool);
+    using GetProperty = int (*)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                                unsigned long*, unsigned char**);
+    using Free = int (*)(void*);
+    using Root = ::Window (*)(Display*);
+    auto intern = reinterpret_cast<InternAtom>(SDL_LoadFunction(lib, "XInternAtom"));
+    auto get_property = reinterpret_cast<GetProperty>(SDL_LoadFunction(lib, "XGetWindowProperty"));
+    auto x_free = reinterpret_cast<Free>(SDL_LoadFunction(lib, "XFree"));
+    auto root_of = reinterpret_cast<Root>(SDL_LoadFunction(lib, "XDefaultRootWindow"));
+    bool found = true;
+    if (intern && get_property && x_free && root_of) {
+        Display* d = info.info.x11.display;
+        Atom check = intern(d, "_NET_SUPPORTING_WM_CHECK", True);
+        found = false;
+        if (check != None) {
+            Atom type = None;
+            int format = 0;
+            unsigned long items = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (get_property(d, root_of(d), check, 0, 1, False, XA_WINDOW, &type, &format, &items, &after, &data) ==
+                    Success &&
+                data) {
+                found = items > 0;
+                x_free(data);
+            }
+        }
+    }
+    SDL_UnloadObject(lib);
+    return found;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
 uint64_t ticks() {
     uint64_t t = SDL_GetTicks64();
     return t ? t : 1;
@@ -58,8 +108,17 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         log::error(std::string("window: no display: ") + SDL_GetError());
         return nullptr;
     }
+    // Without a display SDL falls back to drivers that show nothing: a window there would run
+    // unseen for ever. They serve only when asked for by name (tests use the dummy driver).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    std::string_view d = driver ? driver : "";
+    if ((d == "offscreen" || d == "dummy" || d == "evdev") && !(asked && d == asked)) {
+        log::warn(std::string("window: no display (only the '") + driver + "' video driver)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, flags);
     if (!w) {
@@ -73,9 +132,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     }
     SDL_DisableScreenSaver();  // the screen stays awake while the game runs
     std::unique_ptr<Window> win(new Window(SDL_GetWindowID(w), std::move(device)));
-    win->fullscreen_ = options.fullscreen;
     win->unfocused_pause_seconds_ = Theme::get().number("window/unfocused_pause_seconds", 2);
-    if (options.fullscreen) win->fit_fullscreen();
+    if (options.fullscreen) win->set_fullscreen(true);
     return win;
 }
 
@@ -96,13 +154,35 @@ void Window::set_size(int width, int height) {
 
 void Window::set_fullscreen(bool on) {
     SDL_Window* w = SDL_GetWindowFromID(id_);
-    if (w && SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
-        fullscreen_ = on;
-        if (on) fit_fullscreen();
+    if (!w || on == fullscreen_) return;
+    if (!has_window_manager(w)) {
+        // Nothing would answer a fullscreen request: the window itself covers the display,
+        // borderless, and comes back to where it was.
+        if (on) {
+            SDL_GetWindowPosition(w, &windowed_.x, &windowed_.y);
+            SDL_GetWindowSize(w, &windowed_.w, &windowed_.h);
+            fullscreen_ = true;
+            fit_fullscreen();
+        } else {
+            SDL_SetWindowBordered(w, SDL_TRUE);
+            SDL_SetWindowSize(w, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(w, windowed_.x, windowed_.y);
+            fullscreen_ = false;
+        }
+        return;
     }
+    if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
 }
 
-void Window::fit_fullscreen() {}
+void Window::fit_fullscreen() {
+    SDL_Window* w = SDL_GetWindowFromID(id_);
+    SDL_Rect bounds;
+    int display = w ? SDL_GetWindowDisplayIndex(w) : -1;
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return;
+    SDL_SetWindowBordered(w, SDL_FALSE);
+    SDL_SetWindowPosition(w, bounds.x, bounds.y);
+    SDL_SetWindowSize(w, bounds.w, bounds.h);
+}
 
 Vec2 Window::window_to_screen(float x, float y) const {
     SDL_Window* window = SDL_GetWindowFromID(id_);

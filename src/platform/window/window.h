@@ -64,6 +64,9 @@ private:
     bool unfocused_long_ = false;
     float unfocused_pause_seconds_ = 2;
     std::map<int64_t, int> fingers_;
+    struct {
+        int x = 0, y = 0, w = 1280, h = 720;
+    } windowed_;  // where a fullscreen window without a window manager comes back to
 };
 
 }  // namespace eh
