@@ -19,9 +19,9 @@
 #include "platform/render/canvas.h"
 #include "platform/render/sprite_library.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 #include "platform/ui/ui_root.h"
-#include "platform/window/presenter.h"
+#include "platform/runner/presenter.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void BM_ColdLoadEveryPicture(benchmark::State& state) {
     SpriteLibrary& lib = SpriteLibrary::get();
     for (auto _ : state) {
         lib.clear();
-        for (const std::string& n : names) benchmark::DoNotOptimize(lib.surface(n));
+        for (const std::string& n : names) benchmark::DoNotOptimize(lib.picture(n).width());
     }
     state.counters["pictures"] = static_cast<double>(names.size());
     lib.clear();

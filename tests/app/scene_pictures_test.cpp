@@ -16,7 +16,7 @@
 #include "platform/runner/headless.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 #include "scenes/data_core.h"
 #include "scenes/scene_list.h"
 

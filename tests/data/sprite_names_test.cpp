@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/render/sprite_library.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 #include "rules_fixture.h"
 
 namespace rules_test {

@@ -16,8 +16,8 @@
 #include "platform/render/sprite_library.h"
 #include "platform/render/visual.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/theme.h"
-#include "platform/window/presenter.h"
+#include "platform/theme/theme.h"
+#include "platform/runner/presenter.h"
 #include "temp_dir.h"
 #include "ui_harness.h"
 
@@ -57,19 +57,14 @@ struct PictureRoot {
     }
 };
 
-SDL_Color pixel(SDL_Surface* s, int x, int y) {
-    Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-    SDL_Color c;
-    SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-}
+Pixel pixel(const Bitmap& s, int x, int y) { return s.at(x, y); }
 
 TEST(RenderSprites, AVectorPictureIsRasterisedOncePerSizeStep) {
     PictureRoot root;
     auto device = SdlRenderDevice::offscreen();
     SpriteLibrary& lib = SpriteLibrary::get();
     ASSERT_FALSE(lib.is_placeholder("disc"));
-    EXPECT_EQ(lib.surface("disc")->w, 32) << "loaded at the default size";
+    EXPECT_EQ(lib.picture("disc").width(), 32) << "loaded at the default size";
     const long loaded = lib.rasterisations();
     EXPECT_EQ(loaded, 1);
 
@@ -86,9 +81,9 @@ TEST(RenderSprites, AVectorPictureIsRasterisedOncePerSizeStep) {
     EXPECT_EQ(lib.rasterisations(), loaded + 2);
 
     // The raster is the drawing: opaque white in the middle, clear in the corner.
-    SDL_Surface* big = lib.surface("disc", 100);
-    ASSERT_EQ(big->w, 128);
-    SDL_Color mid = pixel(big, 64, 64), corner = pixel(big, 2, 2);
+    const Bitmap& big = lib.picture("disc", 100);
+    ASSERT_EQ(big.width(), 128);
+    Pixel mid = pixel(big, 64, 64), corner = pixel(big, 2, 2);
     EXPECT_EQ(mid.a, 255);
     EXPECT_EQ(mid.r, 255);
     EXPECT_EQ(corner.a, 0);
@@ -113,11 +108,10 @@ TEST(RenderSprites, WhitePicturesTakeTheColourTheyAreDrawnIn) {
     s->set_sprite_name("disc");
     s->set_color({1, 0, 0, 1});
     presenter.draw(h.engine);
-    SDL_Surface* frame = presenter.device().read_pixels();
+    Bitmap frame = presenter.device().read_pixels();
     Vec2 mid = screen_to_device(test::UiHarness::at(0, 0)), corner = screen_to_device(test::UiHarness::at(-48, 48));
-    SDL_Color m = pixel(frame, static_cast<int>(mid.x), static_cast<int>(mid.y));
-    SDL_Color c = pixel(frame, static_cast<int>(corner.x), static_cast<int>(corner.y));
-    SDL_FreeSurface(frame);
+    Pixel m = pixel(frame, static_cast<int>(mid.x), static_cast<int>(mid.y));
+    Pixel c = pixel(frame, static_cast<int>(corner.x), static_cast<int>(corner.y));
     EXPECT_GT(m.r, 240);
     EXPECT_LT(m.g, 20);
     Color clear = Theme::get().color("clear_color", {});
@@ -137,12 +131,11 @@ TEST(RenderSprites, AWorldPictureStandsOnTheFootprintInItsOwnProportions) {
     v->set_size({1, 2});  // a tall shape: the round picture fills its lower square
     v->set_shadow(false);
     presenter.draw(h.engine);
-    SDL_Surface* frame = presenter.device().read_pixels();
+    Bitmap frame = presenter.device().read_pixels();
     Vec2 feet = screen_to_device(camera->world_to_screen({0, 0, 0}));
     float unit = camera->view().pixels_per_unit();
-    SDL_Color body = pixel(frame, static_cast<int>(feet.x), static_cast<int>(feet.y - unit * 0.5f));
-    SDL_Color above = pixel(frame, static_cast<int>(feet.x), static_cast<int>(feet.y - unit * 1.5f));
-    SDL_FreeSurface(frame);
+    Pixel body = pixel(frame, static_cast<int>(feet.x), static_cast<int>(feet.y - unit * 0.5f));
+    Pixel above = pixel(frame, static_cast<int>(feet.x), static_cast<int>(feet.y - unit * 1.5f));
     EXPECT_GT(body.b, 200);
     EXPECT_LT(body.r, 40);
     EXPECT_LT(above.b, 60) << "a round picture is not stretched up the tall shape";
@@ -177,8 +170,8 @@ TEST(RenderSprites, ANameWithNoPictureDrawsThePlaceholderAndIsLoggedOnce) {
     EXPECT_EQ(about_missing, 1);
     EXPECT_EQ(about_white, 0);
     // The placeholder is the generated box of the name.
-    SDL_Surface* s = lib.surface("no_such_picture");
-    SDL_Color centre = pixel(s, s->w / 2, s->h / 2);
+    const Bitmap& s = lib.picture("no_such_picture");
+    Pixel centre = pixel(s, s.width() / 2, s.height() / 2);
     Color expected = SpriteLibrary::placeholder_color("no_such_picture");
     EXPECT_NEAR(centre.r, expected.r * 255, 2);
     EXPECT_NEAR(centre.g, expected.g * 255, 2);
