@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -47,6 +48,25 @@ TEST(AudioSound, SourcesPlayFromTheStartMuteAndStopWithOrWithoutADevice) {
     EXPECT_EQ(audio.sounds_played(), before + 1);
     o.set_active(false);
     EXPECT_FALSE(src->is_playing());
+}
+
+TEST(AudioSound, TheHeadlessDeviceHearsNothingAndSourcesKeepTheirState) {
+    test::UiHarness h;
+    Audio& audio = Audio::get();
+    audio.install(std::make_unique<HeadlessAudioDevice>());
+    EXPECT_FALSE(audio.has_device());
+    EXPECT_FALSE(audio.clip("click")) << "nothing is loaded where nothing is heard";
+    long before = audio.sounds_played();
+    EXPECT_EQ(audio.play_sound("click"), -1);
+    EXPECT_EQ(audio.sounds_played(), before + 1) << "a sound asked for is counted all the same";
+    auto* src = h.engine.create("Music").add_component<AudioSource>();
+    src->clip = "bgm_lobby";
+    src->loop = true;
+    src->play();
+    EXPECT_TRUE(src->is_playing()) << "it would play";
+    src->stop();
+    EXPECT_FALSE(src->is_playing());
+    audio.install(nullptr);  // the next use opens the real device again
 }
 
 }  // namespace
