@@ -1,8 +1,12 @@
 // The twenty countdowns across restarts, pauses and clock changes, and the "TIME_SAVE" text.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "data/clock/save_time_text.h"
 #include "data_core_harness.h"
+#include "platform/runner/presenter.h"
 
 namespace {
 
@@ -54,6 +58,31 @@ TEST(Countdowns, APauseAndResumeTakeTheTimeAwayOffOnce) {
     h.device.advance_seconds(30);
     h.engine->app_pause(false);  // no pause in between: nothing more
     EXPECT_EQ(h.countdowns().TimeBuff[6], six - 30);
+}
+
+TEST(Countdowns, MinimisingTheWindowTakesTheTimeAwayOffWhenItComesBack) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // a window without a display
+    DataCoreHarness h;
+    StoreCountdown(h, {{6, 600.0f}});
+    h.Restart();
+    eh::Presenter window(eh::Presenter::Mode::Window, {"test", 1280, 720, false});
+    if (window.mode() != eh::Presenter::Mode::Window) GTEST_SKIP() << "no video driver for a window";
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    ASSERT_TRUE(window.frame(*h.engine));
+    const float six = h.countdowns().TimeBuff[6];
+    auto push = [&](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        e.window.windowID = window.window()->id();
+        SDL_PushEvent(&e);
+    };
+    push(SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(window.frame(*h.engine));
+    h.device.advance_seconds(30);  // half a minute away
+    push(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(window.frame(*h.engine));
+    EXPECT_NEAR(h.countdowns().TimeBuff[6], six - 30, 0.1f) << "the half minute away is taken off, once";
 }
 
 TEST(Countdowns, TwoEndingsInOneFrameSaveTwiceInSlotOrder) {
