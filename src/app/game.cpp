@@ -17,6 +17,7 @@
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/random/random.h"
+#include "platform/settings/settings.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_root.h"
 #include "platform/runner/presenter.h"
@@ -110,6 +111,9 @@ int run_game(const Options& options) {
             [](const TableLoadError& e) { report_startup_failure(e.message()); });
         auto previous_failure_handler = StartupFailure::Install(report_startup_failure);
         add_summary_field("record", [] { return std::string(DataManager::LastLoadOutcome()); });
+        // So does a shipped setting that is missing, mistyped or out of range.
+        auto previous_settings_handler =
+            eh::Settings::set_failure_handler([](const eh::SettingError& e) { StartupFailure::Report(e.message()); });
         register_script_order(engine);
         register_scenes(engine);
         std::string scene = options.scene.empty() ? kBootScene : options.scene;
@@ -161,6 +165,7 @@ int run_game(const Options& options) {
         }
         StartupFailure::Install(std::move(previous_failure_handler));
         DataTableManager::Set_Failure_Handler(previous_handler);
+        eh::Settings::set_failure_handler(previous_settings_handler);
     }
     eh::WebRequests::shutdown();
     eh::Device::install(nullptr);

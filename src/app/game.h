@@ -4,7 +4,8 @@
 
 namespace emberhunt {
 
-// Exit codes: 0 done, 2 bad command line or data directory, 3 the game data failed to load.
+// Exit codes: 0 done, 2 bad command line, data directory or assets folder, 3 the game data
+// failed to load (a broken table, a missing, mistyped or out-of-range setting).
 int run_game(const Options& options);
 
 }  // namespace emberhunt

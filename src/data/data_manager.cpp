@@ -19,6 +19,7 @@
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
+#include "platform/settings/settings.h"
 #include "platform/store/prefs.h"
 
 namespace {
@@ -44,9 +45,8 @@ void DataManager::awake() {
     StoreSettings settings = StoreSettings::Load();
     if (!settings.pass_phrase.empty()) EncryptedPrefs::Init(settings.pass_phrase);
     if (State_Main* flags = State_Main::instance.get()) flags->ON_DataManager = true;
-    const auto& scene = engine().scene_settings();
-    if (auto it = scene.find("DataManager"); it != scene.end() && it->is_object() && ThisScene.empty())
-        ThisScene = it->value("ThisScene", std::string());
+    const eh::Settings section = eh::Settings::of_scene(engine()).section("DataManager");
+    if (ThisScene.empty()) ThisScene = section.text("ThisScene");
 }
 
 void DataManager::start() { LoadOrCreate(); }

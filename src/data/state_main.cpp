@@ -1,6 +1,7 @@
 #include "data/state_main.h"
 
 #include "platform/engine/engine.h"
+#include "platform/settings/settings.h"
 
 eh::Ref<State_Main> State_Main::instance;
 
@@ -10,9 +11,8 @@ void State_Main::awake() {
     ON_DataBase = false;
     ON_DataStreamManager = false;
     State_Scene = State_GameScene::Main;
-    const auto& settings = engine().scene_settings();
-    if (auto it = settings.find("State_Main"); it != settings.end() && it->is_object())
-        game_state = it->value("game_state", game_state);
+    // Any 32-bit value is a valid start value: 0 plays, anything else freezes.
+    game_state = eh::Settings::of_scene(engine()).section("State_Main").whole("game_state", game_state);
 }
 
 void State_Main::on_destroy() {

@@ -5,6 +5,7 @@
 #include "frontend/loaders/loaders.h"
 #include "platform/core/log.h"
 #include "platform/engine/object.h"
+#include "platform/settings/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"
@@ -15,42 +16,46 @@ namespace emberhunt {
 
 namespace {
 constexpr eh::Vec2 kCentre{640, 360};
+// Waits and fades of the way in are seconds within an hour.
+constexpr double kMaxSeconds = 3600;
 
-SceneFader::TYPE fade_type(const std::string& name) {
+SceneFader::TYPE fade_type(const eh::Settings& s, const char* key, const char* fallback) {
+    const std::string name = s.text(key, fallback);
     if (name == "FadeIn") return SceneFader::TYPE::FadeIn;
     if (name == "FadeOut") return SceneFader::TYPE::FadeOut;
     if (name == "R4") return SceneFader::TYPE::R4;
+    if (name != "R3") s.fail(key, "must be one of FadeIn, FadeOut, R3, R4, not \"" + name + "\"");
     return SceneFader::TYPE::R3;
 }
 }  // namespace
 
 void assemble_logo(eh::Engine& engine) {
-    const auto& s = engine.scene_settings();
+    const eh::Settings s = eh::Settings::of_scene(engine);
     eh::GameObject& root = ui::root(engine);
-    eh::Sprite& logo = ui::sprite(root, "Logo", s.value("logo_sprite", std::string("logo")), kCentre,
-                                  ui::vec2(s, "logo_size", {480, 240}));
-    ui::label(logo.game_object(), "Logo Title", s.value("title", std::string("EMBERHUNT")), {0, 0}, {480, 80}, 56);
+    eh::Sprite& logo = ui::sprite(root, "Logo", s.text("logo_sprite", "logo"), kCentre,
+                                  ui::size(s, "logo_size", {480, 240}));
+    ui::label(logo.game_object(), "Logo Title", s.text("title", "EMBERHUNT"), {0, 0}, {480, 80}, 56);
     auto* fader = engine.create("Fader", &root).add_component<NextScene_Alpha_Main>();
     fader->ThisSprite = &logo;
-    fader->TransTime = s.value("TransTime", 1.0f);
-    fader->WaitTime = s.value("WaitTime", 1.0f);
-    fader->NextScne = s.value("NextScne", std::string("1_Check_GDPR"));
-    fader->NextScne_Agreed = s.value("NextScne_Agreed", std::string("2_Start"));
-    fader->ThisType = fade_type(s.value("ThisType", std::string("FadeIn")));
+    fader->TransTime = s.number("TransTime", 1.0f, 0, kMaxSeconds);
+    fader->WaitTime = s.number("WaitTime", 1.0f, 0, kMaxSeconds);
+    fader->NextScne = s.text("NextScne", "1_Check_GDPR");
+    fader->NextScne_Agreed = s.text("NextScne_Agreed", "2_Start");
+    fader->ThisType = fade_type(s, "ThisType", "FadeIn");
 }
 
 void assemble_consent(eh::Engine& engine) {
-    const auto& s = engine.scene_settings();
-    const auto& t = s.contains("texts") ? s["texts"] : nlohmann::json::object();
-    auto text = [&](const char* key) { return t.contains(key) ? t[key] : nlohmann::json::object(); };
+    const eh::Settings s = eh::Settings::of_scene(engine);
+    const eh::Settings t = s.section("texts");
+    auto text = [&](const char* key) { return t.section(key); };
 
     eh::GameObject& root = ui::root(engine);
     eh::GameObject& all = engine.create("UI_0_ALL", &root);
     eh::GameObject& exit = engine.create("UI_1_EXIT", &root);
     auto* policy = engine.create("Policy", &root).add_component<Policy_Main>();
-    policy->Next_Scene = s.value("Next_Scene", std::string("2_Start"));
-    policy->URL_GDPR_ANDROID = s.value("URL_GDPR_ANDROID", std::string());
-    policy->URL_GDPR_IOS = s.value("URL_GDPR_IOS", std::string());
+    policy->Next_Scene = s.text("Next_Scene", "2_Start");
+    policy->URL_GDPR_ANDROID = s.text("URL_GDPR_ANDROID");
+    policy->URL_GDPR_IOS = s.text("URL_GDPR_IOS");
     policy->UI_0_ALL = &all;
     policy->UI_1_EXIT = &exit;
 
@@ -66,7 +71,7 @@ void assemble_consent(eh::Engine& engine) {
     for (int i = 0; i < 2; ++i) {
         float y = 440.0f - 130.0f * static_cast<float>(i);
         ui::translated_label(korea, "Term", text(i == 0 ? "korea_term_1" : "korea_term_2"), {700, y}, {640, 110}, 24);
-        eh::Button& box = ui::button(korea, "Box", nlohmann::json::object(), {300, y}, {64, 64},
+        eh::Button& box = ui::button(korea, "Box", t.section("korea_box"), {300, y}, {64, 64},
                                      [policy, i] { policy->btn_korea_check(i); });
         eh::Sprite& tick = ui::sprite(box.game_object(), "Tick", "tick", {0, 0}, {48, 48}, eh::Color::rgba8(255, 200, 80));
         policy->OB_CHECK_BTN_KOR[static_cast<size_t>(i)] = &tick.game_object();
@@ -91,47 +96,48 @@ void assemble_consent(eh::Engine& engine) {
 }
 
 void assemble_loader(eh::Engine& engine) {
-    const auto& s = engine.scene_settings();
+    const eh::Settings s = eh::Settings::of_scene(engine);
     eh::GameObject& root = ui::root(engine);
-    const std::string kind = s.value("loader", std::string("loading"));
-    ui::translated_label(root, "Loading", s.contains("caption") ? s["caption"] : nlohmann::json::object(), {640, 300},
-                         {800, 60}, 32);
+    const std::string kind = s.text("loader", "loading");
+    ui::translated_label(root, "Loading", s.section("caption"), {640, 300}, {800, 60}, 32);
     eh::ProgressBar* bar = nullptr;
-    if (s.value("bar", false)) {
+    if (s.flag("bar", false)) {
         eh::GameObject& b = engine.create("persent_bar", &root);
         b.transform().set_local_position({640, 220, 0});
         bar = b.add_component<eh::ProgressBar>();
         bar->set_size({720, 24});
     }
     eh::GameObject& o = engine.create("Loader", &root);
-    const int time_next = s.value("Time_Next", 1);
-    const std::string next = s.value("NextScene", std::string());
+    // Whole seconds for the timed loaders; the routine loader reads fractions.
+    auto time_next = [&] { return s.whole("Time_Next", 1, 0, static_cast<int64_t>(kMaxSeconds)); };
+    const std::string next = s.text("NextScene");
     if (kind == "loading") {
         auto* l = o.add_component<loading>();
-        l->Time_Next = time_next;
+        l->Time_Next = time_next();
         l->NextScene = next;
-        l->toLobby = s.value("toLobby", false);
-        l->toDungeon = s.value("toDungeon", false);
+        l->toLobby = s.flag("toLobby", false);
+        l->toDungeon = s.flag("toDungeon", false);
     } else if (kind == "loading_Start") {
         auto* l = o.add_component<loading_Start>();
-        l->Time_Next = time_next;
+        l->Time_Next = time_next();
         l->NextScene = next;
         l->persent_bar = bar;
     } else if (kind == "loading_tolobby") {
         auto* l = o.add_component<loading_tolobby>();
-        l->Time_Next = time_next;
+        l->Time_Next = time_next();
         l->NextScene = next;
         l->persent_bar = bar;
     } else if (kind == "loading_togame_mission") {
         auto* l = o.add_component<loading_togame_mission>();
-        l->Time_Next = time_next;
+        l->Time_Next = time_next();
         l->persent_bar = bar;
     } else if (kind == "loading_wait") {
         auto* l = o.add_component<loading_wait>();
-        l->Time_Next = s.value("Time_Next", 1.0f);
+        l->Time_Next = s.number("Time_Next", 1.0f, 0, kMaxSeconds);
         l->NextScene = next;
     } else {
-        eh::log::error("scene " + engine.active_scene() + ": unknown loader '" + kind + "'");
+        s.fail("loader", "must name a loader (loading, loading_Start, loading_tolobby, loading_togame_mission, "
+                         "loading_wait), not \"" + kind + "\"");
     }
 }
 

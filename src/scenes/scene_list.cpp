@@ -1,5 +1,6 @@
 #include "scenes/scene_list.h"
 
+#include "platform/settings/settings.h"
 #include "scenes/data_core.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/placeholder_scene.h"
@@ -7,29 +8,45 @@
 namespace emberhunt {
 
 namespace {
-// A scene whose own objects come later: the data core where the scene needs it, and a
-// placeholder that follows the scene settings to the next scene.
-void placeholder(eh::Engine& engine, bool with_data_core) {
-    if (with_data_core) assemble_data_core(engine);
-    const auto& s = engine.scene_settings();
+
+// A scene whose own objects come later: a placeholder that follows the scene settings to the
+// next scene.
+void assemble_placeholder(eh::Engine& engine) {
+    const eh::Settings s = eh::Settings::of_scene(engine);
     auto& o = engine.create("SceneFlow");
-    o.add_component<PlaceholderScene>(s.value("next_scene", std::string()), s.value("wait_seconds", 1.0f));
+    o.add_component<PlaceholderScene>(s.text("next_scene"), s.number("wait_seconds", 1.0f, 0, 3600));
 }
+
+// Every scene, with whether it carries the data core. The boot scene makes the persistent
+// data singletons; the lobby and the battle add the per-scene rules and tables.
+constexpr SceneDeclaration kScenes[] = {
+    {kBootScene, assemble_logo, DataCore::Needed},
+    {"1_Check_GDPR", assemble_consent, DataCore::None},
+    {"2_Start", assemble_placeholder, DataCore::None},
+    {"3_Notice", assemble_loader, DataCore::None},
+    {"9_Loading_tolobby", assemble_loader, DataCore::None},
+    {"10_Loading_toDungeon", assemble_loader, DataCore::None},
+    {"11_Loading_tolobby", assemble_loader, DataCore::None},
+    {"GAME_Lobby", assemble_placeholder, DataCore::Needed},
+    {"GAME_M_1", assemble_placeholder, DataCore::Needed},
+    {"10_Mine", assemble_placeholder, DataCore::None},
+    {"12_SelectMode", assemble_placeholder, DataCore::None},
+    {"4_Shop", assemble_placeholder, DataCore::None},
+};
+
 }  // namespace
 
-void register_scenes(eh::Engine& engine) {
-    engine.register_scene(kBootScene, [](eh::Engine& e) {
-        assemble_data_core(e);
-        assemble_logo(e);
+std::span<const SceneDeclaration> scene_declarations() { return kScenes; }
+
+void register_scene(eh::Engine& engine, const SceneDeclaration& scene) {
+    engine.register_scene(scene.name, [assemble = scene.assemble, core = scene.data_core](eh::Engine& e) {
+        if (core == DataCore::Needed) assemble_data_core(e);
+        assemble(e);
     });
-    engine.register_scene("1_Check_GDPR", assemble_consent);
-    for (const char* loader : {"3_Notice", "9_Loading_tolobby", "10_Loading_toDungeon", "11_Loading_tolobby"})
-        engine.register_scene(loader, assemble_loader);
-    // Scenes whose own objects come with later work.
-    for (const char* name : {"2_Start", "10_Mine", "12_SelectMode", "4_Shop"})
-        engine.register_scene(name, [](eh::Engine& e) { placeholder(e, false); });
-    for (const char* name : {"GAME_Lobby", "GAME_M_1"})
-        engine.register_scene(name, [](eh::Engine& e) { placeholder(e, true); });
+}
+
+void register_scenes(eh::Engine& engine) {
+    for (const SceneDeclaration& scene : kScenes) register_scene(engine, scene);
 }
 
 }  // namespace emberhunt

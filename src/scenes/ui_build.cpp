@@ -50,11 +50,11 @@ eh::Label& label(eh::GameObject& parent, const std::string& name, const std::str
     return *l;
 }
 
-eh::Label& translated_label(eh::GameObject& parent, const std::string& name, const nlohmann::json& texts, eh::Vec2 at,
+eh::Label& translated_label(eh::GameObject& parent, const std::string& name, const eh::Settings& texts, eh::Vec2 at,
                             eh::Vec2 size, int font_size) {
     eh::Label& l = label(parent, name, "", at, size, font_size);
     auto* set = l.game_object().add_component<Language_Set>();
-    auto text = [&](const char* key) { return texts.is_object() ? texts.value(key, std::string()) : std::string(); };
+    auto text = [&](const char* key) { return texts.text(key); };
     set->ENG = text("ENG");
     set->KOR = text("KOR");
     set->JAP = text("JAP");
@@ -68,7 +68,7 @@ eh::Label& translated_label(eh::GameObject& parent, const std::string& name, con
     return l;
 }
 
-eh::Button& button(eh::GameObject& parent, const std::string& name, const nlohmann::json& caption, eh::Vec2 at,
+eh::Button& button(eh::GameObject& parent, const std::string& name, const eh::Settings& caption, eh::Vec2 at,
                    eh::Vec2 size, std::function<void()> click) {
     eh::Sprite& back = sprite(parent, name, "button", at, size);
     auto* b = back.game_object().add_component<eh::Button>();
@@ -77,11 +77,17 @@ eh::Button& button(eh::GameObject& parent, const std::string& name, const nlohma
     return *b;
 }
 
-eh::Vec2 vec2(const nlohmann::json& settings, const char* key, eh::Vec2 fallback) {
-    auto it = settings.find(key);
-    if (it == settings.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+eh::Vec2 size(const eh::Settings& settings, const char* key, eh::Vec2 fallback) {
+    // A screen element is at most a few canvases wide.
+    constexpr float kLimit = 4 * eh::kCanvasWidth;
+    const nlohmann::json& v = settings.raw(key);
+    if (v.is_null()) return fallback;
+    auto in_range = [&](const nlohmann::json& n) { return n.is_number() && n.get<double>() >= 0 && n.get<double>() <= kLimit; };
+    if (!v.is_array() || v.size() != 2 || !in_range(v[0]) || !in_range(v[1])) {
+        settings.fail(key, "must be [width, height] with each from 0 to " + std::to_string(static_cast<int>(kLimit)));
         return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    }
+    return {v[0].get<float>(), v[1].get<float>()};
 }
 
 }  // namespace emberhunt::ui

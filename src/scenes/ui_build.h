@@ -2,11 +2,11 @@
 // placed in canvas pixels (1280 x 720, origin bottom-left) under a parent object.
 #pragma once
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/core/math.h"
 #include "platform/engine/engine.h"
+#include "platform/settings/settings.h"
 
 namespace eh {
 class Label;
@@ -25,14 +25,15 @@ eh::Sprite& sprite(eh::GameObject& parent, const std::string& name, const std::s
 eh::Label& label(eh::GameObject& parent, const std::string& name, const std::string& text, eh::Vec2 at, eh::Vec2 size,
                  int font_size = 28);
 // A label that writes its text in the chosen language when it starts, from ten inline
-// translations keyed ENG, KOR, JAP, CHA, CHA2, FRANCE, SPAIN, GER, POR, RUA.
-eh::Label& translated_label(eh::GameObject& parent, const std::string& name, const nlohmann::json& texts, eh::Vec2 at,
+// translations keyed ENG, KOR, JAP, CHA, CHA2, FRANCE, SPAIN, GER, POR, RUA (a settings
+// section; an absent key shows nothing).
+eh::Label& translated_label(eh::GameObject& parent, const std::string& name, const eh::Settings& texts, eh::Vec2 at,
                             eh::Vec2 size, int font_size = 28);
 // A button with a background sprite and a translated caption; `click` runs on click.
-eh::Button& button(eh::GameObject& parent, const std::string& name, const nlohmann::json& caption, eh::Vec2 at,
+eh::Button& button(eh::GameObject& parent, const std::string& name, const eh::Settings& caption, eh::Vec2 at,
                    eh::Vec2 size, std::function<void()> click);
 
-// A vector [x, y] of a settings object, or the fallback.
-eh::Vec2 vec2(const nlohmann::json& settings, const char* key, eh::Vec2 fallback);
+// A size [width, height] in canvas pixels from the settings, or the fallback.
+eh::Vec2 size(const eh::Settings& settings, const char* key, eh::Vec2 fallback);
 
 }  // namespace emberhunt::ui

@@ -93,9 +93,10 @@ TEST_F(Tables, BrokenSettingsFailWithAClearMessage) {
         std::string message;  // of Apply_Settings, or of the load when the settings apply
     };
     const std::vector<Case> cases = {
-        {{{"KR", "yes"}}, "setting KR must be true or false"},
-        {{{"csv_Weapon", 3}}, "setting csv_Weapon must be text"},
-        {{{"Download_Timeout", -1}}, "setting Download_Timeout must be a positive number of seconds"},
+        {{{"KR", "yes"}}, "scenes/tables.json: KR must be true or false, not \"yes\""},
+        {{{"csv_Weapon", 3}}, "scenes/tables.json: csv_Weapon must be text, not 3"},
+        {{{"Download_Timeout", -1}}, "scenes/tables.json: Download_Timeout must be a number from 0.1 to 600, not -1"},
+        {{{"Download_Timeout", 1e300}}, "scenes/tables.json: Download_Timeout must be a number from 0.1 to 600, not 1e+300"},
         {{{"csv_Weapon", ""}}, "table Weapon: no file is set for csv_Weapon"},
         {{{"csv_Weapon", "tables/Nothing.csv"}}, "table Weapon (tables/Nothing.csv): the file cannot be read"},
     };
@@ -185,11 +186,12 @@ TEST_F(Tables, TheComponentLoadsWhenItStartsWithTheSceneSettings) {
     ASSERT_EQ(failures_.size(), 1u);
     EXPECT_EQ(failures_[0], "table Stage (broken/Material.csv) line 2: has 16 fields, needs 23");
 
-    // A section naming another settings file that does not exist: nothing names the tables.
+    // A section naming another settings file that does not exist: a setting error, and no
+    // table loads.
     TableScene missing(nlohmann::json{{"DataTableManager", "scenes/none.json"}});
     EXPECT_FALSE(missing.manager->Loaded());
     ASSERT_EQ(failures_.size(), 2u);
-    EXPECT_EQ(failures_[1], "table Language: no file is set for csv_Language");
+    EXPECT_EQ(failures_[1], "table settings (scenes/none.json): is missing");
 }
 
 }  // namespace

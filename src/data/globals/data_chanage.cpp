@@ -5,13 +5,12 @@
 #include "data/data_manager.h"
 #include "data/record/record_check.h"
 #include "platform/engine/engine.h"
+#include "platform/settings/settings.h"
 
 void Data_Chanage::awake() {
-    const auto& scene = engine().scene_settings();
-    if (auto it = scene.find("Data_Chanage"); it != scene.end() && it->is_object()) {
-        Wait_Change_Time = it->value("Wait_Change_Time", Wait_Change_Time);
-        Bool_Change = it->value("Bool_Change", Bool_Change);
-    }
+    const eh::Settings s = eh::Settings::of_scene(engine()).section("Data_Chanage");
+    Wait_Change_Time = s.number("Wait_Change_Time", Wait_Change_Time, 0, 3600);
+    Bool_Change = s.flag("Bool_Change", Bool_Change);
 }
 
 void Data_Chanage::start() {

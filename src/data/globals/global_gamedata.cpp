@@ -5,24 +5,23 @@
 
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
+#include "platform/settings/settings.h"
 #include "platform/store/prefs.h"
 
 eh::Ref<Global_GameData> Global_GameData::instance;
 
 void Global_GameData::awake() {
     instance = this;
-    nlohmann::json s = eh::Assets::read_json("settings/app_globals.json");
-    if (s.is_object()) {
-        Version = s.value("Version", Version);
-        Season = s.value("Season", Season);
-        APPID = s.value("APPID", APPID);
-        URL_YOUTUBE = s.value("URL_YOUTUBE", URL_YOUTUBE);
-        URL_REVIEW = s.value("URL_REVIEW", URL_REVIEW);
-        URL_REVIEW_Ios = s.value("URL_REVIEW_Ios", URL_REVIEW_Ios);
-        URL_MOREGAMES = s.value("URL_MOREGAMES", URL_MOREGAMES);
-        URL_SUPPORT = s.value("URL_SUPPORT", URL_SUPPORT);
-        URL_SUPPORT_KO = s.value("URL_SUPPORT_KO", URL_SUPPORT_KO);
-    }
+    const eh::Settings s = eh::Settings::file(kSettingsFile);
+    Version = s.text("Version", Version);
+    Season = s.whole("Season", Season, 0, INT32_MAX);
+    APPID = s.text("APPID", APPID);
+    URL_YOUTUBE = s.text("URL_YOUTUBE", URL_YOUTUBE);
+    URL_REVIEW = s.text("URL_REVIEW", URL_REVIEW);
+    URL_REVIEW_Ios = s.text("URL_REVIEW_Ios", URL_REVIEW_Ios);
+    URL_MOREGAMES = s.text("URL_MOREGAMES", URL_MOREGAMES);
+    URL_SUPPORT = s.text("URL_SUPPORT", URL_SUPPORT);
+    URL_SUPPORT_KO = s.text("URL_SUPPORT_KO", URL_SUPPORT_KO);
     eh::Prefs::SetString("VERSION", Version);
     CheckID();
     Reset_Start();

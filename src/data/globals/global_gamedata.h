@@ -10,6 +10,7 @@ public:
     static eh::Ref<Global_GameData> instance;
 
     // Shipped settings (assets/settings/app_globals.json).
+    static constexpr const char* kSettingsFile = "settings/app_globals.json";
     std::string Version;
     int Season = 0;
     std::string APPID;

@@ -7,6 +7,7 @@
 #include "data/tables/DataTableManager.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/settings/settings.h"
 
 eh::Ref<DataBaseScript> DataBaseScript::instance;
 DataBaseScript::Upper_Rules DataBaseScript::upper_rules;
@@ -27,48 +28,48 @@ bool Is_Int(const nlohmann::json& v) {
 
 }  // namespace
 
-bool DataBaseScript::Apply_Caps(const nlohmann::json& settings, std::string& error) {
-    if (!settings.is_object()) {
-        error = "caps: the settings are not an object";
-        return false;
-    }
-    // Check everything first, so a bad value changes nothing.
-    for (const char* key : kScalarCaps)
-        if (settings.contains(key) && !Is_Int(settings[key])) {
-            error = std::string("caps: ") + key + " is not a 32-bit integer";
-            return false;
-        }
-    for (const char* key : kArrayCaps)
-        if (settings.contains(key)) {
-            const auto& a = settings[key];
-            bool ok = a.is_array() && a.size() == 20;
-            for (size_t i = 0; ok && i < a.size(); ++i) ok = Is_Int(a[i]);
-            if (!ok) {
-                error = std::string("caps: ") + key + " is not a list of 20 32-bit integers";
-                return false;
-            }
-        }
+bool DataBaseScript::Apply_Caps(const eh::Settings& settings) {
+    // Read everything first, so a bad value changes nothing. How a cap compares with its
+    // table is checked once the tables are loaded (Check_Caps).
     int* scalars[] = {&MAX_HERO_LV,     &MAX_WP_Level,   &MAX_INDEX_WEAPON_SP, &MAX_INDEX_EQUIPMENT_SP,
                       &MAX_MONCL_INDEX, &MAX_EQCL_INDEX, &MAX_EQCL2_INDEX,     &MAX_MATCL_INDEX};
-    for (size_t i = 0; i < std::size(kScalarCaps); ++i)
-        if (settings.contains(kScalarCaps[i])) *scalars[i] = settings[kScalarCaps[i]].get<int>();
+    std::array<int, std::size(kScalarCaps)> scalar_values{};
+    for (size_t i = 0; i < std::size(kScalarCaps); ++i) scalar_values[i] = settings.whole(kScalarCaps[i], *scalars[i]);
     std::array<int, 20>* arrays[] = {&MAX_DUNGEON_STAGE, &MAX_INDEX_EQ};
-    for (size_t i = 0; i < std::size(kArrayCaps); ++i)
-        if (settings.contains(kArrayCaps[i]))
-            for (size_t k = 0; k < 20; ++k) (*arrays[i])[k] = settings[kArrayCaps[i]][k].get<int>();
+    std::array<std::array<int, 20>, std::size(kArrayCaps)> array_values{};
+    for (size_t i = 0; i < std::size(kArrayCaps); ++i) {
+        array_values[i] = *arrays[i];
+        const nlohmann::json& a = settings.raw(kArrayCaps[i]);
+        if (a.is_null()) continue;
+        bool ok = a.is_array() && a.size() == 20;
+        for (size_t k = 0; ok && k < a.size(); ++k) ok = Is_Int(a[k]);
+        if (!ok) {
+            settings.fail(kArrayCaps[i], "must be a list of 20 32-bit integers");
+            continue;
+        }
+        for (size_t k = 0; k < 20; ++k) array_values[i][k] = a[k].get<int>();
+    }
+    if (!settings.ok()) return false;
+    for (size_t i = 0; i < std::size(kScalarCaps); ++i) *scalars[i] = scalar_values[i];
+    for (size_t i = 0; i < std::size(kArrayCaps); ++i) *arrays[i] = array_values[i];
     return true;
+}
+
+bool DataBaseScript::Apply_Caps(const nlohmann::json& settings, std::string& error) {
+    const eh::Settings reader(settings, kCapsFile);
+    if (Apply_Caps(reader)) return true;
+    error = reader.first_error()->message();
+    return false;
 }
 
 void DataBaseScript::awake() {
     // The shipped caps file first, then whatever caps the scene's own settings carry in
     // their "DataBaseScript" section.
-    std::string error;
-    bool ok = Apply_Caps(eh::Assets::read_json(kCapsFile), error);
-    const nlohmann::json& scene = engine().scene_settings();
-    if (ok && scene.contains("DataBaseScript")) ok = Apply_Caps(scene["DataBaseScript"], error);
-    if (!ok) {
-        eh::log::error(error);
-        StartupFailure::Report(error);
+    // A bad cap is a setting error, already reported with its file and key.
+    const eh::Settings shipped = eh::Settings::file(kCapsFile, true);
+    if (shipped.ok() && Apply_Caps(shipped)) {
+        const eh::Settings scene = eh::Settings::of_scene(engine());
+        if (scene.has("DataBaseScript")) Apply_Caps(scene.section("DataBaseScript"));
     }
     instance = this;
     if (State_Main* flags = State_Main::instance.get()) flags->ON_DataBase = true;

@@ -27,6 +27,9 @@
 
 struct GameData;
 class DataTableManager;
+namespace eh {
+class Settings;
+}
 
 class DataBaseScript : public eh::Component {
 public:
@@ -58,6 +61,7 @@ public:
     // Takes the caps present in `settings` (keys named as the fields); a value of the wrong
     // type or length is an error and changes nothing.
     bool Apply_Caps(const nlohmann::json& settings, std::string& error);
+    bool Apply_Caps(const eh::Settings& settings);
 
     void update() override;
     void on_destroy() override;

@@ -1,19 +1,14 @@
 #include "data/store/store_settings.h"
 
-#include "platform/core/log.h"
-#include "platform/engine/engine.h"
+#include "platform/settings/settings.h"
 
 StoreSettings StoreSettings::Load() {
-    nlohmann::json j = eh::Assets::read_json("settings/data.json");
+    // The file and its pass phrase must be there: without them nothing can be saved.
+    const eh::Settings file = eh::Settings::file(kFile, true);
     StoreSettings s;
-    if (j.is_object()) {
-        if (auto it = j.find("pass_phrase"); it != j.end() && it->is_string()) s.pass_phrase = it->get<std::string>();
-        if (auto it = j.find("unreadable_record_prefix"); it != j.end() && it->is_string())
-            s.unreadable_record_prefix = it->get<std::string>();
-        if (auto it = j.find("unreadable_record_notice"); it != j.end() && it->is_string())
-            s.unreadable_record_notice = it->get<std::string>();
-    }
-    if (s.pass_phrase.empty()) eh::log::error("settings/data.json: no pass_phrase; the save store stays closed");
+    s.pass_phrase = file.secret_text("pass_phrase");
+    s.unreadable_record_prefix = file.text("unreadable_record_prefix");
+    s.unreadable_record_notice = file.text("unreadable_record_notice");
     if (s.unreadable_record_prefix.empty()) s.unreadable_record_prefix = "gameData.unreadable.";
     return s;
 }

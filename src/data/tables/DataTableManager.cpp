@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/net/web_request.h"
+#include "platform/settings/settings.h"
 #include "platform/store/prefs.h"
 
 eh::Ref<DataTableManager> DataTableManager::Instance;
@@ -88,57 +89,52 @@ const tables::Table<RefStage_Mode>* DataTableManager::Get_Stage_Mode_Table(int m
 
 // ---- settings
 
-bool DataTableManager::Apply_Settings(const nlohmann::json& settings, std::string& error) {
-    if (!settings.is_object()) {
-        error = "the settings are not a JSON object";
-        return false;
-    }
+bool DataTableManager::Apply_Settings(const eh::Settings& settings) {
+    // Every value is checked before any is kept, so bad settings change nothing.
+    DataTableSettings read = *this;
     std::unordered_set<std::string> known = {"settings"};
     auto text = [&](const char* key, std::string& field) {
         known.insert(key);
-        auto it = settings.find(key);
-        if (it == settings.end()) return true;
-        if (!it->is_string()) {
-            error = std::string("setting ") + key + " must be text";
-            return false;
-        }
-        field = it->get<std::string>();
-        return true;
+        field = settings.text(key, field);
     };
     auto flag = [&](const char* key, bool& field) {
         known.insert(key);
-        auto it = settings.find(key);
-        if (it == settings.end()) return true;
-        if (!it->is_boolean()) {
-            error = std::string("setting ") + key + " must be true or false";
-            return false;
-        }
-        field = it->get<bool>();
-        return true;
+        field = settings.flag(key, field);
     };
-#define EH_TABLE_APPLY(t, map, record, suffix) \
-    if (!text(#t, t)) return false;
+#define EH_TABLE_APPLY(t, map, record, suffix) text(#t, read.t);
     EH_DATA_TABLES(EH_TABLE_APPLY)
 #undef EH_TABLE_APPLY
-    if (!flag("EN", EN) || !flag("KR", KR) || !flag("JP", JP) || !flag("CN", CN) || !flag("LANG_5", LANG_5) ||
-        !flag("LANG_6", LANG_6) || !flag("LANG_7", LANG_7) || !flag("LANG_8", LANG_8) || !flag("LANG_9", LANG_9) ||
-        !flag("LANG_10", LANG_10) || !flag("Down_By_Server", Down_By_Server))
-        return false;
-    if (!text("URL_GSHEET_STAGE_WAVE", URL_GSHEET_STAGE_WAVE) || !text("Sheet_Host", Sheet_Host) ||
-        !text("Stage_Tab_Id", Stage_Tab_Id))
-        return false;
+    flag("EN", read.EN);
+    flag("KR", read.KR);
+    flag("JP", read.JP);
+    flag("CN", read.CN);
+    flag("LANG_5", read.LANG_5);
+    flag("LANG_6", read.LANG_6);
+    flag("LANG_7", read.LANG_7);
+    flag("LANG_8", read.LANG_8);
+    flag("LANG_9", read.LANG_9);
+    flag("LANG_10", read.LANG_10);
+    flag("Down_By_Server", read.Down_By_Server);
+    text("URL_GSHEET_STAGE_WAVE", read.URL_GSHEET_STAGE_WAVE);
+    text("Sheet_Host", read.Sheet_Host);
+    text("Stage_Tab_Id", read.Stage_Tab_Id);
     known.insert("Download_Timeout");
-    if (auto it = settings.find("Download_Timeout"); it != settings.end()) {
-        if (!it->is_number() || it->get<double>() <= 0) {
-            error = "setting Download_Timeout must be a positive number of seconds";
-            return false;
-        }
-        Download_Timeout = it->get<float>();
-    }
-    for (const auto& [key, value] : settings.items())
+    read.Download_Timeout = settings.number("Download_Timeout", read.Download_Timeout, kMinDownloadTimeout,
+                                            kMaxDownloadTimeout);
+    if (!settings.ok()) return false;
+    for (const auto& [key, value] : settings.json().items())
         if (!known.count(key)) eh::log::warn("table settings: unknown key " + key + " ignored");
+    static_cast<DataTableSettings&>(*this) = read;
     return true;
 }
+
+bool DataTableManager::Apply_Settings(const nlohmann::json& settings, std::string& error) {
+    const eh::Settings reader(settings, std::string(kDefaultSettingsFile));
+    if (Apply_Settings(reader)) return true;
+    error = reader.first_error()->message();
+    return false;
+}
+
 
 // ---- loading
 
@@ -146,19 +142,23 @@ void DataTableManager::awake() {
     Instance = this;
     // The scene names the settings file, or carries the settings (and may name a file to
     // start from); without either the shipped file serves.
-    const nlohmann::json& scene = engine().scene_settings();
-    nlohmann::json section = scene.contains("DataTableManager") ? scene["DataTableManager"] : nlohmann::json();
+    const eh::Settings scene = eh::Settings::of_scene(engine());
     std::string file(kDefaultSettingsFile);
-    if (section.is_string()) {
-        file = section.get<std::string>();
-        section = nlohmann::json::object();
-    } else if (section.is_object() && section.contains("settings") && section["settings"].is_string()) {
-        file = section["settings"].get<std::string>();
+    eh::Settings section(nlohmann::json::object(), scene.file_name(), "DataTableManager");
+    if (scene.raw("DataTableManager").is_string()) {
+        file = scene.text("DataTableManager");
+    } else {
+        section = scene.section("DataTableManager");
+        file = section.text("settings", file);
     }
-    nlohmann::json settings = eh::Assets::read_json(file);
-    if (section.is_object()) settings.merge_patch(section);
-    std::string error;
-    if (!Apply_Settings(settings, error)) Fail({"settings", file, 0, error});
+    // The file's values, then the scene's own over them.
+    const eh::Settings shipped = eh::Settings::file(file, true);
+    bool ok = scene.ok() && shipped.ok() && Apply_Settings(shipped) && Apply_Settings(section);
+    if (!ok) {
+        // The tables are not loaded. The setting error is logged already.
+        const auto& e = !scene.ok() ? scene.first_error() : !shipped.ok() ? shipped.first_error() : section.first_error();
+        Fail({"settings", e->file, 0, e->key.empty() ? e->reason : e->key + " " + e->reason}, false);
+    }
 }
 
 void DataTableManager::start() {
@@ -213,8 +213,8 @@ bool DataTableManager::Initialize() {
     return true;
 }
 
-void DataTableManager::Fail(TableLoadError error) {
-    eh::log::error("tables: " + error.message());
+void DataTableManager::Fail(TableLoadError error, bool log) {
+    if (log) eh::log::error("tables: " + error.message());
     load_error = error;
     g_last_failure = error;
     if (g_failure_handler) g_failure_handler(error);

@@ -24,6 +24,10 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
+namespace eh {
+class Settings;
+}
+
 struct TableLoadError {
     std::string table;  // e.g. "Weapon", "Stage_Mode_3"
     std::string file;   // the asset it was read from
@@ -33,7 +37,22 @@ struct TableLoadError {
     std::string message() const;
 };
 
-class DataTableManager : public eh::Component {
+// The table manager's settings (the scene's; see DataTableManager::Apply_Settings).
+struct DataTableSettings {
+#define EH_TABLE_SETTING(text, map, record, suffix) std::string text;
+    EH_DATA_TABLES(EH_TABLE_SETTING)
+#undef EH_TABLE_SETTING
+    bool EN = true, KR = true, JP = true, CN = true, LANG_5 = true, LANG_6 = true, LANG_7 = true,
+         LANG_8 = true, LANG_9 = true, LANG_10 = true;
+    bool Down_By_Server = false;
+    std::string URL_GSHEET_STAGE_WAVE;  // the spreadsheet's id
+    std::string Sheet_Host;             // http or https base address of the sheet service
+    std::string Stage_Tab_Id;           // the id of the stage sheet's tab
+    float Download_Timeout = 15.0f;     // seconds
+    static constexpr double kMinDownloadTimeout = 0.1, kMaxDownloadTimeout = 600;
+};
+
+class DataTableManager : public eh::Component, public DataTableSettings {
 public:
     // The live manager, set when it wakes.
     static eh::Ref<DataTableManager> Instance;
@@ -54,21 +73,13 @@ public:
     // The table of a dungeon mode (1-4, 6-8), null for any other mode.
     const tables::Table<RefStage_Mode>* Get_Stage_Mode_Table(int mode) const;
 
-    // ---- settings (the scene's; see Apply_Settings)
-#define EH_TABLE_SETTING(text, map, record, suffix) std::string text;
-    EH_DATA_TABLES(EH_TABLE_SETTING)
-#undef EH_TABLE_SETTING
-    bool EN = true, KR = true, JP = true, CN = true, LANG_5 = true, LANG_6 = true, LANG_7 = true,
-         LANG_8 = true, LANG_9 = true, LANG_10 = true;
-    bool Down_By_Server = false;
-    std::string URL_GSHEET_STAGE_WAVE;  // the spreadsheet's id
-    std::string Sheet_Host;             // http or https base address of the sheet service
-    std::string Stage_Tab_Id;           // the id of the stage sheet's tab
-    float Download_Timeout = 15.0f;     // seconds
+    // ---- settings: the fields of DataTableSettings
     std::string url_intostring_Stage_WAVE;  // the address built for the download
 
-    // Reads settings from JSON: the keys are the field names above. A value of the wrong
-    // type is an error; unknown keys are logged and ignored.
+    // Reads settings: the keys are the field names above. A value of the wrong type or out
+    // of range is a setting error and changes nothing; unknown keys are logged and ignored.
+    bool Apply_Settings(const eh::Settings& settings);
+    // The same from JSON in memory (named as the shipped file); `error` says what is wrong.
     bool Apply_Settings(const nlohmann::json& settings, std::string& error);
     // The settings file used when the scene names none.
     static constexpr std::string_view kDefaultSettingsFile = "scenes/tables.json";
@@ -115,7 +126,7 @@ private:
     std::string Lookup_Text(const tables::Table<Row>& table, int id) const;
     template <class Row>
     bool Load_Table(size_t index, const std::string& file, tables::Table<Row>& table, const AddDictionary& add);
-    void Fail(TableLoadError error);
+    void Fail(TableLoadError error, bool log = true);
 
     bool loaded_ = false;
     StageSource stage_source_ = StageSource::Bundled;

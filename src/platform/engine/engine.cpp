@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/settings/settings.h"
 
 namespace eh {
 
@@ -513,14 +514,8 @@ bool Assets::read_text(std::string_view relative, std::string& out) {
 }
 
 nlohmann::json Assets::read_json(std::string_view relative) {
-    std::string text;
-    if (!read_text(relative, text)) return nlohmann::json::object();
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const std::exception& e) {
-        log::error("settings file '" + std::string(relative) + "' is malformed: " + e.what());
-        return nlohmann::json::object();
-    }
+    // Through the settings reader, so a file that is not a JSON object is a setting error.
+    return Settings::file(std::string(relative)).json();
 }
 
 }  // namespace eh

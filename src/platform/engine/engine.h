@@ -180,7 +180,8 @@ public:
     static std::string path(std::string_view relative);
     // The whole file as text; false when it cannot be read.
     static bool read_text(std::string_view relative, std::string& out);
-    // A JSON file; an empty object when absent, an error logged when malformed.
+    // A JSON object file; an empty object when absent, a setting error (see
+    // platform/settings/settings.h) when it is not a JSON object.
     static nlohmann::json read_json(std::string_view relative);
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/settings/settings.h"
 #include "platform/render/font_library.h"
 #include "platform/theme/theme.h"
 
@@ -150,7 +151,8 @@ SpriteLibrary::Entry& SpriteLibrary::entry(std::string_view name) {
         }
     }
     if (!e.picture.empty()) {
-        if (e.svg.empty()) e.border = Assets::read_json("sprites/" + n + ".json").value("border", 0);
+        // A nine-slice border in pixels, from the picture's own settings beside it.
+        if (e.svg.empty()) e.border = Settings::file("sprites/" + n + ".json").whole("border", 0, 0, 4096);
     } else {
         int size = static_cast<int>(Theme::get().number("placeholder/sprite_size", 64));
         e.picture = make_placeholder(name, size);

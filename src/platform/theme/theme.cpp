@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "platform/engine/engine.h"
+#include <cmath>
+
+#include "platform/settings/settings.h"
 
 namespace eh {
 
@@ -24,7 +26,7 @@ const Theme& Theme::get() {
     auto& t = slot();
     if (!t) {
         t = std::make_unique<Theme>();
-        t->json_ = Assets::read_json("ui/theme.json");
+        t->json_ = Settings::file(kFile).json();
     }
     return *t;
 }
@@ -46,15 +48,30 @@ const nlohmann::json& Theme::at(std::string_view path) const {
     return *j;
 }
 
+void Theme::fail(std::string_view path, const std::string& reason) const {
+    if (!reported_.insert(std::string(path)).second) return;
+    std::string key(path);
+    for (char& c : key)
+        if (c == '/') c = '.';
+    Settings(nlohmann::json::object(), kFile).fail(key, reason);
+}
+
 float Theme::number(std::string_view path, float fallback) const {
     const auto& j = at(path);
-    return j.is_number() ? j.get<float>() : fallback;
+    if (j.is_null()) return fallback;
+    if (!j.is_number() || !std::isfinite(j.get<double>()) || std::fabs(j.get<double>()) > kNumberLimit) {
+        fail(path, "must be a number from -1e6 to 1e6, not " + j.dump());
+        return fallback;
+    }
+    return j.get<float>();
 }
 
 Color Theme::color(std::string_view path, Color fallback) const {
     const auto& j = at(path);
+    if (j.is_null()) return fallback;
     Color c;
     if (j.is_string() && parse_hex_color(j.get<std::string>(), c)) return c;
+    fail(path, "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\", not " + j.dump());
     return fallback;
 }
 

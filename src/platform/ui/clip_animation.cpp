@@ -1,18 +1,31 @@
 #include "platform/ui/clip_animation.h"
 
+#include <cmath>
+
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
+#include "platform/settings/settings.h"
 #include "platform/ui/widget.h"
 
 namespace eh {
 
 namespace {
-AnimationClip::Keys keys_of(const nlohmann::json& j) {
+// A track: a list of [time, value] pairs.
+AnimationClip::Keys keys_of(const Settings& tracks, const char* name) {
     AnimationClip::Keys k;
-    if (j.is_array())
-        for (const auto& p : j)
-            if (p.is_array() && p.size() == 2) k.emplace_back(p[0].get<float>(), p[1].get<float>());
+    const nlohmann::json& j = tracks.raw(name);
+    if (j.is_null()) return k;
+    auto finite = [](const nlohmann::json& n) {
+        return n.is_number() && std::abs(n.get<double>()) <= 1e6;
+    };
+    bool ok = j.is_array();
+    for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_array() && j[i].size() == 2 && finite(j[i][0]) && finite(j[i][1]);
+    if (!ok) {
+        tracks.fail(name, "must be a list of [time, value] pairs of numbers");
+        return k;
+    }
+    for (const auto& p : j) k.emplace_back(p[0].get<float>(), p[1].get<float>());
     return k;
 }
 }  // namespace
@@ -32,19 +45,19 @@ float AnimationClip::sample(const Keys& keys, float t) {
 const AnimationClip* ClipAnimation::shared_clip(std::string_view name) {
     static const std::map<std::string, AnimationClip, std::less<>> clips = [] {
         std::map<std::string, AnimationClip, std::less<>> m;
-        auto j = Assets::read_json("ui/clips.json");
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const auto& c = it.value();
+        const Settings file = Settings::file("ui/clips.json");
+        for (const auto& [name, value] : file.json().items()) {
+            const Settings c = file.section(name);
             AnimationClip clip;
-            clip.seconds = c.value("seconds", 0.0f);
-            clip.loop = c.value("loop", false);
-            const auto& tr = c.contains("tracks") ? c["tracks"] : nlohmann::json::object();
-            clip.position_x = keys_of(tr.value("position_x", nlohmann::json()));
-            clip.position_y = keys_of(tr.value("position_y", nlohmann::json()));
-            clip.scale = keys_of(tr.value("scale", nlohmann::json()));
-            clip.rotation = keys_of(tr.value("rotation", nlohmann::json()));
-            clip.alpha = keys_of(tr.value("alpha", nlohmann::json()));
-            m[it.key()] = std::move(clip);
+            clip.seconds = c.number("seconds", 0.0f, 0, 3600);
+            clip.loop = c.flag("loop", false);
+            const Settings tr = c.section("tracks");
+            clip.position_x = keys_of(tr, "position_x");
+            clip.position_y = keys_of(tr, "position_y");
+            clip.scale = keys_of(tr, "scale");
+            clip.rotation = keys_of(tr, "rotation");
+            clip.alpha = keys_of(tr, "alpha");
+            m[name] = std::move(clip);
         }
         return m;
     }();
