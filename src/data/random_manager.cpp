@@ -3,13 +3,6 @@
 #include "data/data_manager.h"
 #include "platform/random/random.h"
 
-eh::Ref<Random_Manager> Random_Manager::intance;
-
-void Random_Manager::awake() { intance = this; }
-void Random_Manager::on_destroy() {
-    if (intance == this) intance = nullptr;
-}
-
 namespace {
 bool needs_refill(const GameData& d) {
     return d.Random_Numb.size() < 100 || d.Random_Numb[0] == 0 || d.Random_Numb_Num < 0 || d.Random_Numb_Num >= 100;

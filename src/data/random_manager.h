@@ -1,15 +1,14 @@
 // The saved table of 100 pre-rolled numbers 0..100 for rolls whose outcome must survive a
 // reload: the next roll after a restart is the same number unless a save came between.
 #pragma once
+#include "data/scene_singleton.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
-class Random_Manager : public eh::Component {
+class Random_Manager : public SceneSingleton<Random_Manager> {
 public:
-    static eh::Ref<Random_Manager> intance;
-
-    void awake() override;
-    void on_destroy() override;
+    // The live one (SceneSingleton::instance) under the name callers use.
+    static inline eh::Ref<Random_Manager>& intance = instance;
 
     // The number under the cursor; the table is refilled first when it was never filled
     // or is used up, and again after the read when that used it up.

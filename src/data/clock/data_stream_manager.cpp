@@ -14,8 +14,6 @@
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
 
-eh::Ref<DataStreamManager> DataStreamManager::instance;
-
 namespace {
 GameData* record() {
     DataManager* owner = DataManager::Instance();
@@ -23,14 +21,10 @@ GameData* record() {
 }
 }  // namespace
 
-void DataStreamManager::awake() {
-    instance = this;
+void DataStreamManager::on_awake() {
     if (State_Main* flags = State_Main::instance.get()) flags->ON_DataStreamManager = true;
 }
 
-void DataStreamManager::on_destroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void DataStreamManager::start() {
     GetBuffData();

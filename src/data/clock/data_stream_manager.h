@@ -10,25 +10,23 @@
 #include <cstdint>
 
 #include "data/game_types.h"
+#include "data/scene_singleton.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
-class DataStreamManager : public eh::Component {
+class DataStreamManager : public SceneSingleton<DataStreamManager> {
 public:
     static constexpr int kSlots = buff_slot::kCount;  // by `BuffSlot`
     using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-
-    static eh::Ref<DataStreamManager> instance;
 
     std::array<float, kSlots> TimeBuff{};
     std::array<bool, kSlots> BuffBool{};
     TimeSpan Time_Diffence{};  // the last time away computed
 
-    void awake() override;
+    void on_awake() override;
     void start() override;
     void update() override;
     void on_application_pause(bool paused) override;
-    void on_destroy() override;
 
     // Loads the countdowns from the record and takes off the time away.
     void GetBuffData();

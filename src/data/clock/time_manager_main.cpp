@@ -3,8 +3,6 @@
 #include "data/data_manager.h"
 #include "platform/store/prefs.h"
 
-eh::Ref<Time_Manager_Main> Time_Manager_Main::instance;
-
 namespace {
 constexpr int64_t kTicksPerSecond = 10'000'000;
 // 9999-12-31 23:59:59.9999999, the last moment a tick count can name.
@@ -12,11 +10,7 @@ constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
 bool before_2000(const eh::LocalTime& t) { return t.year < 2000; }
 }  // namespace
 
-void Time_Manager_Main::awake() { instance = this; }
 void Time_Manager_Main::start() { eh::Prefs::SetInt("MONTH", Check_Now_Month()); }
-void Time_Manager_Main::on_destroy() {
-    if (instance == this) instance = nullptr;
-}
 
 eh::LocalTime Time_Manager_Main::GetNetworkTime_Offline() { return eh::Device::get().local_now(); }
 

@@ -3,18 +3,15 @@
 #pragma once
 #include <cstdint>
 
+#include "data/scene_singleton.h"
 #include "platform/device/device.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
-class Time_Manager_Main : public eh::Component {
+class Time_Manager_Main : public SceneSingleton<Time_Manager_Main> {
 public:
-    static eh::Ref<Time_Manager_Main> instance;
-
-    void awake() override;
     // Writes "MONTH".
     void start() override;
-    void on_destroy() override;
 
     static eh::LocalTime GetNetworkTime_Offline();
     // Ticks (100 ns since year 1) of now; 0 before 2000.

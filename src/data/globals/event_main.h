@@ -2,13 +2,12 @@
 #pragma once
 #include <cstdint>
 
+#include "data/scene_singleton.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
-class Event_Main : public eh::Component {
+class Event_Main : public SceneSingleton<Event_Main> {
 public:
-    static eh::Ref<Event_Main> instance;
-
     bool ON_Event_Drop2x = false;
     bool ON_Event_Gold2x = false;
     bool ON_Event_Exp2x = false;
@@ -16,6 +15,5 @@ public:
     int32_t Index_Drop_Material = 1;
 
     // Stores the instance and clears the four flags (the material index stays).
-    void awake() override;
-    void on_destroy() override;
+    void on_awake() override;
 };

@@ -3,16 +3,10 @@
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 
-eh::Ref<GetCountryCode> GetCountryCode::instance;
-
-void GetCountryCode::awake() {
-    instance = this;
+void GetCountryCode::on_awake() {
     STRING_LANG = GetGDPRCoumtryCode();
 }
 
-void GetCountryCode::on_destroy() {
-    if (instance == this) instance = nullptr;
-}
 
 std::string GetCountryCode::GetGDPRCoumtryCode() {
     std::string code = eh::Device::get().network_country_code();

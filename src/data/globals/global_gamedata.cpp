@@ -8,10 +8,7 @@
 #include "platform/settings/settings.h"
 #include "platform/store/prefs.h"
 
-eh::Ref<Global_GameData> Global_GameData::instance;
-
-void Global_GameData::awake() {
-    instance = this;
+void Global_GameData::on_awake() {
     const eh::Settings s = eh::Settings::file(kSettingsFile);
     Version = s.text("Version", Version);
     Season = s.whole("Season", Season, 0, INT32_MAX);
@@ -29,9 +26,6 @@ void Global_GameData::awake() {
 
 void Global_GameData::start() { Now_Api = Check_Api_Level(); }
 
-void Global_GameData::on_destroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void Global_GameData::CheckID() {
     std::string stored = eh::Prefs::GetString("USERID");

@@ -2,13 +2,12 @@
 #pragma once
 #include <string>
 
+#include "data/scene_singleton.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
-class Global_GameData : public eh::Component {
+class Global_GameData : public SceneSingleton<Global_GameData> {
 public:
-    static eh::Ref<Global_GameData> instance;
-
     // Shipped settings (assets/settings/app_globals.json).
     static constexpr const char* kSettingsFile = "settings/app_globals.json";
     std::string Version;
@@ -24,9 +23,8 @@ public:
     int Now_Api = 0;
 
     // Stores the instance, writes "VERSION", finds the user id, resets "REPEAT_NUM".
-    void awake() override;
+    void on_awake() override;
     void start() override;
-    void on_destroy() override;
 
     void CheckID();
     static std::string GetVornsek12UUID();

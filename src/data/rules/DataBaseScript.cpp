@@ -9,7 +9,6 @@
 #include "platform/engine/engine.h"
 #include "platform/settings/settings.h"
 
-eh::Ref<DataBaseScript> DataBaseScript::instance;
 DataBaseScript::Upper_Rules DataBaseScript::upper_rules;
 
 namespace {
@@ -62,16 +61,15 @@ bool DataBaseScript::Apply_Caps(const nlohmann::json& settings, std::string& err
     return false;
 }
 
-void DataBaseScript::awake() {
+void DataBaseScript::on_awake() {
     // The shipped caps file first, then whatever caps the scene's own settings carry in
-    // their "DataBaseScript" section.
-    // A bad cap is a setting error, already reported with its file and key.
+    // their "DataBaseScript" section. A bad cap is a setting error, already reported with
+    // its file and key.
     const eh::Settings shipped = eh::Settings::file(kCapsFile, true);
     if (shipped.ok() && Apply_Caps(shipped)) {
         const eh::Settings scene = eh::Settings::of_scene(engine());
         if (scene.has("DataBaseScript")) Apply_Caps(scene.section("DataBaseScript"));
     }
-    instance = this;
     if (State_Main* flags = State_Main::instance.get()) flags->ON_DataBase = true;
     // The new-day reset rolls the daily shop's offers through the live rules object.
     if (upper_rules.Daily_Shop_Offers) {
@@ -112,7 +110,7 @@ bool DataBaseScript::Check_Caps_At_Start_Up() {
 }
 
 void DataBaseScript::on_destroy() {
+    // A newer rules object that woke since keeps serving the draw.
     if (instance != this) return;
-    instance = nullptr;
     DailyShopDraw::Install(nullptr);
 }

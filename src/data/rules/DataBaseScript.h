@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "data/scene_singleton.h"
 #include "platform/core/math.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -31,11 +32,8 @@ namespace eh {
 class Settings;
 }
 
-class DataBaseScript : public eh::Component {
+class DataBaseScript : public SceneSingleton<DataBaseScript> {
 public:
-    // The live rules object of the current scene.
-    static eh::Ref<DataBaseScript> instance;
-
     // ---- caps (shipped scene settings)
     int MAX_HERO_LV = 100;
     int MAX_WP_Level = 20;
@@ -52,7 +50,7 @@ public:
     // shipped caps file), becomes the live instance, raises the readiness flag and serves
     // the new-day reset's shop draw. First frame: the start-up check below against the
     // loaded tables and the live record; a failure stops start-up like a bad table.
-    void awake() override;
+    void on_awake() override;
     void start() override;
 
     // ++++ added by this project beside the named rules

@@ -14,8 +14,6 @@
 #include "platform/settings/settings.h"
 #include "platform/store/prefs.h"
 
-eh::Ref<DataTableManager> DataTableManager::Instance;
-
 namespace {
 
 std::optional<TableLoadError> g_last_failure;
@@ -138,8 +136,7 @@ bool DataTableManager::Apply_Settings(const nlohmann::json& settings, std::strin
 
 // ---- loading
 
-void DataTableManager::awake() {
-    Instance = this;
+void DataTableManager::on_awake() {
     // The scene names the settings file, or carries the settings (and may name a file to
     // start from); without either the shipped file serves.
     const eh::Settings scene = eh::Settings::of_scene(engine());

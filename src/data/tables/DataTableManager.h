@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/scene_singleton.h"
 #include "data/tables/MADUtils.h"
 #include "data/tables/records.h"
 #include "data/tables/table.h"
@@ -52,10 +53,10 @@ struct DataTableSettings {
     static constexpr double kMinDownloadTimeout = 0.1, kMaxDownloadTimeout = 600;
 };
 
-class DataTableManager : public eh::Component, public DataTableSettings {
+class DataTableManager : public SceneSingleton<DataTableManager>, public DataTableSettings {
 public:
-    // The live manager, set when it wakes.
-    static eh::Ref<DataTableManager> Instance;
+    // The live one (SceneSingleton::instance) under the name callers use.
+    static inline eh::Ref<DataTableManager>& Instance = instance;
 
     static constexpr size_t kTableCount = 37;
     // The text settings in load order ("csv_Language" ...).
@@ -85,7 +86,7 @@ public:
     static constexpr std::string_view kDefaultSettingsFile = "scenes/tables.json";
 
     // ---- loading
-    void awake() override;
+    void on_awake() override;
     void start() override;
     // Loads every table in order; false (with `load_error` set) at the first failure.
     bool Initialize();

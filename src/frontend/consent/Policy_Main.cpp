@@ -197,13 +197,6 @@ const eh::MessageTable* Policy_Main::messages() const {
 
 // ---- the small scene scripts of the start-up chain
 
-eh::Ref<GDPR_YET_SCENE> GDPR_YET_SCENE::instance;
-
-void GDPR_YET_SCENE::awake() { instance = this; }
-
-void GDPR_YET_SCENE::on_destroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void GDPR_YET_SCENE::toscene_go() {
     engine().load_scene(eh::Prefs::GetInt("GDPR_COUNTY_AGREE") != 0 ? NextScne_Agreed : NextScne);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "data/scene_singleton.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
@@ -63,13 +64,10 @@ private:
 };
 
 // A button that routes by the stored consent.
-class GDPR_YET_SCENE : public eh::Component {
+class GDPR_YET_SCENE : public SceneSingleton<GDPR_YET_SCENE> {
 public:
-    static eh::Ref<GDPR_YET_SCENE> instance;
     std::string NextScne;
     std::string NextScne_Agreed;
-    void awake() override;
-    void on_destroy() override;
     void toscene_go();
 };
 

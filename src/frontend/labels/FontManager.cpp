@@ -3,18 +3,9 @@
 #include "platform/render/font_library.h"
 #include "platform/store/prefs.h"
 
-eh::Ref<FontManager> FontManager::Instance;
-
-void FontManager::awake() {
-    Instance = this;
-    Use_Language_Face();
-}
+void FontManager::on_awake() { Use_Language_Face(); }
 
 void FontManager::Use_Language_Face() { eh::FontLibrary::get().set_language(eh::Prefs::GetInt("Language")); }
-
-void FontManager::on_destroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 int FontManager::Slot(int i) {
     FontManager* f = Instance.get();

@@ -3,17 +3,19 @@
 #pragma once
 #include <array>
 
+#include "data/scene_singleton.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
-class FontManager : public eh::Component {
+class FontManager : public SceneSingleton<FontManager> {
 public:
-    static eh::Ref<FontManager> Instance;
+    // The live one (SceneSingleton::instance) under the name callers use.
+    static inline eh::Ref<FontManager>& Instance = instance;
     // The widget toolkit's font slot of each entry; by default entry i is slot i.
     std::array<int, 10> Font_UI{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-    void awake() override;
-    void on_destroy() override;
+    // At wake: the language faces follow the chosen language.
+    void on_awake() override;
 
     // The slot of entry i, or entry 0's when i is outside the list.
     static int Slot(int i);

@@ -81,13 +81,6 @@ void Language_Set::start() {
     label->set_text(*texts[lang]);
 }
 
-eh::Ref<Language_Core> Language_Core::instance;
-
-void Language_Core::awake() { instance = this; }
-
-void Language_Core::on_destroy() {
-    if (instance == this) instance = nullptr;
-}
 
 std::string Language_Core::OutText(const std::string& code) const {
     int lang = eh::Prefs::GetInt("Language");

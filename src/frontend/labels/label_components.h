@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "data/scene_singleton.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
@@ -77,10 +78,7 @@ public:
 };
 
 // Two built-in test texts, independent of the tables.
-class Language_Core : public eh::Component {
+class Language_Core : public SceneSingleton<Language_Core> {
 public:
-    static eh::Ref<Language_Core> instance;
-    void awake() override;
-    void on_destroy() override;
     std::string OutText(const std::string& code) const;
 };

@@ -3,13 +3,6 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 
-eh::Ref<Scene_Manager> Scene_Manager::instance;
-
-void Scene_Manager::awake() { instance = this; }
-
-void Scene_Manager::on_destroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void Scene_Manager::LoadScene_Btn_String(const std::string& name) { Load(name); }
 

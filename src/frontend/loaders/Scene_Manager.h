@@ -2,15 +2,12 @@
 #pragma once
 #include <string>
 
+#include "data/scene_singleton.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
-class Scene_Manager : public eh::Component {
+class Scene_Manager : public SceneSingleton<Scene_Manager> {
 public:
-    static eh::Ref<Scene_Manager> instance;
-    void awake() override;
-    void on_destroy() override;
-
     // Both replace the current scene at the end of the frame; the first serves buttons, the
     // second the automatic paths. A second request while one is pending is ignored, so a
     // double press queues no second load.
