@@ -12,6 +12,7 @@
 #include "data/data_manager.h"
 #include "data/services/startup_failure.h"
 #include "data/tables/DataTableManager.h"
+#include "online/web_sheet_download.h"
 #include "platform/core/log.h"
 #include "platform/net/web_request.h"
 #include "platform/device/device.h"
@@ -46,6 +47,12 @@ void show_error_screen(eh::Engine& engine, eh::Presenter& presenter, const std::
     while (presenter.frame(engine) && !eh::Device::get().quit_requested()) {
     }
 }
+
+// A start-up failure of the game ends this run with its message.
+class StartupFailureToRun : public StartupFailure {
+public:
+    void Stop_Start_Up(const std::string& message) override { report_startup_failure(message); }
+};
 
 }  // namespace
 
@@ -103,13 +110,17 @@ int run_game(const Options& options) {
 
     int code = 0;
     {
+        // The stage sheet comes over the web (when the table settings ask for it).
+        WebSheetDownload sheet_download;
+        StageSheetDownload::Install(&sheet_download);
         eh::Engine engine;
         engine.add_frame_hook([] { eh::WebRequests::poll(); });
         // A table that fails to load, or any other start-up failure the game reports, stops
         // the game with its message.
         auto previous_handler = DataTableManager::Set_Failure_Handler(
             [](const TableLoadError& e) { report_startup_failure(e.message()); });
-        auto previous_failure_handler = StartupFailure::Install(report_startup_failure);
+        StartupFailureToRun to_run;
+        StartupFailure* previous_failure_handler = StartupFailure::Install(&to_run);
         add_summary_field("record", [] { return std::string(DataManager::LastLoadOutcome()); });
         // So does a shipped setting that is missing, mistyped or out of range.
         auto previous_settings_handler =
@@ -163,7 +174,7 @@ int run_game(const Options& options) {
             }
             engine.app_quit();
         }
-        StartupFailure::Install(std::move(previous_failure_handler));
+        StartupFailure::Install(previous_failure_handler);
         DataTableManager::Set_Failure_Handler(previous_handler);
         eh::Settings::set_failure_handler(previous_settings_handler);
     }

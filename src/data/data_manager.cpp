@@ -173,17 +173,17 @@ void DataManager::LoadData() {
 }
 
 void DataManager::SaveData_Cloud(int kind) {
-    CloudSaveServices* cloud = CloudSaveServices::Get();
-    if (!cloud || !cloud->SocialManager_IsLogined()) return;
+    CloudSaveServices& cloud = CloudSaveServices::Get();
+    if (!cloud.SocialManager_IsLogined()) return;
     eh::Prefs::SetInt("SAVE_INDEX", kind);
-    if (!cloud->GPC_IsLogined()) return;
-    if (!cloud->GPC_Check_Bool_Opend()) {
-        cloud->GPC_Check_Data_Opened();
+    if (!cloud.GPC_IsLogined()) return;
+    if (!cloud.GPC_Check_Bool_Opend()) {
+        cloud.GPC_Check_Data_Opened();
         return;
     }
     std::string text = EncryptedPrefs::GetStringData(kRecordKey, gameData);
     if (text.empty()) return;
-    cloud->GPC_Save_Cloud(text);
+    cloud.GPC_Save_Cloud(text);
 }
 
 void DataManager::Save_Cloud_Draw() {
@@ -237,7 +237,7 @@ void DataManager::Reset_Daily_Shop_Item() {
         return;
     }
     for (int half = 0; half < 2; ++half) {
-        std::array<int, 6> v = DailyShopDraw::Get_Daily_Item_Shop_index_numb();
+        std::array<int, 6> v = DailyShopDraw::Get().Get_Daily_Item_Shop_index_numb();
         for (int k = 0; k < 3; ++k) {
             d.Daily_Shop_Item_Index[static_cast<size_t>(half * 3 + k)] = v[static_cast<size_t>(2 * k)];
             d.Daily_Shop_Item_Numb[static_cast<size_t>(half * 3 + k)] = v[static_cast<size_t>(2 * k + 1)];

@@ -7,6 +7,7 @@
 #include "data/clock/save_time_text.h"
 #include "data_core_harness.h"
 #include "platform/runner/presenter.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -135,20 +136,11 @@ TEST(Countdowns, AnUnreadableSaveTimeTakesNothingOffAndIsCleared) {
     EXPECT_EQ(eh::Prefs::GetString("TIME_SAVE", "x"), "");
 }
 
-class RecordingLobby : public LobbyHooks {
-public:
-    int saves = 0, redraws = 0;
-    void SaveData_Lobby() override {
-        ++saves;
-        DataManager::Instance()->SaveData();
-    }
-    void SetUI_Daily() override { ++redraws; }
-};
-
 TEST(Countdowns, InTheLobbyAnEndingSavesThroughTheLobbyAndRedrawsTheShop) {
     DataCoreHarness h;
     StoreCountdown(h, {{18, 1.0f}});
-    RecordingLobby lobby;
+    test_support::FakeLobbyHooks lobby;
+    lobby.on_save = [] { DataManager::Instance()->SaveData(); };
     LobbyHooks::Install(&lobby);
     h.Restart("GAME_Lobby");
     h.Frames(120);

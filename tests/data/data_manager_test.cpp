@@ -5,6 +5,7 @@
 #include "data/clock/save_time_text.h"
 #include "data/record/new_record.h"
 #include "data_core_harness.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -81,18 +82,16 @@ TEST(DataManagerStart, AnUnreadableRecordIsKeptAsideOnceAndANewOneStored) {
     EXPECT_EQ(h.stored_record().Have_Sword[1], 5);  // a new seeded record replaced it
     EXPECT_EQ(PlayerNotices::Pending(), 1u);
 
-    std::vector<std::string> shown;
-    PlayerNotices::Install([&](const std::string& text, int style) {
-        shown.push_back(text);
-        EXPECT_EQ(style, 2);
-    });
-    EXPECT_EQ(shown.size(), 1u);
+    test_support::FakeNotices notices;
+    PlayerNotices::Install(&notices);
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(notices.shown[0].second, 2);
 
     // The same garbage again is the same copy: no second entry, no second notice.
     eh::Prefs::SetString(EncryptedPrefs::EntryName("gameData"), garbage);
     h.Restart();
     EXPECT_EQ(DataManager::LastUnreadableEntry(), side);
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(notices.shown.size(), 1u);
 }
 
 TEST(DataManagerStart, OutsideTheBootSceneAnUnreadableRecordIsKeptAndTheNextSaveReplacesIt) {
@@ -154,11 +153,10 @@ TEST(DataManagerUpgrade, AnOldRecordIsUpgradedOnceAfterTheWait) {
 TEST(DataManagerDay, TheNewDayResetClearsTheDailyStateAndRerollsTheOffers) {
     DataCoreHarness h;
     h.Start();
-    int calls = 0;
-    DailyShopDraw::Install([&] {
-        ++calls;
-        return std::array<int, 6>{10 + calls, 2, 20 + calls, 3, 30 + calls, 1};
-    });
+    test_support::FakeShopDraw draw;
+    draw.answer = [](int calls) { return std::array<int, 6>{10 + calls, 2, 20 + calls, 3, 30 + calls, 1}; };
+    DailyShopDraw::Install(&draw);
+    const int& calls = draw.calls;
     GameData& d = h.record();
     d.Quest_Daily_Value[19] = 4;
     d.Quest_Daily_End[0] = d.Daily_Item_End[5] = d.Daily_Video_Reward_End[7] = true;
@@ -225,22 +223,10 @@ TEST(DataManagerGates, EventsEndAfterFortyEightHoursOfPlayInOneRun) {
     EXPECT_TRUE(events.ON_Event_Drop_Material);
 }
 
-class FakeCloud : public CloudSaveServices {
-public:
-    bool signed_in = true, initialised = true, open = true;
-    int open_requests = 0;
-    std::vector<std::string> sent;
-    bool SocialManager_IsLogined() override { return signed_in; }
-    bool GPC_IsLogined() override { return initialised; }
-    bool GPC_Check_Bool_Opend() override { return open; }
-    void GPC_Check_Data_Opened() override { ++open_requests; }
-    void GPC_Save_Cloud(std::string_view bytes) override { sent.emplace_back(bytes); }
-};
-
 TEST(DataManagerCloud, TheCloudCopyIsTheStoredTextAndGoesOnlyWhenItCan) {
     DataCoreHarness h;
     h.Start();
-    FakeCloud cloud;
+    test_support::FakeCloudSave cloud;
     CloudSaveServices::Install(&cloud);
     DataManager& m = h.owner();
 

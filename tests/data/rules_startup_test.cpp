@@ -4,6 +4,7 @@
 
 #include "data/rules/pre_rolled.h"
 #include "data/services/startup_failure.h"
+#include "support/fake_services.h"
 #include "data_core_harness.h"
 #include "rules_fixture.h"
 
@@ -17,10 +18,10 @@ using ::testing::HasSubstr;
 class RulesStartUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = StartupFailure::Install([this](const std::string& message) { failures_.push_back(message); });
+        previous_ = StartupFailure::Install(&failures_);
     }
     void TearDown() override {
-        StartupFailure::Install(std::move(previous_));
+        StartupFailure::Install(previous_);
         eh::Random::install(nullptr);
     }
     void Start(nlohmann::json caps = nlohmann::json::object()) {
@@ -38,8 +39,8 @@ protected:
     static nlohmann::json Shipped_Caps() { return eh::Assets::read_json(DataBaseScript::kCapsFile); }
 
     test_support::DataCoreHarness core_;
-    std::vector<std::string> failures_;  // the start-up failures reported, in order
-    StartupFailure::Handler previous_;
+    test_support::FakeStartupFailure failures_;  // the start-up failures reported, in order
+    StartupFailure* previous_ = nullptr;
 };
 
 TEST_F(RulesStartUp, WakeRaisesTheFlagTakesTheShippedCapsAndServesTheShopDraw) {
@@ -49,7 +50,7 @@ TEST_F(RulesStartUp, WakeRaisesTheFlagTakesTheShippedCapsAndServesTheShopDraw) {
     const nlohmann::json caps = Shipped_Caps();
     for (int k = 0; k < 20; ++k) EXPECT_EQ(DataBaseScript::instance->MAX_INDEX_EQ[k], caps["MAX_INDEX_EQ"][k].get<int>()) << k;
     EXPECT_EQ(DataBaseScript::instance->MAX_DUNGEON_STAGE[8], caps["MAX_DUNGEON_STAGE"][8].get<int>());
-    EXPECT_THAT(failures_, ::testing::IsEmpty());
+    EXPECT_THAT(failures_.reported, ::testing::IsEmpty());
     EXPECT_TRUE(DailyShopDraw::Installed());
 }
 
@@ -57,14 +58,14 @@ TEST_F(RulesStartUp, CapLargerThanItsTableStopsStartUp) {
     nlohmann::json caps = Shipped_Caps();
     caps["MAX_INDEX_EQ"][3] = caps["MAX_INDEX_EQ"][3].get<int>() + 1;
     Start({{"MAX_INDEX_EQ", caps["MAX_INDEX_EQ"]}});
-    ASSERT_EQ(failures_.size(), 1u);
-    EXPECT_THAT(failures_[0], HasSubstr("MAX_INDEX_EQ[3] = 37"));
+    ASSERT_EQ(failures_.reported.size(), 1u);
+    EXPECT_THAT(failures_.reported[0], HasSubstr("MAX_INDEX_EQ[3] = 37"));
 }
 
 TEST_F(RulesStartUp, WornKeysBeyondTheirCapsFallBack) {
     core_.StoreJson(R"({"Equiped_Sword":77,"Equiped_Armor":-2,"Equiped_14_Pet":500,"Equiped_15_Wing":3})");
     Start();
-    EXPECT_THAT(failures_, ::testing::IsEmpty());
+    EXPECT_THAT(failures_.reported, ::testing::IsEmpty());
     EXPECT_EQ(core_.record().Equiped_Sword, 1);
     EXPECT_EQ(core_.record().Equiped_Armor, 1);
     EXPECT_EQ(core_.record().Equiped_14_Pet, 0);

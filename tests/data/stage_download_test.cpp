@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "data/tables/DataTableManager.h"
+#include "online/web_sheet_download.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/loopback_http_server.h"
 #include "platform/net/web_request.h"
 #include "platform/store/prefs.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -41,8 +43,10 @@ protected:
         store_ = eh::make_memory_store();
         eh::Prefs::install(store_.get());
         old_sink_ = eh::log::set_sink([this](eh::log::Level, std::string_view text) { log_.emplace_back(text); });
+        StageSheetDownload::Install(&web_);
     }
     void TearDown() override {
+        StageSheetDownload::Install(nullptr);
         eh::log::set_sink(std::move(old_sink_));
         eh::Prefs::install(nullptr);
         eh::Assets::set_root(old_root_);
@@ -51,8 +55,11 @@ protected:
     // Runs a scene whose table manager downloads from `server` until the download ends
     // (bounded at about five seconds of real time); returns the manager.
     DataTableManager* run(eh::Engine& engine, const eh::test::LoopbackHttpServer& server, float timeout = 2.0f) {
+        return run(engine, server.base() + "/", timeout);
+    }
+    DataTableManager* run(eh::Engine& engine, const std::string& host, float timeout) {
         const nlohmann::json section = {{"Down_By_Server", true},
-                                        {"Sheet_Host", server.base() + "/"},
+                                        {"Sheet_Host", host},
                                         {"URL_GSHEET_STAGE_WAVE", "sheet-42"},
                                         {"Stage_Tab_Id", "9"},
                                         {"Download_Timeout", timeout}};
@@ -93,6 +100,7 @@ protected:
     }
 
     std::string old_root_;
+    WebSheetDownload web_;
     std::unique_ptr<eh::PrefStore> store_;
     eh::log::Sink old_sink_;
     std::vector<std::string> log_;
@@ -160,6 +168,30 @@ TEST_F(StageDownload, AServerThatNeverAnswersTimesOut) {
     EXPECT_EQ(m->refStage.size(), 3u);
     EXPECT_TRUE(logged("ERROR DOWN STAGE: the request failed (timed out)"));
     expect_address_kept_out_of_logs(server);
+}
+
+TEST_F(StageDownload, TheManagerAsksTheInstalledDownloadAndTakesItsAnswer) {
+    test_support::FakeStageSheet fake;
+    fake.scripts.push_back({{true, sheet({1, 2, 3}, "Fake"), {}}, 3});
+    StageSheetDownload::Install(&fake);
+    eh::Engine engine;
+    DataTableManager* m = run(engine, "https://sheets.example", 7.5f);
+    ASSERT_EQ(fake.addresses.size(), 1u);
+    EXPECT_EQ(fake.addresses[0], std::string("https://sheets.example") + kSheetPath);
+    EXPECT_EQ(fake.timeouts[0], 7.5f);
+    EXPECT_GE(frames_, 3);
+    EXPECT_EQ(m->Stage_Source(), DataTableManager::StageSource::Downloaded);
+    EXPECT_EQ(m->refStage[2].STRING_NAME, "Fake_2");
+}
+
+TEST_F(StageDownload, WithNoDownloadInstalledTheBundledStagesStay) {
+    StageSheetDownload::Install(nullptr);
+    eh::Engine engine;
+    DataTableManager* m = run(engine, "https://sheets.example", 2.0f);
+    EXPECT_EQ(m->Stage_Source(), DataTableManager::StageSource::Bundled);
+    EXPECT_EQ(m->refStage.keys(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_TRUE(logged("services: no stage sheet download installed; Fetch does nothing"));
+    EXPECT_TRUE(logged("ERROR DOWN STAGE: the request failed (no sheet download is installed)"));
 }
 
 TEST_F(StageDownload, ABadSheetAddressOrNoSceneSendsNoRequest) {

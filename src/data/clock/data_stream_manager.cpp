@@ -100,10 +100,9 @@ void DataStreamManager::StreamTime() {
         TimeBuff[i] = 0;
         BuffBool[i] = false;
         Save_Time_Data_No_Save();
-        LobbyHooks* lobby = LobbyHooks::Get();
-        if (engine().active_scene() == "GAME_Lobby" && lobby) {
-            lobby->SaveData_Lobby();
-            lobby->SetUI_Daily();
+        if (engine().active_scene() == "GAME_Lobby" && LobbyHooks::Installed()) {
+            LobbyHooks::Get().SaveData_Lobby();
+            LobbyHooks::Get().SetUI_Daily();
         } else {
             // Outside the lobby, or before the lobby is there to save its wallet.
             Save_Time_Data();

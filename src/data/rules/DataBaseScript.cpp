@@ -13,6 +13,16 @@ DataBaseScript::Upper_Rules DataBaseScript::upper_rules;
 
 namespace {
 
+// The daily shop draw of whichever rules object is live.
+class LiveRulesShopDraw : public DailyShopDraw {
+public:
+    std::array<int, 6> Get_Daily_Item_Shop_index_numb() override {
+        const DataBaseScript* rules = DataBaseScript::instance.get();
+        const auto offers = DataBaseScript::upper_rules.Daily_Shop_Offers;
+        return rules && offers ? offers(*rules) : std::array<int, 6>{};
+    }
+};
+
 constexpr const char* kScalarCaps[] = {"MAX_HERO_LV",      "MAX_WP_Level",    "MAX_INDEX_WEAPON_SP",
                                        "MAX_INDEX_EQUIPMENT_SP", "MAX_MONCL_INDEX", "MAX_EQCL_INDEX",
                                        "MAX_EQCL2_INDEX",  "MAX_MATCL_INDEX"};
@@ -73,10 +83,8 @@ void DataBaseScript::on_awake() {
     if (State_Main* flags = State_Main::instance.get()) flags->ON_DataBase = true;
     // The new-day reset rolls the daily shop's offers through the live rules object.
     if (upper_rules.Daily_Shop_Offers) {
-        DailyShopDraw::Install([] {
-            const DataBaseScript* rules = DataBaseScript::instance.get();
-            return rules && upper_rules.Daily_Shop_Offers ? upper_rules.Daily_Shop_Offers(*rules) : std::array<int, 6>{};
-        });
+        static LiveRulesShopDraw draw;
+        DailyShopDraw::Install(&draw);
     } else {
         eh::log::error("rules: the economy's daily shop is not installed; the new-day reset rolls new-record offers");
     }

@@ -4,20 +4,28 @@
 #pragma once
 #include <string_view>
 
-class CloudSaveServices {
-public:
-    virtual ~CloudSaveServices() = default;
-    // Signed in to the platform game services.
-    virtual bool SocialManager_IsLogined() = 0;
-    // The game services are initialised.
-    virtual bool GPC_IsLogined() = 0;
-    // A cloud save slot is held and open.
-    virtual bool GPC_Check_Bool_Opend() = 0;
-    // Asks for the slot "My_Saved_Game" to be opened.
-    virtual void GPC_Check_Data_Opened() = 0;
-    // Writes the bytes into the open slot; the result arrives later through the lobby.
-    virtual void GPC_Save_Cloud(std::string_view bytes) = 0;
+#include "data/services/service.h"
 
-    static void Install(CloudSaveServices* services);  // nullptr removes
-    static CloudSaveServices* Get();
+class CloudSaveServices : public Service<CloudSaveServices> {
+public:
+    static constexpr const char* kServiceName = "cloud save services";
+    // Signed in to the platform game services.
+    virtual bool SocialManager_IsLogined() {
+        Skipped("SocialManager_IsLogined");
+        return false;
+    }
+    // The game services are initialised.
+    virtual bool GPC_IsLogined() {
+        Skipped("GPC_IsLogined");
+        return false;
+    }
+    // A cloud save slot is held and open.
+    virtual bool GPC_Check_Bool_Opend() {
+        Skipped("GPC_Check_Bool_Opend");
+        return false;
+    }
+    // Asks for the slot "My_Saved_Game" to be opened.
+    virtual void GPC_Check_Data_Opened() { Skipped("GPC_Check_Data_Opened"); }
+    // Writes the bytes into the open slot; the result arrives later through the lobby.
+    virtual void GPC_Save_Cloud(std::string_view /*bytes*/) { Skipped("GPC_Save_Cloud"); }
 };

@@ -2,13 +2,15 @@
 // offers. The rules install it; until then the reset rolls the offers as a new record does.
 #pragma once
 #include <array>
-#include <functional>
 
-class DailyShopDraw {
+#include "data/services/service.h"
+
+class DailyShopDraw : public Service<DailyShopDraw> {
 public:
-    using Draw = std::function<std::array<int, 6>()>;
-    static void Install(Draw draw);  // an empty function removes it
-    static bool Installed();
-    // The installed draw's six ints.
-    static std::array<int, 6> Get_Daily_Item_Shop_index_numb();
+    static constexpr const char* kServiceName = "daily shop draw";
+    // The draw's six ints.
+    virtual std::array<int, 6> Get_Daily_Item_Shop_index_numb() {
+        Skipped("Get_Daily_Item_Shop_index_numb");
+        return {};
+    }
 };

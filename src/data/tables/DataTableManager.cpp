@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "data/game_types.h"
+#include "data/services/stage_sheet_download.h"
 #include "data/tables/csv_numbers.h"
 #include "data/tables/record_parse.h"
 #include "platform/core/log.h"
@@ -263,16 +264,13 @@ void DataTableManager::Set_Download_Stage() {
 }
 
 eh::Routine DataTableManager::GetSheet_down_stage_wave(std::string address) {
-    eh::WebRequestOptions options;
-    options.timeout_seconds = Download_Timeout;
-    options.max_bytes = 4u << 20;
-    eh::WebRequest request = eh::WebRequests::get(address, options);
-    co_await request.until_done();
+    SheetAnswer answer;
+    co_await StageSheetDownload::Get().Fetch(std::move(address), Download_Timeout, answer);
 
     std::string why;
-    if (!request.ok()) {
-        why = "the request failed (" + request.error_text() + ")";
-    } else if (Apply_Downloaded_Stage(request.text(), why)) {
+    if (!answer.ok) {
+        why = "the request failed (" + answer.error + ")";
+    } else if (Apply_Downloaded_Stage(answer.text, why)) {
         eh::log::info("SUCCESS DOWN STAGE: " + std::to_string(refStage.size()) + " chapters");
     }
     if (!why.empty()) eh::log::warn("ERROR DOWN STAGE: " + why + "; the bundled stages stay");

@@ -2,9 +2,9 @@
 //
 // Each table maps an int key to one row record, loaded once when the component starts from
 // the CSV files named in its settings (see assets/scenes/tables.json). The stage table can
-// be refreshed from a published spreadsheet: the bundled table is loaded first and a
-// downloaded sheet replaces it only when it parses completely and holds every chapter of
-// the bundled one.
+// be refreshed from a published spreadsheet, fetched through the installed
+// StageSheetDownload: the bundled table is loaded first and a downloaded sheet replaces it
+// only when it parses completely and holds every chapter of the bundled one.
 //
 // A table that fails to load stops the load: the error names the table, the line and the
 // reason, is logged, is kept in `load_error` and `DataTableManager::Load_Failure()`, and is
