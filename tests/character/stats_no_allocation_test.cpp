@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-#include "data/stats_fixture.h"
+#include "support/rules_world.h"
 
 // GCC takes the malloc/free pair of the replaced operators for a mismatch.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -26,6 +26,8 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace stats_test {
+
+using StatsTest = test_support::RulesOnTablesInCode;
 namespace {
 
 class StatsNoAllocation : public StatsTest {};

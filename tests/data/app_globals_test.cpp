@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "data/globals/get_country_code.h"
-#include "data_core_harness.h"
+#include "support/data_world.h"
 
 namespace {
 
-using test_support::DataCoreHarness;
+using test_support::DataCoreWorld;
 
 TEST(AppGlobals, ApiLevelReadsUpToThreeCharactersAfterTheFirstDash) {
     struct Case {
@@ -18,7 +18,7 @@ TEST(AppGlobals, ApiLevelReadsUpToThreeCharactersAfterTheFirstDash) {
 }
 
 TEST(AppGlobals, EveryStartWritesTheVersionKeepsTheUserIdAndResetsTheRepeatCount) {
-    DataCoreHarness h;
+    DataCoreWorld h;
     h.device.id = "abcdef-0123456789ab";
     h.device.model = "sams SM-G991";
     h.device.os = "Android OS 13 / API-33";
@@ -29,7 +29,7 @@ TEST(AppGlobals, EveryStartWritesTheVersionKeepsTheUserIdAndResetsTheRepeatCount
         o.add_component<GetCountryCode>();
     };
     eh::Prefs::SetInt("REPEAT_NUM", 4);
-    h.Start();
+    h.start();
     EXPECT_EQ(eh::Prefs::GetString("USERID"), "0123456789AB");
     EXPECT_EQ(eh::Prefs::GetInt("REPEAT_NUM", -1), 0);
     EXPECT_FALSE(eh::Prefs::GetString("VERSION").empty());
@@ -38,7 +38,7 @@ TEST(AppGlobals, EveryStartWritesTheVersionKeepsTheUserIdAndResetsTheRepeatCount
     EXPECT_EQ(GetCountryCode::instance->STRING_LANG, "kr");
 
     h.device.id = "another-device-entirely";
-    h.Restart();
+    h.restart();
     EXPECT_EQ(eh::Prefs::GetString("USERID"), "0123456789AB");
     EXPECT_EQ(Global_GameData::instance->UserID, "0123456789AB");
 
@@ -47,8 +47,8 @@ TEST(AppGlobals, EveryStartWritesTheVersionKeepsTheUserIdAndResetsTheRepeatCount
 }
 
 TEST(AppGlobals, FlagsWakeInTheirStartStateAndTheCoreRaisesItsReadiness) {
-    DataCoreHarness h;
-    h.Start();
+    DataCoreWorld h;
+    h.start();
     ASSERT_TRUE(State_Main::instance);
     EXPECT_TRUE(State_Main::instance->ON_DataManager);
     EXPECT_TRUE(State_Main::instance->ON_DataStreamManager);

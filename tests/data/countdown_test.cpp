@@ -5,17 +5,17 @@
 #include <cstdlib>
 
 #include "data/clock/save_time_text.h"
-#include "data_core_harness.h"
 #include "platform/runner/presenter.h"
+#include "support/data_world.h"
 #include "support/fake_services.h"
 
 namespace {
 
-using test_support::DataCoreHarness;
+using test_support::DataCoreWorld;
 
 // A first run that leaves only the given slots running, stored, and "TIME_SAVE" stamped now.
-void StoreCountdown(DataCoreHarness& h, std::initializer_list<std::pair<int, float>> slots) {
-    h.Start();
+void StoreCountdown(DataCoreWorld& h, std::initializer_list<std::pair<int, float>> slots) {
+    h.start();
     DataStreamManager* countdowns = DataStreamManager::instance.get();
     ASSERT_NE(countdowns, nullptr);
     for (int i = 0; i < DataStreamManager::kSlots; ++i) {
@@ -27,28 +27,28 @@ void StoreCountdown(DataCoreHarness& h, std::initializer_list<std::pair<int, flo
         countdowns->BuffBool[slot] = true;
     }
     ASSERT_TRUE(h.owner().SaveData());
-    h.store->saves.clear();
+    h.recording->saves.clear();
 }
 
 TEST(Countdowns, ASlotThatRanOutWhileClosedEndsOnTheFirstFrameAndSavesOnce) {
-    DataCoreHarness h;
+    DataCoreWorld h;
     StoreCountdown(h, {{15, 600.0f}});
     h.device.advance_seconds(601);
-    h.Restart();  // the start and the first frame
+    h.restart();  // the start and the first frame
     EXPECT_FALSE(h.countdowns().BuffBool[15]);
     EXPECT_EQ(h.countdowns().TimeBuff[15], 0.0f);
-    ASSERT_EQ(h.store->saves.size(), 1u);
-    EXPECT_EQ(h.store->saves[0].LastTime_Buff[15], 0.0f);
+    ASSERT_EQ(h.recording->saves.size(), 1u);
+    EXPECT_EQ(h.recording->saves[0].LastTime_Buff[15], 0.0f);
     EXPECT_EQ(h.countdowns().Time_Diffence, DataStreamManager::TimeSpan(601LL * 10'000'000));
-    h.Frames(10);
-    EXPECT_EQ(h.store->saves.size(), 1u);
+    h.frames(10);
+    EXPECT_EQ(h.recording->saves.size(), 1u);
 }
 
 TEST(Countdowns, APauseAndResumeTakeTheTimeAwayOffOnce) {
-    DataCoreHarness h;
+    DataCoreWorld h;
     StoreCountdown(h, {{6, 600.0f}, {16, 1800.0f}});
-    h.Restart();
-    h.Frames(1, 0.0f);
+    h.restart();
+    h.frames(1, 0.0f);
     const float six = h.countdowns().TimeBuff[6], sixteen = h.countdowns().TimeBuff[16];
     h.engine->app_pause(true);
     h.device.advance_seconds(30);
@@ -63,9 +63,9 @@ TEST(Countdowns, APauseAndResumeTakeTheTimeAwayOffOnce) {
 
 TEST(Countdowns, MinimisingTheWindowTakesTheTimeAwayOffWhenItComesBack) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);  // a window without a display
-    DataCoreHarness h;
+    DataCoreWorld h;
     StoreCountdown(h, {{6, 600.0f}});
-    h.Restart();
+    h.restart();
     eh::Presenter window(eh::Presenter::Mode::Window, {"test", 1280, 720, false});
     if (window.mode() != eh::Presenter::Mode::Window) GTEST_SKIP() << "no video driver for a window";
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -87,14 +87,14 @@ TEST(Countdowns, MinimisingTheWindowTakesTheTimeAwayOffWhenItComesBack) {
 }
 
 TEST(Countdowns, TwoEndingsInOneFrameSaveTwiceInSlotOrder) {
-    DataCoreHarness h;
+    DataCoreWorld h;
     StoreCountdown(h, {{3, 5.0f}, {16, 8.0f}});
     h.device.advance_seconds(20);
-    h.Restart();
-    ASSERT_EQ(h.store->saves.size(), 2u);
-    EXPECT_EQ(h.store->saves[0].LastTime_Buff[3], 0.0f);
-    EXPECT_LT(h.store->saves[0].LastTime_Buff[16], 0.0f);  // not reached yet in that save
-    EXPECT_EQ(h.store->saves[1].LastTime_Buff[16], 0.0f);
+    h.restart();
+    ASSERT_EQ(h.recording->saves.size(), 2u);
+    EXPECT_EQ(h.recording->saves[0].LastTime_Buff[3], 0.0f);
+    EXPECT_LT(h.recording->saves[0].LastTime_Buff[16], 0.0f);  // not reached yet in that save
+    EXPECT_EQ(h.recording->saves[1].LastTime_Buff[16], 0.0f);
 }
 
 TEST(Countdowns, MovingTheClockBackLengthensAndForwardShortensTheRunningSlots) {
@@ -104,10 +104,10 @@ TEST(Countdowns, MovingTheClockBackLengthensAndForwardShortensTheRunningSlots) {
         bool running;
     } cases[] = {{-3600, 3900.0f, true}, {120, 180.0f, true}, {7200, 0.0f, false}};
     for (const Case& c : cases) {
-        DataCoreHarness h;
+        DataCoreWorld h;
         StoreCountdown(h, {{15, 300.0f}});
         h.device.advance_seconds(c.moved);
-        h.Restart();
+        h.restart();
         EXPECT_EQ(h.countdowns().BuffBool[15], c.running) << c.moved;
         EXPECT_EQ(h.countdowns().TimeBuff[15], c.left) << c.moved;
         EXPECT_GE(h.countdowns().TimeBuff[15], 0.0f);
@@ -115,38 +115,38 @@ TEST(Countdowns, MovingTheClockBackLengthensAndForwardShortensTheRunningSlots) {
 }
 
 TEST(Countdowns, ANewRecordsSeededSlotsRunOutAndEachEndingSaves) {
-    DataCoreHarness h;
-    h.Start();
-    h.store->saves.clear();
-    h.Frames(301, 1.0f);
+    DataCoreWorld h;
+    h.start();
+    h.recording->saves.clear();
+    h.frames(301, 1.0f);
     EXPECT_FALSE(h.countdowns().BuffBool[1] || h.countdowns().BuffBool[3] || h.countdowns().BuffBool[19]);
     EXPECT_TRUE(h.countdowns().BuffBool[2] && h.countdowns().BuffBool[4]);
-    EXPECT_EQ(h.store->saves.size(), 3u);
-    h.Frames(3300, 1.0f);
-    EXPECT_EQ(h.store->saves.size(), 5u);
+    EXPECT_EQ(h.recording->saves.size(), 3u);
+    h.frames(3300, 1.0f);
+    EXPECT_EQ(h.recording->saves.size(), 5u);
 }
 
 TEST(Countdowns, AnUnreadableSaveTimeTakesNothingOffAndIsCleared) {
-    DataCoreHarness h;
+    DataCoreWorld h;
     StoreCountdown(h, {{17, 3600.0f}});
     eh::Prefs::SetString("TIME_SAVE", "sometime last week");
     h.device.advance_seconds(1000);
-    h.Restart();
+    h.restart();
     EXPECT_EQ(h.countdowns().TimeBuff[17], 3600.0f);
     EXPECT_EQ(eh::Prefs::GetString("TIME_SAVE", "x"), "");
 }
 
 TEST(Countdowns, InTheLobbyAnEndingSavesThroughTheLobbyAndRedrawsTheShop) {
-    DataCoreHarness h;
+    DataCoreWorld h;
     StoreCountdown(h, {{18, 1.0f}});
     test_support::FakeLobbyHooks lobby;
     lobby.on_save = [] { DataManager::Instance()->SaveData(); };
     LobbyHooks::Install(&lobby);
-    h.Restart("GAME_Lobby");
-    h.Frames(120);
+    h.restart("GAME_Lobby");
+    h.frames(120);
     EXPECT_EQ(lobby.saves, 1);
     EXPECT_EQ(lobby.redraws, 1);
-    EXPECT_EQ(h.store->saves.size(), 1u);
+    EXPECT_EQ(h.recording->saves.size(), 1u);
     LobbyHooks::Install(nullptr);
 }
 

@@ -4,12 +4,12 @@
 
 #include "data/clock/save_time_text.h"
 #include "data/record/new_record.h"
-#include "data_core_harness.h"
+#include "support/data_world.h"
 #include "support/fake_services.h"
 
 namespace {
 
-using test_support::DataCoreHarness;
+using test_support::DataCoreWorld;
 
 TEST(DataManagerStart, FirstStartInTheBootSceneCreatesAndStoresASeededRecord) {
     struct Case {
@@ -17,11 +17,11 @@ TEST(DataManagerStart, FirstStartInTheBootSceneCreatesAndStoresASeededRecord) {
         int index;
     } cases[] = {{"Korean", 1}, {"Swedish", 0}, {"ChineseTraditional", 4}};
     for (const Case& c : cases) {
-        DataCoreHarness h;
+        DataCoreWorld h;
         h.device.language = c.language;
         h.device.id = "0123-4567-89ab-cdef";
         h.with_countdowns = false;  // they would take the stamp off at once
-        h.Start();
+        h.start();
         EXPECT_STREQ(DataManager::LastLoadOutcome(), "created");
         EXPECT_EQ(eh::Prefs::GetInt("Language", -1), c.index) << c.language;
 
@@ -47,20 +47,20 @@ TEST(DataManagerStart, FirstStartInTheBootSceneCreatesAndStoresASeededRecord) {
 }
 
 TEST(DataManagerStart, ASecondStartLoadsTheSameRecord) {
-    DataCoreHarness h;
-    h.Start();
+    DataCoreWorld h;
+    h.start();
     h.record().gem = 77;
     h.record().UserName = "Ember <one> \xF0\x9F\x94\xA5";
     ASSERT_TRUE(h.owner().SaveData());
     GameData before = h.record();
-    h.Restart();
+    h.restart();
     EXPECT_STREQ(DataManager::LastLoadOutcome(), "loaded");
     EXPECT_EQ(h.record().FirstDifference(before), "");
 }
 
 TEST(DataManagerStart, AnyOtherSceneLeavesAnEmptyStoreEmpty) {
-    DataCoreHarness h;
-    h.Start("GAME_Lobby");
+    DataCoreWorld h;
+    h.start("GAME_Lobby");
     EXPECT_STREQ(DataManager::LastLoadOutcome(), "none");
     EXPECT_FALSE(EncryptedPrefs::HasKey("gameData"));
     EXPECT_FALSE(eh::Prefs::HasKey("Language"));
@@ -68,13 +68,13 @@ TEST(DataManagerStart, AnyOtherSceneLeavesAnEmptyStoreEmpty) {
 }
 
 TEST(DataManagerStart, AnUnreadableRecordIsKeptAsideOnceAndANewOneStored) {
-    DataCoreHarness h;
-    h.Start();
+    DataCoreWorld h;
+    h.start();
     const std::string garbage = "%%% not a saved game %%%";
     eh::Prefs::SetString(EncryptedPrefs::EntryName("gameData"), garbage);
-    h.store->saves.clear();
+    h.recording->saves.clear();
 
-    h.Restart();
+    h.restart();
     EXPECT_STREQ(DataManager::LastLoadOutcome(), "unreadable");
     const std::string side = DataManager::LastUnreadableEntry();
     ASSERT_FALSE(side.empty());
@@ -89,15 +89,15 @@ TEST(DataManagerStart, AnUnreadableRecordIsKeptAsideOnceAndANewOneStored) {
 
     // The same garbage again is the same copy: no second entry, no second notice.
     eh::Prefs::SetString(EncryptedPrefs::EntryName("gameData"), garbage);
-    h.Restart();
+    h.restart();
     EXPECT_EQ(DataManager::LastUnreadableEntry(), side);
     EXPECT_EQ(notices.shown.size(), 1u);
 }
 
 TEST(DataManagerStart, OutsideTheBootSceneAnUnreadableRecordIsKeptAndTheNextSaveReplacesIt) {
-    DataCoreHarness h;
+    DataCoreWorld h;
     eh::Prefs::SetString(EncryptedPrefs::EntryName("gameData"), "AAAAAAAAAAA=");
-    h.Start("GAME_M_1");
+    h.start("GAME_M_1");
     EXPECT_STREQ(DataManager::LastLoadOutcome(), "unreadable");
     EXPECT_EQ(eh::Prefs::GetString(DataManager::LastUnreadableEntry()), "AAAAAAAAAAA=");
     EXPECT_EQ(h.stored_text(), "AAAAAAAAAAA=");  // nothing created here
@@ -107,10 +107,10 @@ TEST(DataManagerStart, OutsideTheBootSceneAnUnreadableRecordIsKeptAndTheNextSave
 }
 
 TEST(DataManagerStart, AStoredRecordWithShortOrNullArraysIsRepairedOnLoad) {
-    DataCoreHarness h;
-    h.StoreJson("{\"gem\":5,\"Upgrade_Lv\":null,\"Have_Sword\":[0,3],\"Equiped_Sword\":0,"
+    DataCoreWorld h;
+    h.store_json("{\"gem\":5,\"Upgrade_Lv\":null,\"Have_Sword\":[0,3],\"Equiped_Sword\":0,"
                 "\"LastTime_Buff\":[0,12.5],\"Data_Update_20220323\":true}");
-    h.Start();
+    h.start();
     EXPECT_STREQ(DataManager::LastLoadOutcome(), "loaded");
     GameData& d = h.record();
     EXPECT_EQ(d.gem, 5);
@@ -128,31 +128,31 @@ TEST(DataManagerUpgrade, AnOldRecordIsUpgradedOnceAfterTheWait) {
         int expect1, expect2;
     } cases[] = {{"[0,7,3]", 7, 3}, {"[0,0,0]", 1, 0}};
     for (const Case& c : cases) {
-        DataCoreHarness h;
-        h.StoreJson("{\"gem\":1,\"Max_Stage_in_Chapter_Clear\":" + c.old_table + "}");
+        DataCoreWorld h;
+        h.store_json("{\"gem\":1,\"Max_Stage_in_Chapter_Clear\":" + c.old_table + "}");
         h.extra = [](eh::Engine& e) { e.create("Data_Chanage").add_component<Data_Chanage>()->Bool_Change = true; };
-        h.Start();
-        h.Frames(60);  // 1 s: not yet
+        h.start();
+        h.frames(60);  // 1 s: not yet
         EXPECT_FALSE(h.record().Data_Update_20220323);
-        h.Frames(30);
+        h.frames(30);
         EXPECT_TRUE(h.record().Data_Update_20220323);
         EXPECT_EQ(h.record().Max_Stage_in_Chapter_Clear_New[1], c.expect1);
         EXPECT_EQ(h.record().Max_Stage_in_Chapter_Clear_New[2], c.expect2);
         EXPECT_TRUE(h.stored_record().Data_Update_20220323);
 
         // A second run finds the flag and leaves the new table alone.
-        h.Restart();
+        h.restart();
         h.record().Max_Stage_in_Chapter_Clear[1] = 9;
-        size_t saves = h.store->saves.size();
-        h.Frames(120);
+        size_t saves = h.recording->saves.size();
+        h.frames(120);
         EXPECT_EQ(h.record().Max_Stage_in_Chapter_Clear_New[1], c.expect1);
-        EXPECT_EQ(h.store->saves.size(), saves);
+        EXPECT_EQ(h.recording->saves.size(), saves);
     }
 }
 
 TEST(DataManagerDay, TheNewDayResetClearsTheDailyStateAndRerollsTheOffers) {
-    DataCoreHarness h;
-    h.Start();
+    DataCoreWorld h;
+    h.start();
     test_support::FakeShopDraw draw;
     draw.answer = [](int calls) { return std::array<int, 6>{10 + calls, 2, 20 + calls, 3, 30 + calls, 1}; };
     DailyShopDraw::Install(&draw);
@@ -188,14 +188,14 @@ TEST(DataManagerDay, TheNewDayResetClearsTheDailyStateAndRerollsTheOffers) {
 }
 
 TEST(DataManagerGates, CheckInAndMineGatesFollowTheSecondsSinceTheLastClaim) {
-    DataCoreHarness h;
-    h.Start();
+    DataCoreWorld h;
+    h.start();
     DataManager& m = h.owner();
     EXPECT_TRUE(m.Check_Can_Get_7day());  // the first test ever passes
     m.gameData.Delay_Stream_7Day = 0;     // the check-in pays
-    h.Frames(50, 1.0f);
+    h.frames(50, 1.0f);
     EXPECT_FALSE(m.Check_Can_Get_7day());
-    h.Frames(51, 1.0f);
+    h.frames(51, 1.0f);
     EXPECT_TRUE(m.Check_Can_Get_7day());
 
     // Both gates read the seconds of the same frame.
@@ -207,8 +207,8 @@ TEST(DataManagerGates, CheckInAndMineGatesFollowTheSecondsSinceTheLastClaim) {
 }
 
 TEST(DataManagerGates, EventsEndAfterFortyEightHoursOfPlayInOneRun) {
-    DataCoreHarness h;
-    h.Start();
+    DataCoreWorld h;
+    h.start();
     eh::Prefs::SetInt("EVENT1", 2);
     Event_Main& events = *Event_Main::instance;
     events.ON_Event_Gold2x = events.ON_Event_Drop_Material = true;
@@ -224,8 +224,8 @@ TEST(DataManagerGates, EventsEndAfterFortyEightHoursOfPlayInOneRun) {
 }
 
 TEST(DataManagerCloud, TheCloudCopyIsTheStoredTextAndGoesOnlyWhenItCan) {
-    DataCoreHarness h;
-    h.Start();
+    DataCoreWorld h;
+    h.start();
     test_support::FakeCloudSave cloud;
     CloudSaveServices::Install(&cloud);
     DataManager& m = h.owner();
@@ -252,9 +252,9 @@ TEST(DataManagerCloud, TheCloudCopyIsTheStoredTextAndGoesOnlyWhenItCan) {
 }
 
 TEST(DataManagerCloud, ARestoreCountsItselfAndStoresLocallyWithoutStampingTheTime) {
-    DataCoreHarness h;
+    DataCoreWorld h;
     h.with_countdowns = false;
-    h.Start();
+    h.start();
     GameData other = h.record();
     other.gem = 900;
     other.Cloud_Load_Today = 1;

@@ -11,7 +11,7 @@
 #include "data/store/utf8.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
-#include "data/data_fixture.h"
+#include "support/data_world.h"
 
 namespace {
 
@@ -37,23 +37,16 @@ bool ReadJson(std::string_view text, Plain& p, std::string&) {
 
 class EncryptedPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        store_ = eh::make_memory_store();
-        eh::Prefs::install(store_.get());
-        EncryptedPrefs::Init(test_support::PassPhrase());
-    }
-    void TearDown() override {
-        eh::Prefs::install(nullptr);
-        EncryptedPrefs::Reset();
-    }
-    std::unique_ptr<eh::PrefStore> store_;
+    void SetUp() override { EncryptedPrefs::Init(test_support::pass_phrase()); }
+    void TearDown() override { EncryptedPrefs::Reset(); }
+    test_support::World world_;
 };
 
 TEST(CipherTest, KnownAnswers) {
     EXPECT_EQ(hex(cipher::md5("gameData")), "3e40c24f654b5db313544900af53b5f7");
-    EXPECT_EQ(hex(cipher::md5(test_support::PassPhrase())), "58cc006f6e1961fe4f1e3e714355e453");
+    EXPECT_EQ(hex(cipher::md5(test_support::pass_phrase())), "58cc006f6e1961fe4f1e3e714355e453");
 
-    const cipher::Key key = cipher::md5(test_support::PassPhrase());
+    const cipher::Key key = cipher::md5(test_support::pass_phrase());
     struct Case {
         const char* plain;
         const char* base64;
@@ -165,12 +158,10 @@ TEST_F(EncryptedPrefsTest, DeleteAllAlsoRemovesPlainSettings) {
 
 TEST(EncryptedPrefsUnkeyedTest, RefusesToStoreWithoutAKey) {
     EncryptedPrefs::Reset();
-    auto store = eh::make_memory_store();
-    eh::Prefs::install(store.get());
+    test_support::World world;
     EXPECT_FALSE(EncryptedPrefs::SetClass("gameData", Plain{"{}"}));
     EXPECT_FALSE(EncryptedPrefs::HasKey("gameData"));
     EXPECT_EQ(EncryptedPrefs::GetClass_String<Plain>("gameData", "W1A90QvVn8s=").error, DecodeError::NotKeyed);
-    eh::Prefs::install(nullptr);
 }
 
 }  // namespace
@@ -195,11 +186,12 @@ public:
 };
 
 TEST(EncryptedPrefsFailure, AWriteTheStoreRefusedIsNotReportedAsStored) {
-    FailingWrites store;
-    eh::Prefs::install(&store);
-    EncryptedPrefs::Init(test_support::PassPhrase());
-    EXPECT_FALSE(EncryptedPrefs::SetClass("gameData", GameData{}));
-    eh::Prefs::install(nullptr);
+    {
+        test_support::World world;
+        world.use_store(std::make_unique<FailingWrites>());
+        EncryptedPrefs::Init(test_support::pass_phrase());
+        EXPECT_FALSE(EncryptedPrefs::SetClass("gameData", GameData{}));
+    }
     EXPECT_FALSE(EncryptedPrefs::SetClass("gameData", GameData{}));
     EncryptedPrefs::Reset();
 }

@@ -5,9 +5,11 @@
 
 #include "data/record/eq_columns.h"
 #include "data/record/new_record.h"
-#include "rules_fixture.h"
+#include "support/rules_world.h"
 
 namespace rules_test {
+
+using Rules = test_support::RulesOnShippedTables;
 namespace {
 
 // The kind a record member belongs to by its name; 0 for none. The sword soul is tested
@@ -62,7 +64,7 @@ TEST_F(Rules, EveryKindsArraysHoldTheShippedCaps) {
     GameData d;
     SeedNewRecord(d);
     for (int kind = eq_type::kFirst; kind <= eq_type::kLast; ++kind) {
-        const int cap = (*caps_)["MAX_INDEX_EQ"][kind].get<int>();
+        const int cap = test_support::shipped_caps()["MAX_INDEX_EQ"][kind].get<int>();
         Eq_Columns(kind)->for_each_array([&](const auto& column) {
             EXPECT_GT(static_cast<int64_t>(column.of(d).size()), cap) << column.name << " of kind " << kind;
         });

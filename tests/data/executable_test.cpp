@@ -12,7 +12,7 @@
 #include "data/store/encrypted_prefs.h"
 #include "data/store/store_settings.h"
 #include "platform/store/prefs.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

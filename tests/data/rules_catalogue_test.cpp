@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "rules_fixture.h"
+#include "support/rules_world.h"
 
 namespace rules_test {
+
+using Rules = test_support::RulesOnShippedTables;
+using test_support::ScriptedRandom;
 namespace {
 
 TEST_F(Rules, RarityComesFromEachKindsColumnWithNeutralOnesElsewhere) {
@@ -197,7 +200,7 @@ TEST_F(Rules, KindPicksOfTheDrawTypes) {
     EXPECT_EQ(db_.Get_Eq_Type_by_draw_index(2), 9);
     EXPECT_EQ(db_.Get_Anti_Magic_Eq_Type_Random(), 9);
     for (int t : {0, 7, -1, 12}) EXPECT_EQ(db_.Get_Eq_Type_by_draw_index(t), 1);
-    EXPECT_EQ(random_.draws, 4);
+    EXPECT_EQ(random_.draws(), 4);
 }
 
 TEST_F(Rules, KeyOfARarityIsTheFirstMatchingDraw) {

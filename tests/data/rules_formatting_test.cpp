@@ -3,9 +3,12 @@
 #include <climits>
 
 #include "data/rules/number_text.h"
-#include "rules_fixture.h"
+#include "support/rules_world.h"
 
 namespace rules_test {
+
+using Rules = test_support::RulesOnShippedTables;
+using test_support::ScriptedRandom;
 namespace {
 
 void German(eh::ScriptedDevice& device) { device.culture = {"de-DE", ".", ","}; }

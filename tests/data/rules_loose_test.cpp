@@ -3,9 +3,12 @@
 #include <climits>
 
 #include "data/rules/rule_math.h"
-#include "rules_fixture.h"
+#include "support/rules_world.h"
 
 namespace rules_test {
+
+using Rules = test_support::RulesOnShippedTables;
+using test_support::ScriptedRandom;
 namespace {
 
 TEST_F(Rules, DropChancesByRollKindAndBoss) {
@@ -33,7 +36,7 @@ TEST_F(Rules, ChestRewardsFollowTheDamageAndDrawAboveTheirLimits) {
     EXPECT_EQ(db_.Get_Chest_Coin_by_Dam(INT_MAX), 1000);
     EXPECT_EQ(db_.Get_Chest_Gold_by_Dam(1000002), 490000);
     EXPECT_EQ(db_.Get_Chest_Gold_by_Dam(INT_MAX), 499999);
-    EXPECT_EQ(random_.draws, 4);
+    EXPECT_EQ(random_.draws(), 4);
 }
 
 TEST_F(Rules, DamageIntakeHalvesTheHitAndWhatGetsPastDefence) {
@@ -68,7 +71,7 @@ TEST_F(Rules, UpgradeTriesRollFreshAtSixAndSevenAndPreRolledFromEight) {
     script();
     // Up to level 5 no number is drawn.
     for (int level : {INT_MIN, 0, 5}) EXPECT_TRUE(db_.Get_Success_Upgrade_Sword(level));
-    EXPECT_EQ(random_.draws, 0);
+    EXPECT_EQ(random_.draws(), 0);
 
     random_.floats = {50.0f, 50.5f, 37.0f};
     EXPECT_TRUE(db_.Get_Success_Upgrade_Sword(6));

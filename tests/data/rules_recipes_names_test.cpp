@@ -2,9 +2,12 @@
 // damage spread of a hit, over the shipped tables.
 #include <climits>
 
-#include "rules_fixture.h"
+#include "support/rules_world.h"
 
 namespace rules_test {
+
+using Rules = test_support::RulesOnShippedTables;
+using test_support::ScriptedRandom;
 namespace {
 
 using R5 = std::array<int, 5>;

@@ -4,11 +4,14 @@
 
 #include "data/rules/pre_rolled.h"
 #include "data/services/startup_failure.h"
+#include "support/data_world.h"
 #include "support/fake_services.h"
-#include "data_core_harness.h"
-#include "rules_fixture.h"
+#include "support/rules_world.h"
 
 namespace rules_test {
+
+using Rules = test_support::RulesOnShippedTables;
+using test_support::ScriptedRandom;
 namespace {
 
 using ::testing::HasSubstr;
@@ -34,11 +37,11 @@ protected:
             e.create("Tables").add_component<DataTableManager>();
             e.create("Rules").add_component<DataBaseScript>();
         };
-        core_.Start();
+        core_.start();
     }
     static nlohmann::json Shipped_Caps() { return eh::Assets::read_json(DataBaseScript::kCapsFile); }
 
-    test_support::DataCoreHarness core_;
+    test_support::DataCoreWorld core_;
     test_support::FakeStartupFailure failures_;  // the start-up failures reported, in order
     StartupFailure* previous_ = nullptr;
 };
@@ -63,7 +66,7 @@ TEST_F(RulesStartUp, CapLargerThanItsTableStopsStartUp) {
 }
 
 TEST_F(RulesStartUp, WornKeysBeyondTheirCapsFallBack) {
-    core_.StoreJson(R"({"Equiped_Sword":77,"Equiped_Armor":-2,"Equiped_14_Pet":500,"Equiped_15_Wing":3})");
+    core_.store_json(R"({"Equiped_Sword":77,"Equiped_Armor":-2,"Equiped_14_Pet":500,"Equiped_15_Wing":3})");
     Start();
     EXPECT_THAT(failures_.reported, ::testing::IsEmpty());
     EXPECT_EQ(core_.record().Equiped_Sword, 1);
@@ -74,8 +77,8 @@ TEST_F(RulesStartUp, WornKeysBeyondTheirCapsFallBack) {
 
 TEST_F(RulesStartUp, TheNewDayResetRollsTheShopOffersThroughTheRules) {
     Start();
-    ScriptedRandom random;
-    eh::Random::install(&random);
+    core_.script_random();
+    ScriptedRandom& random = core_.random;
     // Per call: a rarity roll and an amount, a box number, a rarity roll and the sword draws.
     random.floats = {0.5f, 40.0f, 5.0f, 2.0f};            // rarities 4, 1 | 3, 3
     random.ints = {3, 1, 7, 2, /**/ 1, 22, 13};           // sword 7 has rarity 2, 2 has 1, 13 has 3
@@ -95,7 +98,7 @@ TEST_F(RulesStartUp, OnlyTheRefillOfThePreRolledTableSaves) {
     GameData& d = core_.record();
     d.Random_Numb.assign(100, 50.0f);
     d.Random_Numb_Num = 0;
-    const size_t before = core_.store->saves.size();
+    const size_t before = core_.recording->saves.size();
     // A busy stretch of rules that read and write the record without saving it.
     for (int i = 0; i < 250; ++i) {
         db.Get_Success_Upgrade_Sword(9);
@@ -106,8 +109,8 @@ TEST_F(RulesStartUp, OnlyTheRefillOfThePreRolledTableSaves) {
         db.Check_Worn_Keys(d);
     }
     // 250 pre-rolled numbers: the 100th and the 200th use the table up and refill it.
-    ASSERT_EQ(core_.store->saves.size(), before + 2);
-    EXPECT_EQ(core_.store->saves[before].Random_Numb_Num, 0);
+    ASSERT_EQ(core_.recording->saves.size(), before + 2);
+    EXPECT_EQ(core_.recording->saves[before].Random_Numb_Num, 0);
     EXPECT_EQ(d.Random_Numb_Num, 50);
 }
 
@@ -135,7 +138,7 @@ TEST_F(Rules, CapCheckAgainstTablesAndRecord) {
         {"MAX_HERO_LV", -1, 1000, "MAX_HERO_LV = 1000 does not fit the record's Bool_Level"},
     };
     for (const Case& c : cases) {
-        nlohmann::json caps = *caps_;
+        nlohmann::json caps = test_support::shipped_caps();
         if (c.index < 0) caps[c.cap] = c.value;
         else caps[c.cap][c.index] = c.value;
         DataBaseScript db;

@@ -7,9 +7,11 @@
 
 #include "platform/render/sprite_library.h"
 #include "platform/theme/theme.h"
-#include "rules_fixture.h"
+#include "support/rules_world.h"
 
 namespace rules_test {
+
+using Rules = test_support::RulesOnShippedTables;
 namespace {
 
 class SpriteNames : public Rules {
@@ -39,7 +41,7 @@ protected:
 };
 
 TEST_F(SpriteNames, EveryItemOfEveryKindHasAPicture) {
-    const auto& caps = (*caps_)["MAX_INDEX_EQ"];
+    const auto& caps = test_support::shipped_caps()["MAX_INDEX_EQ"];
     for (int kind = 1; kind <= 18; ++kind)
         for (int key = 1; key <= caps[kind].get<int>(); ++key)
             want(db_.Get_Sprite_Name_Eq(kind, key), "item " + std::to_string(kind) + "/" + std::to_string(key));

@@ -14,10 +14,11 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
-#include "platform/loopback_http_server.h"
+#include "support/loopback_http_server.h"
 #include "platform/net/web_request.h"
 #include "platform/store/prefs.h"
 #include "support/fake_services.h"
+#include "support/world.h"
 
 namespace {
 
@@ -38,19 +39,10 @@ std::string sheet(std::vector<int> chapters, const std::string& tag) {
 class StageDownload : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_root_ = eh::Assets::root();
-        eh::Assets::set_root(EH_TEST_FIXTURE_DIR "/tables");
-        store_ = eh::make_memory_store();
-        eh::Prefs::install(store_.get());
-        old_sink_ = eh::log::set_sink([this](eh::log::Level, std::string_view text) { log_.emplace_back(text); });
+        world_.set_asset_root(EH_TEST_FIXTURE_DIR "/tables");
         StageSheetDownload::Install(&web_);
     }
-    void TearDown() override {
-        StageSheetDownload::Install(nullptr);
-        eh::log::set_sink(std::move(old_sink_));
-        eh::Prefs::install(nullptr);
-        eh::Assets::set_root(old_root_);
-    }
+    void TearDown() override { StageSheetDownload::Install(nullptr); }
 
     // Runs a scene whose table manager downloads from `server` until the download ends
     // (bounded at about five seconds of real time); returns the manager.
@@ -87,23 +79,17 @@ protected:
 
     // No log line shows where the sheet lives.
     void expect_address_kept_out_of_logs(const eh::test::LoopbackHttpServer& server) const {
-        for (const std::string& line : log_) {
+        for (const auto& [level, line] : log_.lines) {
             EXPECT_EQ(line.find("127.0.0.1"), std::string::npos) << line;
             EXPECT_EQ(line.find(server.base().substr(server.base().rfind(':'))), std::string::npos) << line;
             EXPECT_EQ(line.find("sheet-42"), std::string::npos) << line;
         }
     }
-    bool logged(const std::string& start) const {
-        for (const std::string& line : log_)
-            if (line.rfind(start, 0) == 0) return true;
-        return false;
-    }
+    bool logged(const std::string& start) const { return log_.has(start); }
 
-    std::string old_root_;
+    test_support::World world_;
+    test_support::LogCapture& log_ = world_.capture_log();
     WebSheetDownload web_;
-    std::unique_ptr<eh::PrefStore> store_;
-    eh::log::Sink old_sink_;
-    std::vector<std::string> log_;
     int frames_ = 0;
 };
 
@@ -112,7 +98,7 @@ TEST_F(StageDownload, ACompleteSheetReplacesTheBundledStagesAfterAFewFrames) {
         if (path != kSheetPath) return {404, "", Mode::Normal, {}};
         return {200, "\xEF\xBB\xBF" + sheet({1, 2, 3, 4}, "Sheet"), Mode::Normal, {}};
     });
-    eh::Engine engine;
+    eh::Engine& engine = world_.restart_engine();
     DataTableManager* m = run(engine, server);
     EXPECT_GT(frames_, 0);
     EXPECT_EQ(server.last_path(), kSheetPath);
@@ -145,12 +131,13 @@ TEST_F(StageDownload, AFailedEmptyOrPartialSheetKeepsTheBundledStages) {
     for (const Case& c : cases) {
         log_.clear();
         eh::test::LoopbackHttpServer server([&c](const std::string&) { return c.reply; });
-        eh::Engine engine;
+        eh::Engine& engine = world_.restart_engine();
         DataTableManager* m = run(engine, server);
         EXPECT_EQ(m->Stage_Source(), DataTableManager::StageSource::Bundled) << c.why;
         EXPECT_EQ(m->refStage.keys(), (std::vector<int32_t>{1, 2, 3})) << c.why;
         EXPECT_EQ(m->refStage[3].STRING_NAME, "Stage_3") << c.why;
-        EXPECT_TRUE(logged(std::string("ERROR DOWN STAGE: ") + c.why)) << c.why << "\n" << (log_.empty() ? "" : log_.back());
+        EXPECT_TRUE(logged(std::string("ERROR DOWN STAGE: ") + c.why))
+            << c.why << "\n" << (log_.lines.empty() ? "" : log_.lines.back().text);
         EXPECT_FALSE(logged("SUCCESS DOWN STAGE")) << c.why;
         expect_address_kept_out_of_logs(server);
     }
@@ -158,7 +145,7 @@ TEST_F(StageDownload, AFailedEmptyOrPartialSheetKeepsTheBundledStages) {
 
 TEST_F(StageDownload, AServerThatNeverAnswersTimesOut) {
     eh::test::LoopbackHttpServer server([](const std::string&) { return Reply{200, "", Mode::NeverAnswer, {}}; });
-    eh::Engine engine;
+    eh::Engine& engine = world_.restart_engine();
     const auto started = std::chrono::steady_clock::now();
     DataTableManager* m = run(engine, server, 0.4f);
     const auto took = std::chrono::steady_clock::now() - started;
@@ -174,7 +161,7 @@ TEST_F(StageDownload, TheManagerAsksTheInstalledDownloadAndTakesItsAnswer) {
     test_support::FakeStageSheet fake;
     fake.scripts.push_back({{true, sheet({1, 2, 3}, "Fake"), {}}, 3});
     StageSheetDownload::Install(&fake);
-    eh::Engine engine;
+    eh::Engine& engine = world_.restart_engine();
     DataTableManager* m = run(engine, "https://sheets.example", 7.5f);
     ASSERT_EQ(fake.addresses.size(), 1u);
     EXPECT_EQ(fake.addresses[0], std::string("https://sheets.example") + kSheetPath);
@@ -186,7 +173,7 @@ TEST_F(StageDownload, TheManagerAsksTheInstalledDownloadAndTakesItsAnswer) {
 
 TEST_F(StageDownload, WithNoDownloadInstalledTheBundledStagesStay) {
     StageSheetDownload::Install(nullptr);
-    eh::Engine engine;
+    eh::Engine& engine = world_.restart_engine();
     DataTableManager* m = run(engine, "https://sheets.example", 2.0f);
     EXPECT_EQ(m->Stage_Source(), DataTableManager::StageSource::Bundled);
     EXPECT_EQ(m->refStage.keys(), (std::vector<int32_t>{1, 2, 3}));

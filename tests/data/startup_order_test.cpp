@@ -8,11 +8,11 @@
 
 #include "data/rules/DataBaseScript.h"
 #include "data/tables/DataTableManager.h"
-#include "data_core_harness.h"
+#include "support/data_world.h"
 
 namespace {
 
-using test_support::DataCoreHarness;
+using test_support::DataCoreWorld;
 
 TEST(StartupOrder, DataSingletonsCreatedInAnyOrderWakeAndStartInTheirOwn) {
     // Each maker adds one data singleton; the flag holder among them.
@@ -20,7 +20,7 @@ TEST(StartupOrder, DataSingletonsCreatedInAnyOrderWakeAndStartInTheirOwn) {
         [](eh::Engine& e) { e.create("State_Main").add_component<State_Main>(); },
         [](eh::Engine& e) {
             auto& o = e.create("DataManager");
-            o.add_component<DataManager>()->ThisScene = DataCoreHarness::kBoot;
+            o.add_component<DataManager>()->ThisScene = DataCoreWorld::kBoot;
             e.dont_destroy_on_load(&o);
         },
         [](eh::Engine& e) { e.create("Time_Manager_Main").add_component<Time_Manager_Main>(); },
@@ -32,14 +32,14 @@ TEST(StartupOrder, DataSingletonsCreatedInAnyOrderWakeAndStartInTheirOwn) {
     std::mt19937 rng(11);
     for (int round = 0; round < 6; ++round) {
         std::shuffle(makers.begin(), makers.end(), rng);
-        DataCoreHarness h;
+        DataCoreWorld h;
         h.device.now.month = 7;
         h.engine = std::make_unique<eh::Engine>();
         RegisterDataScriptOrder(*h.engine);
-        h.engine->register_scene(DataCoreHarness::kBoot, [&](eh::Engine& e) {
+        h.engine->register_scene(DataCoreWorld::kBoot, [&](eh::Engine& e) {
             for (auto& make : makers) make(e);
         });
-        h.engine->load_scene_now(DataCoreHarness::kBoot);
+        h.engine->load_scene_now(DataCoreWorld::kBoot);
 
         // Wake: the flag holder first, so the flags the others raise are not cleared again.
         ASSERT_TRUE(State_Main::instance) << "round " << round;
@@ -50,7 +50,7 @@ TEST(StartupOrder, DataSingletonsCreatedInAnyOrderWakeAndStartInTheirOwn) {
 
         // Start: the record is made before the countdowns read it, the clock writes "MONTH"
         // before the countdowns copy it into the season, and the tables load.
-        h.Frames(0);
+        h.frames(0);
         EXPECT_STREQ(DataManager::LastLoadOutcome(), "created") << "round " << round;
         EXPECT_EQ(eh::Prefs::GetInt("MONTH"), 7) << "round " << round;
         EXPECT_EQ(h.record().Season, 7) << "round " << round;

@@ -1,9 +1,11 @@
 // Ability rows (caps, values, prices, texts) and the skill figures the hero reads.
 #include <gtest/gtest.h>
 
-#include "stats_fixture.h"
+#include "support/rules_world.h"
 
 namespace stats_test {
+
+using StatsTest = test_support::RulesOnTablesInCode;
 namespace {
 
 class StatsAbilities : public StatsTest {};

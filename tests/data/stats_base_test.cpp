@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "economy/stat_point_totals.h"
-#include "stats_fixture.h"
+#include "support/rules_world.h"
 
 namespace stats_test {
+
+using StatsTest = test_support::RulesOnTablesInCode;
 namespace {
 
 class StatsBase : public StatsTest {

@@ -2,9 +2,11 @@
 // the shield's resistance and the four collections.
 #include <gtest/gtest.h>
 
-#include "stats_fixture.h"
+#include "support/rules_world.h"
 
 namespace stats_test {
+
+using StatsTest = test_support::RulesOnTablesInCode;
 namespace {
 
 class StatsBonus : public StatsTest {

@@ -5,33 +5,16 @@
 #include <string>
 
 #include "data/tables/DataTableManager.h"
-#include "platform/engine/engine.h"
-#include "platform/store/prefs.h"
+#include "support/rules_world.h"
 
 namespace {
 
 class ShippedDefence : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        store_ = eh::make_memory_store().release();
-        eh::Prefs::install(store_);
-        tables_ = new DataTableManager();
-        const std::string old_root = eh::Assets::root();
-        eh::Assets::set_root(EH_SOURCE_ASSET_DIR);
-        std::string error;
-        ASSERT_TRUE(tables_->Apply_Settings(eh::Assets::read_json("scenes/tables.json"), error)) << error;
-        ASSERT_TRUE(tables_->Initialize()) << tables_->load_error->message();
-        eh::Assets::set_root(old_root);
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        eh::Prefs::install(nullptr);
-        delete store_;
-    }
     static bool Defence_Index(int sp_index) { return sp_index == 3 || sp_index == 4; }
 
-    static inline DataTableManager* tables_ = nullptr;
-    static inline eh::PrefStore* store_ = nullptr;
+    test_support::World world_;
+    const DataTableManager* tables_ = &test_support::shipped_tables();
 };
 
 TEST_F(ShippedDefence, ShieldsAndTbGiveNoNegativeDefence) {

@@ -9,23 +9,17 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/tables/DataTableManager.h"
 #include "economy/stat_point_totals.h"
-#include "platform/device/device.h"
 #include "platform/engine/engine.h"
-#include "platform/store/prefs.h"
+#include "support/world.h"
 
 namespace {
 
 class HeroSheet : public ::testing::Test {
 protected:
     void SetUp() override {
-        store_ = eh::make_memory_store();
-        eh::Prefs::install(store_.get());
-        eh::Device::install(&device_);
         // The save-record owner appears on first use, as in a scene without one.
-        engine_ = std::make_unique<eh::Engine>();
         ASSERT_NE(DataManager::Instance(), nullptr);
-        old_root_ = eh::Assets::root();
-        eh::Assets::set_root(EH_TEST_FIXTURE_DIR);
+        world_.set_asset_root(EH_TEST_FIXTURE_DIR);
         std::string error;
         ASSERT_TRUE(tables_.Apply_Settings(eh::Assets::read_json("stats/tables.json"), error)) << error;
         ASSERT_TRUE(tables_.Initialize()) << tables_.load_error->message();
@@ -40,11 +34,7 @@ protected:
     }
     void TearDown() override {
         Event_Main::instance = nullptr;
-        engine_.reset();
         DataTableManager::Instance = nullptr;
-        eh::Assets::set_root(old_root_);
-        eh::Device::install(nullptr);
-        eh::Prefs::install(nullptr);
     }
 
     // The hero: level 10, wearing sword 2, shield 2, helmet 2, armor 1, ring 2, belt 1,
@@ -126,15 +116,10 @@ protected:
         return d;
     }
 
+    test_support::World world_;
     DataBaseScript db_;
     DataTableManager tables_;
     Event_Main events_;
-
-private:
-    std::unique_ptr<eh::PrefStore> store_;
-    std::unique_ptr<eh::Engine> engine_;
-    eh::ScriptedDevice device_;
-    std::string old_root_;
 };
 
 // Item bonus by index (worn options, equipped charms 1 and 2, owned artifact 1 at level 2,

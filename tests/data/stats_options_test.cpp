@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "data/rules/key_draw.h"
-#include "stats_fixture.h"
+#include "support/rules_world.h"
 
 namespace stats_test {
+
+using StatsTest = test_support::RulesOnTablesInCode;
 namespace {
 
 using Texts3 = std::array<std::string, 3>;

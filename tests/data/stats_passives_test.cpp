@@ -1,9 +1,11 @@
 // Passives of whole kinds and of the selected items, condition durations, ticks and extra hits.
 #include <gtest/gtest.h>
 
-#include "stats_fixture.h"
+#include "support/rules_world.h"
 
 namespace stats_test {
+
+using StatsTest = test_support::RulesOnTablesInCode;
 namespace {
 
 class StatsPassives : public StatsTest {};

@@ -1,9 +1,11 @@
 // Combat power step by step, and the defence multiplier.
 #include <gtest/gtest.h>
 
-#include "stats_fixture.h"
+#include "support/rules_world.h"
 
 namespace stats_test {
+
+using StatsTest = test_support::RulesOnTablesInCode;
 namespace {
 
 using Inputs = DataBaseScript::Power_Inputs;

@@ -2,9 +2,11 @@
 // drop and experience bonuses with and without the events.
 #include <gtest/gtest.h>
 
-#include "stats_fixture.h"
+#include "support/rules_world.h"
 
 namespace stats_test {
+
+using StatsTest = test_support::RulesOnTablesInCode;
 namespace {
 
 class StatsTotals : public StatsTest {

@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/store/prefs.h"
+#include "support/world.h"
 
 namespace {
 
@@ -17,16 +18,11 @@ namespace {
 class Tables : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_root_ = eh::Assets::root();
-        eh::Assets::set_root(EH_TEST_FIXTURE_DIR "/tables");
-        store_ = eh::make_memory_store();
-        eh::Prefs::install(store_.get());
+        world_.set_asset_root(EH_TEST_FIXTURE_DIR "/tables");
         old_handler_ = DataTableManager::Set_Failure_Handler([this](const TableLoadError& e) { failures_.push_back(e.message()); });
     }
     void TearDown() override {
         DataTableManager::Set_Failure_Handler(std::move(old_handler_));
-        eh::Prefs::install(nullptr);
-        eh::Assets::set_root(old_root_);
     }
     // The fixture settings file, with `patch` laid over it.
     static nlohmann::json settings(const nlohmann::json& patch = nlohmann::json::object()) {
@@ -39,8 +35,7 @@ protected:
         ASSERT_TRUE(m.Apply_Settings(s, error)) << error;
     }
 
-    std::string old_root_;
-    std::unique_ptr<eh::PrefStore> store_;
+    test_support::World world_;
     DataTableManager::FailureHandler old_handler_;
     std::vector<std::string> failures_;
 };
@@ -114,7 +109,7 @@ TEST_F(Tables, BrokenSettingsFailWithAClearMessage) {
 }
 
 TEST_F(Tables, ShippedSettingsNameEveryTableAndLeaveTheDownloadOff) {
-    eh::Assets::set_root(EH_SOURCE_ASSET_DIR);
+    world_.set_asset_root(EH_SOURCE_ASSET_DIR);
     DataTableManager m;
     apply(m, eh::Assets::read_json(DataTableManager::kDefaultSettingsFile));
 #define EH_EXPECT_FILE(text, map, record, suffix) EXPECT_EQ(m.text, "tables/" + std::string(#text).substr(4) + ".csv");

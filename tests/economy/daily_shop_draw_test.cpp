@@ -1,7 +1,10 @@
 // The daily shop's offers and the draws they are made of, over the shipped weapon table.
-#include "data/rules_fixture.h"
+#include "support/rules_world.h"
 
 namespace rules_test {
+
+using Rules = test_support::RulesOnShippedTables;
+using test_support::ScriptedRandom;
 namespace {
 
 using DailyShop = Rules;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/device/locale.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace eh {
 namespace {

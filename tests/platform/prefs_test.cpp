@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace eh {
 namespace {

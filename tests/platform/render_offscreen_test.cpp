@@ -16,7 +16,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/theme/theme.h"
 #include "platform/runner/presenter.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "ui_harness.h"
 
 namespace eh {

@@ -11,7 +11,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/settings/settings.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

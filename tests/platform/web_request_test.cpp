@@ -7,7 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/net/web_request.h"
-#include "platform/loopback_http_server.h"
+#include "support/loopback_http_server.h"
 
 namespace {
 

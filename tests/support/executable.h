@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace test_support {
 

@@ -1,10 +1,15 @@
-// A data core run headless against a real SQLite store in a temporary directory, with a
-// scripted device clock. `Restart()` ends the run (the engine goes, the store stays) and
-// starts the next, as closing and reopening the app would.
+// The test world with the data core in it: the shipped pass phrase, the flag holder, and a
+// data core run against a real SQLite store in a temporary directory.
+//
+//     test_support::DataCoreWorld h;
+//     h.start();                      // the data singletons wake and start in the boot scene
+//     h.record().gem = 77;
+//     h.restart();                    // the engine goes, the store stays: closing and reopening
 #pragma once
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/clock/data_stream_manager.h"
@@ -20,16 +25,34 @@
 #include "data/services/daily_shop_draw.h"
 #include "data/services/lobby_hooks.h"
 #include "data/services/player_notices.h"
+#include "data/services/stage_sheet_download.h"
 #include "data/state_main.h"
 #include "data/store/encrypted_prefs.h"
 #include "data/store/store_settings.h"
-#include "platform/device/device.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/object.h"
-#include "platform/store/prefs.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace test_support {
+
+inline std::string pass_phrase() { return StoreSettings::Load().pass_phrase; }
+
+// The persistent flag holder, as the boot scene makes it (once per run).
+inline void add_flags(eh::Engine& e) {
+    if (State_Main::instance) return;
+    auto& o = e.create("State_Main");
+    o.add_component<State_Main>();
+    e.dont_destroy_on_load(&o);
+}
+
+// Every service slot empty: each test starts without another's implementations.
+inline void empty_service_slots() {
+    PlayerNotices::Clear();
+    LobbyHooks::Install(nullptr);
+    CloudSaveServices::Install(nullptr);
+    DailyShopDraw::Install(nullptr);
+    StageSheetDownload::Install(nullptr);
+}
 
 // Passes every call to the real store and keeps a copy of each record written, decoded.
 class RecordingStore : public eh::PrefStore {
@@ -58,42 +81,35 @@ private:
     std::unique_ptr<eh::PrefStore> inner_;
 };
 
-class DataCoreHarness {
+// A data core run headless on a real store with a scripted device clock.
+class DataCoreWorld : public World {
 public:
     static constexpr const char* kBoot = "0_Logo";
 
     eh::test::TempDir dir;
-    eh::ScriptedDevice device;
-    std::unique_ptr<RecordingStore> store;
-    std::unique_ptr<eh::Engine> engine;
+    RecordingStore* recording = nullptr;  // the world's store
     // Extra objects a test wants in every scene it starts.
     std::function<void(eh::Engine&)> extra;
     bool with_countdowns = true;
 
-    DataCoreHarness() {
-        store = std::make_unique<RecordingStore>(eh::open_sqlite_store(dir.file("prefs.sqlite3")));
-        eh::Prefs::install(store.get());
-        eh::Device::install(&device);
-        PlayerNotices::Clear();
-        LobbyHooks::Install(nullptr);
-        CloudSaveServices::Install(nullptr);
-        DailyShopDraw::Install(nullptr);
+    DataCoreWorld() {
+        auto s = std::make_unique<RecordingStore>(eh::open_sqlite_store(dir.file("prefs.sqlite3")));
+        recording = s.get();
+        use_store(std::move(s));
+        empty_service_slots();
     }
-    ~DataCoreHarness() {
+    ~DataCoreWorld() {
         engine.reset();
-        eh::Device::install(nullptr);
-        eh::Prefs::install(nullptr);
         EncryptedPrefs::Reset();
-        PlayerNotices::Clear();
-        LobbyHooks::Install(nullptr);
-        CloudSaveServices::Install(nullptr);
-        DailyShopDraw::Install(nullptr);
+        empty_service_slots();
+        // The store closes before its directory goes.
+        eh::Prefs::install(nullptr);
+        store.reset();
     }
 
     // Starts a run in `scene`: the data singletons wake and start; no frame runs yet.
-    void Start(const std::string& scene = kBoot) {
-        engine.reset();
-        engine = std::make_unique<eh::Engine>();
+    void start(const std::string& scene = kBoot) {
+        restart_engine();
         RegisterDataScriptOrder(*engine);
         engine->register_scene(scene, [this](eh::Engine& e) {
             e.create("State_Main").add_component<State_Main>();
@@ -109,18 +125,9 @@ public:
             if (extra) extra(e);
         });
         engine->load_scene_now(scene);
-        Frames(0);
+        frames(0);
     }
-    void Restart(const std::string& scene = kBoot) { Start(scene); }
-
-    // Runs frames of `dt` seconds (0 frames runs the pending starts only via one zero step).
-    void Frames(int n, float dt = 1.0f / 60.0f) {
-        if (n == 0) {
-            engine->step(0.0f);
-            return;
-        }
-        for (int i = 0; i < n; ++i) engine->step(dt);
-    }
+    void restart(const std::string& scene = kBoot) { start(scene); }
 
     DataManager& owner() { return *DataManager::Instance(); }
     GameData& record() { return owner().gameData; }
@@ -133,8 +140,8 @@ public:
         return d ? *d.value : GameData{};
     }
     // Stores JSON text as the record, encrypted as the game would.
-    void StoreJson(const std::string& json) {
-        EncryptedPrefs::Init(StoreSettings::Load().pass_phrase);
+    void store_json(const std::string& json) {
+        EncryptedPrefs::Init(pass_phrase());
         eh::Prefs::SetString(EncryptedPrefs::EntryName("gameData"), EncryptedPrefs::EncryptText(json));
     }
 };
