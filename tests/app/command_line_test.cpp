@@ -1,10 +1,6 @@
 // The executable's command line and its headless run, driven as a player's shell would.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,29 +9,14 @@
 
 #include "app/asset_dir.h"
 #include "app/options.h"
+#include "support/executable.h"
 
 namespace {
 
-struct RunResult {
-    int code = -1;
-    std::string out;
-};
-
-// Runs the game binary with the given arguments (after an environment prefix such as
-// "env -u DISPLAY"); stdout and stderr together.
-RunResult run_env(const std::string& env, const std::string& args) {
-    std::string cmd = env + (env.empty() ? "" : " ") + std::string(EH_EXECUTABLE) + " " + args + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-RunResult run(const std::string& args) { return run_env("", args); }
+using test_support::RunResult;
+// The game binary after an environment prefix such as "env -u DISPLAY".
+RunResult run_env(const std::string& env, const std::string& args) { return test_support::run_game(args, env); }
+RunResult run(const std::string& args) { return test_support::run_game(args); }
 
 std::string fresh_dir() {
     char tmpl[] = "/tmp/emberhunt-cli-XXXXXX";
@@ -65,23 +46,23 @@ TEST(CommandLine, RejectsWhatItDoesNotKnow) {
 }
 
 TEST(CommandLine, BadOptionOrSceneExitsWithCode2) {
-    std::string dir = fresh_dir();
+    eh::test::TempDir temp;
+    const std::string dir = temp.path();
     RunResult bad = run("--headless --frobnicate");
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.out.find("unknown option"), std::string::npos);
     RunResult scene = run("--headless --frames 1 --scene NoSuchScene --data-dir " + dir);
     EXPECT_EQ(scene.code, 2);
     EXPECT_NE(scene.out.find("unknown scene"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, HeadlessRunWalksTheSceneChainAndSummarises) {
-    std::string dir = fresh_dir();
+    eh::test::TempDir temp;
+    const std::string dir = temp.path();
     RunResult r = run("--headless --frames 600 --seed 1 --language English --country us --data-dir " + dir);
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("emberhunt: frames=600 scene="), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(dir + "/prefs.sqlite3"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, WithoutADisplayAWindowedRunPlaysHeadlessForItsBoundedTimeAndSaysSo) {
@@ -96,10 +77,10 @@ TEST(CommandLine, WithoutADisplayAWindowedRunPlaysHeadlessForItsBoundedTimeAndSa
 }
 
 TEST(CommandLine, TheRecordIsCreatedThenLoaded) {
-    std::string dir = fresh_dir();
+    eh::test::TempDir temp;
+    const std::string dir = temp.path();
     EXPECT_NE(run("--headless --frames 60 --data-dir " + dir).out.find("record=created"), std::string::npos);
     EXPECT_NE(run("--headless --frames 60 --data-dir " + dir).out.find("record=loaded"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, TheConsentRoadDependsOnLanguageAndCountry) {
@@ -110,23 +91,23 @@ TEST(CommandLine, TheConsentRoadDependsOnLanguageAndCountry) {
     };
     for (Case c : {Case{"Korean", "kr", "scene=1_Check_GDPR"}, Case{"French", "fr", "scene=1_Check_GDPR"},
                    Case{"English", "us", "scene=GAME_Lobby"}}) {
-        std::string dir = fresh_dir();
+        eh::test::TempDir temp;
+        const std::string dir = temp.path();
         RunResult r = run(std::string("--headless --frames 600 --language ") + c.language + " --country " + c.country +
                           " --data-dir " + dir);
         EXPECT_EQ(r.code, 0) << r.out;
         EXPECT_NE(r.out.find(c.ends_in), std::string::npos) << c.language << " " << c.country << ": " << r.out;
-        std::filesystem::remove_all(dir);
     }
 }
 
 TEST(CommandLine, AScreenshotOfTheConsentStepIsWritten) {
-    std::string dir = fresh_dir();
+    eh::test::TempDir temp;
+    const std::string dir = temp.path();
     std::string shot = dir + "/consent.png";
     RunResult r = run("--screenshot " + shot + " --frames 200 --language Korean --country kr --data-dir " + dir);
     EXPECT_EQ(r.code, 0) << r.out;
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 4000u);  // a real frame, not an empty image
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, RefusesThePerUserDirectoryUnderTest) {

@@ -12,6 +12,7 @@
 #include "data/store/encrypted_prefs.h"
 #include "data/store/store_settings.h"
 #include "platform/store/prefs.h"
+#include "support/executable.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::string RunCommand(const std::string& command) {
 }
 
 std::string Summary(const std::string& data_dir) {
-    std::string out = RunCommand(std::string(EH_EXECUTABLE) + " --headless --frames 60 --data-dir " + data_dir + " 2>/dev/null");
+    const std::string out = test_support::run_game("--headless --frames 60 --data-dir " + data_dir).out;
     size_t at = out.rfind("emberhunt: frames=");
     return at == std::string::npos ? out : out.substr(at);
 }

@@ -3,7 +3,7 @@
 
 #include "frontend/boot/NextScene_Alpha.h"
 #include "frontend/consent/Policy_Main.h"
-#include "frontend_world.h"
+#include "support/data_world.h"
 #include "platform/ui/widget.h"
 
 namespace {
@@ -13,19 +13,19 @@ struct ConsentScene {
     eh::GameObject *none = nullptr, *korea = nullptr, *notice = nullptr;
 };
 
-ConsentScene build(FrontendWorld& w) {
-    w.flags(w.engine);
+ConsentScene build(test_support::SceneFlowWorld& w) {
+    test_support::add_flags(*w.engine);
     ConsentScene c;
-    auto& root = w.engine.create("Consent");
-    c.none = &w.engine.create("UI_NONE", &root);
-    c.korea = &w.engine.create("UI_CHECKIMG_KOREA", &root);
-    c.notice = &w.engine.create("UI_CHECKING_GDPR", &root);
+    auto& root = w.engine->create("Consent");
+    c.none = &w.engine->create("UI_NONE", &root);
+    c.korea = &w.engine->create("UI_CHECKIMG_KOREA", &root);
+    c.notice = &w.engine->create("UI_CHECKING_GDPR", &root);
     c.policy = root.add_component<Policy_Main>();
     c.policy->Next_Scene = "2_Start";
     c.policy->UI_NONE = c.none;
     c.policy->UI_CHECKIMG_KOREA = c.korea;
     c.policy->UI_CHECKING_GDPR = c.notice;
-    for (int i = 0; i < 2; ++i) c.policy->OB_CHECK_BTN_KOR[i] = &w.engine.create("Tick", &root);
+    for (int i = 0; i < 2; ++i) c.policy->OB_CHECK_BTN_KOR[i] = &w.engine->create("Tick", &root);
     return c;
 }
 
@@ -43,7 +43,7 @@ TEST(Consent, TheRoadFollowsLanguageAndCountry) {
         {"German", "de", 2, false},  {"English", "gb", 2, false},
     };
     for (const Road& r : roads) {
-        FrontendWorld w;
+        test_support::SceneFlowWorld w;
         w.device.language = r.language;
         w.device.country = r.country;
         ConsentScene c = build(w);
@@ -56,7 +56,7 @@ TEST(Consent, TheRoadFollowsLanguageAndCountry) {
 }
 
 TEST(Consent, KoreanBoxesThenNoticeForAKoreanInEurope) {
-    FrontendWorld w;
+    test_support::SceneFlowWorld w;
     w.device.language = "Korean";
     w.device.country = "de";
     ConsentScene c = build(w);
@@ -79,7 +79,7 @@ TEST(Consent, KoreanBoxesThenNoticeForAKoreanInEurope) {
 }
 
 TEST(Consent, EscapeOpensAndClosesTheExitPrompt) {
-    FrontendWorld w;
+    test_support::SceneFlowWorld w;
     w.device.language = "Korean";
     w.device.country = "kr";
     ConsentScene c = build(w);
@@ -87,7 +87,7 @@ TEST(Consent, EscapeOpensAndClosesTheExitPrompt) {
     for (int expected : {1, 0}) {
         w.input.begin_frame();
         w.input.key_down(eh::Key::Escape);
-        w.runner.run_frames(1);
+        w.engine->step(1.0f / 60);
         w.input.key_up(eh::Key::Escape);
         EXPECT_EQ(c.policy->State_All, expected);
     }
@@ -95,9 +95,9 @@ TEST(Consent, EscapeOpensAndClosesTheExitPrompt) {
 
 TEST(Boot, TheLogoFadesOutWaitsAndGoesToConsentUntilConsentIsStored) {
     for (int agreed : {0, 1}) {
-        FrontendWorld w;
+        test_support::SceneFlowWorld w;
         eh::Prefs::SetInt("GDPR_COUNTY_AGREE", agreed);
-        auto& logo = w.engine.create("Logo");
+        auto& logo = w.engine->create("Logo");
         auto* sprite = logo.add_component<eh::Widget>();
         auto* fader = logo.add_component<NextScene_Alpha_Main>();
         fader->ThisSprite = sprite;

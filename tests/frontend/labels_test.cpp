@@ -3,18 +3,18 @@
 
 #include "frontend/labels/FontManager.h"
 #include "frontend/labels/label_components.h"
-#include "frontend_world.h"
 #include "platform/render/font_library.h"
+#include "support/data_world.h"
 #include "platform/ui/label.h"
 
 namespace {
 
 struct LabelsTest : ::testing::Test {
-    FrontendWorld w;
-    void SetUp() override { w.engine.create("Fonts").add_component<FontManager>(); }
+    test_support::SceneFlowWorld w;
+    void SetUp() override { w.engine->create("Fonts").add_component<FontManager>(); }
     template <class C>
     std::pair<eh::Label*, C*> make() {
-        auto& o = w.engine.create("Label");
+        auto& o = w.engine->create("Label");
         auto* label = o.add_component<eh::Label>("before");
         return {label, o.add_component<C>()};
     }
@@ -59,7 +59,7 @@ TEST_F(LabelsTest, JustFontKeepsTheTextAndLatinLanguagesShareSlotZero) {
 }
 
 TEST_F(LabelsTest, TestCodesOfTheLanguageCore) {
-    auto* core = w.engine.create("Core").add_component<Language_Core>();
+    auto* core = w.engine->create("Core").add_component<Language_Core>();
     eh::Prefs::SetInt("Language", 1);
     EXPECT_EQ(core->OutText("T001"), "테스트001");
     eh::Prefs::SetInt("Language", 6);

@@ -3,7 +3,7 @@
 
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/loaders/loaders.h"
-#include "frontend_world.h"
+#include "support/data_world.h"
 #include "platform/ui/progress_bar.h"
 
 namespace {
@@ -11,21 +11,21 @@ namespace {
 using Kind = State_Main::State_GameScene;
 
 template <class Loader>
-Loader* make_loader(FrontendWorld& w) {
-    w.flags(w.engine);
-    return w.engine.create("Loader").add_component<Loader>();
+Loader* make_loader(test_support::SceneFlowWorld& w) {
+    test_support::add_flags(*w.engine);
+    return w.engine->create("Loader").add_component<Loader>();
 }
 
 TEST(Loaders, TheLobbyLoaderSetsLobbyClearsRepeatsAndLoadsOnceAtItsTime) {
-    FrontendWorld w;
-    w.engine.clock().scale = 0;  // coming from a paused battle
+    test_support::SceneFlowWorld w;
+    w.engine->clock().scale = 0;  // coming from a paused battle
     auto* l = make_loader<loading>(w);
     l->Time_Next = 2;
     l->NextScene = "GAME_Lobby";
     l->toLobby = true;
     eh::Prefs::SetInt("REPEAT_NUM", 7);
     w.frames(1);
-    EXPECT_EQ(w.engine.clock().scale, 1.0f);
+    EXPECT_EQ(w.engine->clock().scale, 1.0f);
     EXPECT_EQ(State_Main::instance->State_Scene, Kind::Lobby);
     EXPECT_EQ(eh::Prefs::GetInt("REPEAT_NUM", -1), 0);
     // The first frame still ran at the paused scale; after it, the frame whose accumulated
@@ -42,7 +42,7 @@ TEST(Loaders, TheLobbyLoaderSetsLobbyClearsRepeatsAndLoadsOnceAtItsTime) {
 
 TEST(Loaders, EveryRoadIntoTheBattleSetsBattle) {
     {
-        FrontendWorld w;  // both flags: the battle wins
+        test_support::SceneFlowWorld w;  // both flags: the battle wins
         auto* l = make_loader<loading>(w);
         l->NextScene = "GAME_M_1";
         l->toLobby = true;
@@ -52,14 +52,14 @@ TEST(Loaders, EveryRoadIntoTheBattleSetsBattle) {
         EXPECT_EQ(w.loads["GAME_M_1"], 1);  // a wait of 0 loads at the first frame
     }
     {
-        FrontendWorld w;  // a plain loader into the battle, no flag set
+        test_support::SceneFlowWorld w;  // a plain loader into the battle, no flag set
         auto* l = make_loader<loading>(w);
         l->NextScene = "GAME_M_1";
         w.frames(1);
         EXPECT_EQ(State_Main::instance->State_Scene, Kind::Battle);
     }
     {
-        FrontendWorld w;
+        test_support::SceneFlowWorld w;
         auto* l = make_loader<loading_togame_mission>(w);
         l->Time_Next = 1;
         w.frames(61);
@@ -69,9 +69,9 @@ TEST(Loaders, EveryRoadIntoTheBattleSetsBattle) {
 }
 
 TEST(Loaders, BarsFollowTheElapsedFractionAndAMissingBarIsSkipped) {
-    FrontendWorld w;
+    test_support::SceneFlowWorld w;
     auto* l = make_loader<loading_tolobby>(w);
-    auto& bar_object = w.engine.create("Bar");
+    auto& bar_object = w.engine->create("Bar");
     auto* bar = bar_object.add_component<eh::ProgressBar>();
     l->persent_bar = bar;
     l->Time_Next = 2;
@@ -81,7 +81,7 @@ TEST(Loaders, BarsFollowTheElapsedFractionAndAMissingBarIsSkipped) {
     EXPECT_NEAR(bar->value(), 0.5f, 0.01f);
     EXPECT_EQ(eh::Prefs::GetInt("bgm", -1), 0);
 
-    auto* s = w.engine.create("Start").add_component<loading_Start>();
+    auto* s = w.engine->create("Start").add_component<loading_Start>();
     s->Time_Next = 1;
     s->NextScene = "GAME_Lobby";
     w.frames(70);  // no bar: nothing to fill, it still loads, and the first lobby is Lobby
@@ -90,7 +90,7 @@ TEST(Loaders, BarsFollowTheElapsedFractionAndAMissingBarIsSkipped) {
 }
 
 TEST(Loaders, WaitAndBetweenScenesLoadAfterTheirTimes) {
-    FrontendWorld w;
+    test_support::SceneFlowWorld w;
     auto* l = make_loader<loading_wait>(w);  // no setting: 1 s
     l->NextScene = "Target";
     w.frames(59);
@@ -98,7 +98,7 @@ TEST(Loaders, WaitAndBetweenScenesLoadAfterTheirTimes) {
     w.frames(2);
     EXPECT_EQ(w.loads["Target"], 1);
 
-    FrontendWorld v;
+    test_support::SceneFlowWorld v;
     auto* b = make_loader<loading_between_scenes>(v);
     b->String_Mode_0 = {"Back", "Start"};
     v.frames(179);
@@ -109,8 +109,8 @@ TEST(Loaders, WaitAndBetweenScenesLoadAfterTheirTimes) {
 }
 
 TEST(Loaders, ASecondRequestWhileALoadIsPendingQueuesNothing) {
-    FrontendWorld w;
-    auto* m = w.engine.create("Scenes").add_component<Scene_Manager>();
+    test_support::SceneFlowWorld w;
+    auto* m = w.engine->create("Scenes").add_component<Scene_Manager>();
     m->LoadScene_Btn_String("Target");
     m->LoadScene_Btn_String("Back");
     w.frames(1);

@@ -6,7 +6,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
-#include "ui_harness.h"
+#include "support/ui_world.h"
 
 namespace eh {
 namespace {
@@ -22,7 +22,7 @@ TEST(AudioSound, PlaceholdersAreValidWavsOfTheirKind) {
 }
 
 TEST(AudioSound, SourcesPlayFromTheStartMuteAndStopWithOrWithoutADevice) {
-    test::UiHarness h;  // sets the dummy drivers
+    test_support::UiWorld h;  // sets the dummy drivers
     Audio& audio = Audio::get();
     audio.open();
     if (audio.has_device()) {
@@ -30,7 +30,7 @@ TEST(AudioSound, SourcesPlayFromTheStartMuteAndStopWithOrWithoutADevice) {
         EXPECT_TRUE(audio.is_placeholder("click"));
         EXPECT_GE(audio.play_sound("click"), 0);
     }
-    GameObject& o = h.engine.create("Music");
+    GameObject& o = h.engine->create("Music");
     auto* src = o.add_component<AudioSource>();
     src->clip = "bgm_lobby";
     src->loop = true;
@@ -51,7 +51,7 @@ TEST(AudioSound, SourcesPlayFromTheStartMuteAndStopWithOrWithoutADevice) {
 }
 
 TEST(AudioSound, TheHeadlessDeviceHearsNothingAndSourcesKeepTheirState) {
-    test::UiHarness h;
+    test_support::UiWorld h;
     Audio& audio = Audio::get();
     audio.install(std::make_unique<HeadlessAudioDevice>());
     EXPECT_FALSE(audio.has_device());
@@ -59,7 +59,7 @@ TEST(AudioSound, TheHeadlessDeviceHearsNothingAndSourcesKeepTheirState) {
     long before = audio.sounds_played();
     EXPECT_EQ(audio.play_sound("click"), -1);
     EXPECT_EQ(audio.sounds_played(), before + 1) << "a sound asked for is counted all the same";
-    auto* src = h.engine.create("Music").add_component<AudioSource>();
+    auto* src = h.engine->create("Music").add_component<AudioSource>();
     src->clip = "bgm_lobby";
     src->loop = true;
     src->play();

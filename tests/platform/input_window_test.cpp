@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/runner/presenter.h"
-#include "ui_harness.h"
+#include "support/ui_world.h"
 
 namespace eh {
 namespace {
@@ -33,7 +33,7 @@ void push_key(Uint32 type, SDL_Keycode key) {
 }
 
 TEST(InputWindow, SystemEventsBecomeTouchesAndKeysThroughTheLetterbox) {
-    test::no_display();
+    test_support::no_display();
     Engine engine;
     Presenter p(Presenter::Mode::Window, {"test", 1280, 720, false});
     if (p.mode() != Presenter::Mode::Window) GTEST_SKIP() << "no video driver for a window";
@@ -106,7 +106,7 @@ void push_app_event(Uint32 type) {
 }
 
 TEST(InputWindow, PuttingTheGameAwayPausesTheEngineAndTheTimeAwayIsNoLongFrame) {
-    test::no_display();
+    test_support::no_display();
     Engine engine;
     Presenter p(Presenter::Mode::Window, {"test", 1280, 720, false});
     if (p.mode() != Presenter::Mode::Window) GTEST_SKIP() << "no video driver for a window";

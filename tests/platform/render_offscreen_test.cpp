@@ -17,12 +17,12 @@
 #include "platform/theme/theme.h"
 #include "platform/runner/presenter.h"
 #include "support/temp_dir.h"
-#include "ui_harness.h"
+#include "support/ui_world.h"
 
 namespace eh {
 namespace {
 
-using test::UiHarness;
+using UiHarness = test_support::UiWorld;
 
 // Counts pixels of the frame inside (or outside) a device rectangle that pass a test.
 struct Frame {
@@ -54,7 +54,7 @@ TEST(RenderOffscreen, ALabelsPixelsAppearWhereTheLabelIsAndNowhereElse) {
     label->set_text("EMBERHUNT");
     label->set_font_size(40);
     label->set_align(HAlign::Center);
-    h.presenter.draw(h.engine);
+    h.presenter.draw(*h.engine);
     Frame f(h.presenter.device());
     Rect box = screen_rect_to_device(label->drawn_bounds());
     EXPECT_EQ(box.x, 640 - 300 - 160);
@@ -64,7 +64,7 @@ TEST(RenderOffscreen, ALabelsPixelsAppearWhereTheLabelIsAndNowhereElse) {
 
     // Moved, the text follows; the text itself was rasterised once.
     label->transform().set_local_position({300, -200, 0});
-    h.presenter.draw(h.engine);
+    h.presenter.draw(*h.engine);
     Frame g(h.presenter.device());
     Rect moved = screen_rect_to_device(label->drawn_bounds());
     EXPECT_GT(g.count(moved, true, bright), 200);
@@ -76,7 +76,7 @@ TEST(RenderOffscreen, ALabelsPixelsAppearWhereTheLabelIsAndNowhereElse) {
     korean->set_text("테스트001");
     korean->set_font_slot(1);
     korean->set_font_size(40);
-    h.presenter.draw(h.engine);
+    h.presenter.draw(*h.engine);
     Frame k(h.presenter.device());
     EXPECT_GT(k.count(screen_rect_to_device(korean->drawn_bounds()), true, bright), 200);
 }
@@ -87,7 +87,7 @@ TEST(RenderOffscreen, TaggedLabelsDrawTheirTagColours) {
     Label* label = h.add<Label>("Warn", {0, 0}, {600, 100});
     label->set_text("[FF0000]WARNING[-]");
     label->set_font_size(60);
-    h.presenter.draw(h.engine);
+    h.presenter.draw(*h.engine);
     Frame f(h.presenter.device());
     Rect box = screen_rect_to_device(label->drawn_bounds());
     EXPECT_GT(f.count(box, true, [](Pixel c) { return c.r > 200 && c.g < 60 && c.b < 60; }), 200);
@@ -105,7 +105,7 @@ TEST(RenderOffscreen, FilledSpritesShowTheirFractionAndAlphaMultipliesDownTheTre
     panel->set_alpha(0.5f);
     Sprite* inner = h.add<Sprite>("Inner", {0, 0}, {100, 100}, &panel->game_object());
     inner->set_sprite_name("white");
-    h.presenter.draw(h.engine);
+    h.presenter.draw(*h.engine);
     Frame f(h.presenter.device());
     Vec2 left = screen_to_device(UiHarness::at(-150, -200)), right = screen_to_device(UiHarness::at(150, -200));
     Pixel l = f.at(static_cast<int>(left.x), static_cast<int>(left.y));
@@ -118,7 +118,7 @@ TEST(RenderOffscreen, FilledSpritesShowTheirFractionAndAlphaMultipliesDownTheTre
     cool->set_sprite_name("white");
     cool->set_fill_method(FillMethod::Radial360);
     cool->set_fill_amount(0.25f);
-    h.presenter.draw(h.engine);
+    h.presenter.draw(*h.engine);
     Frame radial(h.presenter.device());
     auto lit = [&](float x, float y) {
         Vec2 p = screen_to_device(UiHarness::at(x, y));
@@ -140,7 +140,7 @@ TEST(RenderOffscreen, StretchedPlaceholdersKeepTheirRoundedCorners) {
     Sprite* s = h.add<Sprite>("Button", {0, 0}, {400, 100});
     s->set_sprite_name("button_without_picture");
     ASSERT_TRUE(SpriteLibrary::get().is_placeholder("button_without_picture"));
-    h.presenter.draw(h.engine);
+    h.presenter.draw(*h.engine);
     Frame f(h.presenter.device());
     Rect box = screen_rect_to_device(s->drawn_bounds());
     Color clear = Theme::get().color("clear_color", {});
@@ -161,16 +161,16 @@ TEST(RenderOffscreen, DigitPlaceholdersShowTheirDigit) {
 
 TEST(RenderOffscreen, WorldShapesStandOnTheirPositionThroughTheCamera) {
     Offscreen h;
-    GameObject& cam = h.engine.create("Camera");
+    GameObject& cam = h.engine->create("Camera");
     auto* camera = cam.add_component<WorldCamera>();
     camera->set_ortho_size(10);
-    GameObject& hero = h.engine.create("Hero");
+    GameObject& hero = h.engine->create("Hero");
     hero.transform().set_position({4, 0, 0});
     auto* v = hero.add_component<Visual>();
     v->set_color({0, 0, 1, 1});
     v->set_size({1, 2});
     v->set_shadow(false);
-    h.presenter.draw(h.engine);
+    h.presenter.draw(*h.engine);
     Frame f(h.presenter.device());
     Vec2 feet = screen_to_device(camera->world_to_screen({4, 0, 0}));
     EXPECT_NEAR(feet.x, 640 + 4 * 36, 1e-3);
@@ -213,7 +213,7 @@ TEST(RenderOffscreen, AScreenshotIsAPngOfTheCanvas) {
     Offscreen h;
     Sprite* s = h.add<Sprite>("Box", {0, 0}, {64, 64});
     s->set_sprite_name("e_8_1");
-    h.presenter.draw(h.engine);
+    h.presenter.draw(*h.engine);
     std::string path = dir.file("shot.png");
     ASSERT_TRUE(h.presenter.save_screenshot(path));
     auto png = load_picture_file(path);
@@ -249,7 +249,7 @@ TEST(RenderCamera, WorldAndScreenPointsConvertBothWaysAtEveryOrthoSize) {
         EXPECT_GT(v.depth_of({2, 0, 0}), v.depth_of({2, 0, -3}));
     }
     UiHarness h;
-    GameObject& o = h.engine.create("GuiCamera");
+    GameObject& o = h.engine->create("GuiCamera");
     auto* ui = o.add_component<UiCamera>();
     ui->set_ortho_size(3.6f);
     EXPECT_NEAR(ui->half_width(), 6.4f, 1e-5);

@@ -19,7 +19,7 @@
 #include "platform/theme/theme.h"
 #include "platform/runner/presenter.h"
 #include "support/temp_dir.h"
-#include "ui_harness.h"
+#include "support/ui_world.h"
 
 namespace eh {
 namespace {
@@ -102,14 +102,14 @@ TEST(RenderSprites, AFramedPictureKeepsItsOwnSizeForNineSlices) {
 
 TEST(RenderSprites, WhitePicturesTakeTheColourTheyAreDrawnIn) {
     PictureRoot root;
-    test::UiHarness h;
+    test_support::UiWorld h;
     Presenter presenter{Presenter::Mode::Offscreen};
     Sprite* s = h.add<Sprite>("Icon", {0, 0}, {100, 100});
     s->set_sprite_name("disc");
     s->set_color({1, 0, 0, 1});
-    presenter.draw(h.engine);
+    presenter.draw(*h.engine);
     Bitmap frame = presenter.device().read_pixels();
-    Vec2 mid = screen_to_device(test::UiHarness::at(0, 0)), corner = screen_to_device(test::UiHarness::at(-48, 48));
+    Vec2 mid = screen_to_device(test_support::UiWorld::at(0, 0)), corner = screen_to_device(test_support::UiWorld::at(-48, 48));
     Pixel m = pixel(frame, static_cast<int>(mid.x), static_cast<int>(mid.y));
     Pixel c = pixel(frame, static_cast<int>(corner.x), static_cast<int>(corner.y));
     EXPECT_GT(m.r, 240);
@@ -120,17 +120,17 @@ TEST(RenderSprites, WhitePicturesTakeTheColourTheyAreDrawnIn) {
 
 TEST(RenderSprites, AWorldPictureStandsOnTheFootprintInItsOwnProportions) {
     PictureRoot root;
-    test::UiHarness h;
+    test_support::UiWorld h;
     Presenter presenter{Presenter::Mode::Offscreen};
-    auto* camera = h.engine.create("Camera").add_component<WorldCamera>();
+    auto* camera = h.engine->create("Camera").add_component<WorldCamera>();
     camera->set_ortho_size(10);
-    GameObject& monster = h.engine.create("Monster");
+    GameObject& monster = h.engine->create("Monster");
     auto* v = monster.add_component<Visual>();
     v->set_sprite("disc");
     v->set_color({0, 0, 1, 1});
     v->set_size({1, 2});  // a tall shape: the round picture fills its lower square
     v->set_shadow(false);
-    presenter.draw(h.engine);
+    presenter.draw(*h.engine);
     Bitmap frame = presenter.device().read_pixels();
     Vec2 feet = screen_to_device(camera->world_to_screen({0, 0, 0}));
     float unit = camera->view().pixels_per_unit();
@@ -147,14 +147,14 @@ TEST(RenderSprites, ANameWithNoPictureDrawsThePlaceholderAndIsLoggedOnce) {
     auto previous = log::set_sink([&](log::Level level, std::string_view text) {
         if (level == log::Level::Warning) lines.emplace_back(text);
     });
-    test::UiHarness h;
+    test_support::UiWorld h;
     Presenter presenter{Presenter::Mode::Offscreen};
     h.add<Sprite>("Missing", {0, 0}, {80, 80})->set_sprite_name("no_such_picture");
     h.add<Sprite>("Bar", {0, 200}, {80, 20})->set_sprite_name("white");
     // A name that would climb out of the picture folder never reaches the disk.
     h.add<Sprite>("Climber", {200, 0}, {80, 80})->set_sprite_name("../sprites/disc");
-    presenter.draw(h.engine);
-    presenter.draw(h.engine);
+    presenter.draw(*h.engine);
+    presenter.draw(*h.engine);
     log::set_sink(previous);
 
     SpriteLibrary& lib = SpriteLibrary::get();

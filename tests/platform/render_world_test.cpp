@@ -3,25 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/visual.h"
-#include "ui_harness.h"
+#include "support/ui_world.h"
 
 namespace eh {
 namespace {
 
 TEST(RenderWorld, FloatingNumbersAndBurstsRemoveThemselvesAfterTheirLife) {
-    test::UiHarness h;
-    GameObject& number = h.engine.create("Damage");
+    test_support::UiWorld h;
+    GameObject& number = h.engine->create("Damage");
     auto* text = number.add_component<FloatingText>();
     text->show("1234", Color::rgba8(255, 80, 80));
     text->seconds = 0.5f;
-    GameObject& pooled = h.engine.create("Pooled");
+    GameObject& pooled = h.engine->create("Pooled");
     auto* reused = pooled.add_component<FloatingText>();
     reused->seconds = 0.5f;
     reused->destroy_when_done = false;
-    GameObject& burst = h.engine.create("Burst");
+    GameObject& burst = h.engine->create("Burst");
     auto* b = burst.add_component<ParticleBurst>();
     b->seconds = 0.3f;
-    auto alive = [&](const char* name) { return h.engine.find(name) != nullptr; };
+    auto alive = [&](const char* name) { return h.engine->find(name) != nullptr; };
     h.frame({}, 0.25f);
     EXPECT_TRUE(alive("Damage") && alive("Burst"));
     h.frame({}, 0.2f);
@@ -35,8 +35,8 @@ TEST(RenderWorld, FloatingNumbersAndBurstsRemoveThemselvesAfterTheirLife) {
 }
 
 TEST(RenderWorld, SettingAStateRestartsItsClock) {
-    test::UiHarness h;
-    GameObject& o = h.engine.create("Monster");
+    test_support::UiWorld h;
+    GameObject& o = h.engine->create("Monster");
     auto* v = o.add_component<Visual>();
     EXPECT_EQ(v->state(), "Idle");
     h.frame({}, 0.5f);

@@ -6,12 +6,12 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 #include "platform/theme/theme.h"
-#include "ui_harness.h"
+#include "support/ui_world.h"
 
 namespace eh {
 namespace {
 
-using test::UiHarness;
+using UiHarness = test_support::UiWorld;
 
 struct Counts {
     int clicks = 0, doubles = 0, presses = 0, releases = 0, hovers = 0, unhovers = 0, selects = 0, deselects = 0;
@@ -76,7 +76,7 @@ TEST(UiEvents, TwoQuickClicksMakeADoubleClickAndSlowOnesDoNot) {
 TEST(UiEvents, DragOnAScrollViewMovesItsContentAndCancelsTheButtonUnderTheFinger) {
     UiHarness h;
     ScrollView* view = h.add<ScrollView>("List", {0, 0}, {300, 200});
-    GameObject& content = h.engine.create("Content", &view->game_object());
+    GameObject& content = h.engine->create("Content", &view->game_object());
     content.transform().set_local_position({0, 0, 0});
     view->set_content(&content);
     Counts c;
@@ -111,7 +111,7 @@ TEST(UiEvents, DragOnAScrollViewMovesItsContentAndCancelsTheButtonUnderTheFinger
 TEST(UiEvents, RowsScrolledOutOfTheViewCannotBeTapped) {
     UiHarness h;
     ScrollView* view = h.add<ScrollView>("List", {0, 0}, {300, 200});
-    GameObject& content = h.engine.create("Content", &view->game_object());
+    GameObject& content = h.engine->create("Content", &view->game_object());
     view->set_content(&content);
     Counts inside, outside;
     make_button(h, "Shown", {0, 50}, inside, &content);
@@ -226,7 +226,7 @@ TEST(UiEvents, AClickSendsTheNamedMessageToTheTargetObject) {
             return &t;
         }
     };
-    GameObject& target = h.engine.create("Panel");
+    GameObject& target = h.engine->create("Panel");
     Receiver* r = target.add_component<Receiver>();
     Counts c;
     make_button(h, "Close", {0, 0}, c)->set_click_message(&target, "Close");

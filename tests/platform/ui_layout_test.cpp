@@ -11,12 +11,12 @@
 #include "platform/ui/popup.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/sprite.h"
-#include "ui_harness.h"
+#include "support/ui_world.h"
 
 namespace eh {
 namespace {
 
-using test::UiHarness;
+using UiHarness = test_support::UiWorld;
 
 TEST(UiLayout, DrawnBoundsFollowParentsPivotAndScale) {
     UiHarness h;
@@ -58,13 +58,13 @@ TEST(UiLayout, DepthAddsDownTheTreeAndAlphaMultiplies) {
 
 TEST(UiLayout, GridsLayOutActiveChildrenInCells) {
     UiHarness h;
-    GameObject& list = h.engine.create("List", h.root_object);
+    GameObject& list = h.engine->create("List", h.root_object);
     auto* grid = list.add_component<Grid>();
     grid->cell_width = 50;
     grid->cell_height = 30;
     grid->max_per_line = 3;
     std::vector<GameObject*> cells;
-    for (int i = 0; i < 7; ++i) cells.push_back(&h.engine.create("Cell", &list));
+    for (int i = 0; i < 7; ++i) cells.push_back(&h.engine->create("Cell", &list));
     cells[1]->set_active(false);
     grid->reposition();
     auto at = [&](int i) { Vec3 p = cells[static_cast<size_t>(i)]->transform().local_position(); return Vec2{p.x, p.y}; };
@@ -81,7 +81,7 @@ TEST(UiLayout, GridsLayOutActiveChildrenInCells) {
 
 TEST(UiLayout, AnchorsHoldASideWithRelativeAndPixelOffsets) {
     UiHarness h;
-    GameObject& o = h.engine.create("BottomBar", h.root_object);
+    GameObject& o = h.engine->create("BottomBar", h.root_object);
     auto* a = o.add_component<Anchor>();
     a->side = Anchor::Side::Bottom;
     a->relative_offset = {0, 0.025f};
@@ -89,7 +89,7 @@ TEST(UiLayout, AnchorsHoldASideWithRelativeAndPixelOffsets) {
     EXPECT_NEAR(o.transform().local_position().y, -360 + 720 * 0.025f, 1e-3);
     EXPECT_NEAR(o.transform().local_position().x, 0, 1e-3);
     Widget* panel = h.add<Widget>("Panel", {0, 0}, {200, 100});
-    GameObject& corner = h.engine.create("Close", &panel->game_object());
+    GameObject& corner = h.engine->create("Close", &panel->game_object());
     auto* c = corner.add_component<Anchor>();
     c->side = Anchor::Side::TopRight;
     c->pixel_offset = {-10, -10};
@@ -99,12 +99,12 @@ TEST(UiLayout, AnchorsHoldASideWithRelativeAndPixelOffsets) {
 
 TEST(UiLayout, PopupCopiesAttachToTheInterfaceRoot) {
     UiHarness h;
-    h.engine.register_template("Toast", [](GameObject& o) {
+    h.engine->register_template("Toast", [](GameObject& o) {
         o.add_component<UiPopup>();
         o.add_component<Label>("saved");
         o.transform().set_local_position({0, 120, 0});
     });
-    GameObject* copy = h.engine.instantiate("Toast", Vec3{0, 120, 0});
+    GameObject* copy = h.engine->instantiate("Toast", Vec3{0, 120, 0});
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->transform().parent(), h.root_object);
     EXPECT_FLOAT_EQ(copy->transform().local_position().y, 120);

@@ -4,16 +4,16 @@
 #include "platform/ui/clip_animation.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tween.h"
-#include "ui_harness.h"
+#include "support/ui_world.h"
 
 namespace eh {
 namespace {
 
-using test::UiHarness;
+using UiHarness = test_support::UiWorld;
 
 TEST(UiTween, OnceWaitsItsDelayRunsItsDurationThenStopsAndCallsBackOnce) {
     UiHarness h;
-    GameObject& o = h.engine.create("Panel", h.root_object);
+    GameObject& o = h.engine->create("Panel", h.root_object);
     auto* t = o.add_component<TweenPosition>();
     t->from = {0, 0, 0};
     t->to = {100, 0, 0};
@@ -76,11 +76,11 @@ TEST(UiTween, PausedGameTimeFreezesTweensUnlessTheyIgnoreIt) {
     auto* scaled = s->game_object().add_component<TweenColor>();
     scaled->from = Color::white();
     scaled->to = {0, 0, 0, 1};
-    GameObject& other = h.engine.create("Spin", h.root_object);
+    GameObject& other = h.engine->create("Spin", h.root_object);
     auto* real = other.add_component<TweenRotation>();
     real->to = {0, 0, 90};
     real->ignore_time_scale = true;
-    h.engine.clock().scale = 0;
+    h.engine->clock().scale = 0;
     h.frame({}, 0.5f);
     EXPECT_FLOAT_EQ(s->color().r, 1);
     EXPECT_NEAR(other.transform().local_euler().z, 45, 1e-2);

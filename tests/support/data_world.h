@@ -45,6 +45,13 @@ inline void add_flags(eh::Engine& e) {
     e.dont_destroy_on_load(&o);
 }
 
+// A world for scene flows: the scenes a flow may go on to are stubs that count their loads,
+// each with the persistent flag holder as the boot scene leaves it.
+class SceneFlowWorld : public World {
+public:
+    SceneFlowWorld() { stub_scenes({"Start", "GAME_Lobby", "GAME_M_1", "1_Check_GDPR", "2_Start", "Target", "Back"}, add_flags); }
+};
+
 // Every service slot empty: each test starts without another's implementations.
 inline void empty_service_slots() {
     PlayerNotices::Clear();

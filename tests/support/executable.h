@@ -20,9 +20,10 @@ struct RunResult {
     std::string out;  // stdout and stderr together
 };
 
-// The game binary with the given arguments.
-inline RunResult run_game(const std::string& args) {
-    const std::string cmd = std::string(EH_EXECUTABLE) + " " + args + " 2>&1";
+// The game binary with the given arguments, after an environment prefix such as
+// "env -u DISPLAY" when one is given.
+inline RunResult run_game(const std::string& args, const std::string& env = {}) {
+    const std::string cmd = env + (env.empty() ? "" : " ") + std::string(EH_EXECUTABLE) + " " + args + " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

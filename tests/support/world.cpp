@@ -103,6 +103,16 @@ LogCapture& World::capture_log() {
     return *log_;
 }
 
+void World::stub_scenes(std::initializer_list<const char*> names, std::function<void(eh::Engine&)> each) {
+    for (const char* name : names) {
+        std::string n = name;
+        engine->register_scene(n, [this, n, each](eh::Engine& e) {
+            loads[n]++;
+            if (each) each(e);
+        });
+    }
+}
+
 void World::frames(int n, float dt) {
     if (n == 0) {
         engine->step(0.0f);

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +93,11 @@ public:
     // Draws come from `random` from here on.
     void script_random();
     LogCapture& capture_log();
+
+    // Registers scenes that only count how often they were assembled (in `loads`); `each`
+    // runs in every one of them. They go with the engine.
+    void stub_scenes(std::initializer_list<const char*> names, std::function<void(eh::Engine&)> each = {});
+    std::map<std::string, int> loads;
 
     // Runs frames of `dt` seconds, beginning each input frame as the window does; 0 frames
     // runs one step of no time (the pending wakes and starts).
