@@ -14,18 +14,13 @@ class StatsBase : public StatsTest {
 protected:
     // An item bonus of `value` at a bonus index, through the worn helmet's first slot.
     void item_bonus(int sp_index, float value) {
-        RefEq_sp r;
-        r.S_VALUE = value;
-        t.refEq_sp.add(sp_index, r);
+        t.refEq_sp.add(sp_index, {.S_VALUE = value});
         rec().Ele_1_Helmet[1] = sp_index;
     }
     // A collection bonus of `value` at a bonus index, through the first equipment collection.
     void collection_bonus(int sp_index, int value) {
         db.MAX_EQCL_INDEX = 1;
-        RefEqCollect r;
-        r.S_SCO_SP_INDEX = sp_index;
-        r.S_SCO_SP_VALUE = value;
-        t.refEqCollect.add(1, r);
+        t.refEqCollect.add(1, {.S_SCO_SP_INDEX = sp_index, .S_SCO_SP_VALUE = value});
         rec().EQ_COLLECTION[1] = true;
     }
 };
@@ -84,9 +79,7 @@ TEST_F(StatsBase, PotionFigures) {
 
     d.Potion_Lv[0] = 4;
     d.LV_Ability[4] = 6;  // VIT 6: potion effect 56
-    Ref16Advanturer adv;
-    adv.S_POTIONUP = 7;
-    t.ref16Advanturer.add(2, adv);
+    t.ref16Advanturer.add(2, {.S_POTIONUP = 7});
     d.Now_Advanturer = 2;
     EXPECT_EQ(db.Get_Total_Potion_Ability_Plus(), 7);
     EXPECT_EQ(db.Get_Total_Red_Potion_Ability(), 12 + 56 + 7);

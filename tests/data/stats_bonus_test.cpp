@@ -13,14 +13,8 @@ class StatsBonus : public StatsTest {
 protected:
     void SetUp() override {
         StatsTest::SetUp();
-        RefEq_sp hp;  // option 5: health, 10 + 5 a star
-        hp.S_VALUE = 10;
-        hp.S_VALUE_LVUP = 5;
-        t.refEq_sp.add(5, hp);
-        RefEq_sp dmg;  // option 2: damage percent, 1.5 + 0.25 a star
-        dmg.S_VALUE = 1.5f;
-        dmg.S_VALUE_LVUP = 0.25f;
-        t.refEq_sp.add(2, dmg);
+        t.refEq_sp.add(5, {.S_VALUE = 10, .S_VALUE_LVUP = 5});  // option 5: health, 10 + 5 a star
+        t.refEq_sp.add(2, {.S_VALUE = 1.5f, .S_VALUE_LVUP = 0.25f});  // option 2: damage percent, 1.5 + 0.25 a star
     }
 };
 
@@ -52,22 +46,13 @@ TEST_F(StatsBonus, ChargedItemsCountByTheirOwnRule) {
     GameData& d = rec();
     // Charms: equipped ones only, both options.
     for (int k = 1; k <= 3; ++k) {
-        Ref8Book b;
-        b.E_SP1_INDEX = 1;
-        b.E_SP1_VALUE = k;
-        b.E_SP2_INDEX = 1;
-        b.E_SP2_VALUE = 10 * k;
-        t.refBook.add(k, b);
+        t.refBook.add(k, {.E_SP1_INDEX = 1, .E_SP1_VALUE = k, .E_SP2_INDEX = 1, .E_SP2_VALUE = 10 * k});
     }
     d.Bool_Charm[1] = d.Bool_Charm[2] = d.Bool_Charm[3] = true;
     d.Equiped_Charm[2] = true;
     EXPECT_EQ(db.Get_Total_Book_Passive(1), 22);
     // Artifacts: owned ones; the first value rises with the level, the second does not.
-    Ref11Artipact a;
-    a.ITME_SP_1_INDEX = 1;
-    a.ITME_SP_1_VAL = 4;
-    a.ITME_SP_2_INDEX = 1;
-    a.ITME_SP_2_VAL = 100;
+    const Ref11Artipact a{.ITME_SP_1_INDEX = 1, .ITME_SP_1_VAL = 4, .ITME_SP_2_INDEX = 1, .ITME_SP_2_VAL = 100};
     t.ref11Artipact.add(1, a);
     t.ref11Artipact.add(2, a);
     d.Eq_11_Artipact_Bool[1] = true;
@@ -75,32 +60,21 @@ TEST_F(StatsBonus, ChargedItemsCountByTheirOwnRule) {
     d.Eq_11_Artipact_Plus[2] = 5;  // not owned
     EXPECT_EQ(db.Get_Data_11_Artipact_ab_by_index(1), 107);
     // Souls: owned ones, selected or not.
-    RefSwordsoul s;
-    s.ITME_SP_1_INDEX = 1;
-    s.ITME_SP_1_VAL = 1000;
-    s.ITME_SP_2_INDEX = 3;
-    s.ITME_SP_2_VAL = 7;
+    const RefSwordsoul s{.ITME_SP_1_INDEX = 1, .ITME_SP_1_VAL = 1000, .ITME_SP_2_INDEX = 3, .ITME_SP_2_VAL = 7};
     t.refSwordsoul.add(1, s);
     t.refSwordsoul.add(2, s);
     d.Eq_13_Soul_Bool[2] = true;
     EXPECT_EQ(db.Get_Data_13_Soul_ab_by_index(1), 1000);
     EXPECT_EQ(db.Get_Data_13_Soul_ab_by_index(3), 7);
     // Runes: the value once at level 0, three times at level 2.
-    Ref18Rune r;
-    r.S_SP_1_INDEX = 1;
-    r.S_SP_1_VALUE = 10000;
+    const Ref18Rune r{.S_SP_1_INDEX = 1, .S_SP_1_VALUE = 10000};
     t.ref18Rune.add(1, r);
     t.ref18Rune.add(2, r);
     d.Eq_18_Bool[1] = d.Eq_18_Bool[2] = true;
     d.Eq_18_Lv[2] = 2;
     EXPECT_EQ(db.Get_Data_18_Rune_ab_by_index(1), 40000);
     // The wing: the worn one only.
-    Ref15Wing w;
-    w.E_SP1_INDEX = 1;
-    w.E_SP1_VALUE = 100000;
-    w.E_SP2_INDEX = 1;
-    w.E_SP2_VALUE = 200000;
-    t.ref15Wing.add(1, w);
+    t.ref15Wing.add(1, {.E_SP1_INDEX = 1, .E_SP1_VALUE = 100000, .E_SP2_INDEX = 1, .E_SP2_VALUE = 200000});
     EXPECT_EQ(db.Get_Data_15_Wing_ab_by_index(1), 0);
     d.Bool_15_Wing[1] = true;
     EXPECT_EQ(db.Get_Data_15_Wing_ab_by_index(1), 0) << "owned is not worn";
@@ -131,24 +105,12 @@ TEST_F(StatsBonus, CollectionsAddUpAcrossFamilies) {
     db.MAX_EQCL_INDEX = 1;
     db.MAX_EQCL2_INDEX = 1;
     db.MAX_MATCL_INDEX = 1;
-    RefMonCollect m;
-    m.S_SCO_SP_INDEX = 5;
-    m.S_SCO_SP_VALUE = 5;
+    const RefMonCollect m{.S_SCO_SP_INDEX = 5, .S_SCO_SP_VALUE = 5};
     t.refMonCollect.add(1, m);
     t.refMonCollect.add(2, m);
-    RefEqCollect e;
-    e.S_SCO_SP_INDEX = 5;
-    e.S_SCO_SP_VALUE = 100;
-    t.refEqCollect.add(1, e);
-    RefEq2Collect e2;
-    e2.S_SCO_SP_INDEX = 21;
-    e2.S_SCO_SP_VALUE = 3;
-    t.refEq2Collect.add(1, e2);
-    RefMatCollect mc;
-    mc.S_SCO_SP_INDEX = 5;
-    mc.S_SCO_SP_VALUE = 1000;
-    mc.S_SCO_MAX_LV = 7;
-    t.refMatCollect.add(1, mc);
+    t.refEqCollect.add(1, {.S_SCO_SP_INDEX = 5, .S_SCO_SP_VALUE = 100});
+    t.refEq2Collect.add(1, {.S_SCO_SP_INDEX = 21, .S_SCO_SP_VALUE = 3});
+    t.refMatCollect.add(1, {.S_SCO_SP_INDEX = 5, .S_SCO_SP_VALUE = 1000, .S_SCO_MAX_LV = 7});
 
     for (int i = 0; i < 30; ++i) EXPECT_EQ(db.Get_Total_CL_by_Index(i), 0) << "nothing collected yet, index " << i;
 
@@ -187,28 +149,11 @@ TEST_F(StatsBonus, CollectionTextsAndBadges) {
     db.MAX_EQCL_INDEX = 1;
     db.MAX_EQCL2_INDEX = 0;
     db.MAX_MATCL_INDEX = 1;
-    RefMonCollect m;
-    m.S_SCO_RARE = 3;
-    m.S_SCO_MON_INDEX = 7;
-    m.S_SCO_MON_NUM = 10;
+    const RefMonCollect m{.S_SCO_RARE = 3, .S_SCO_MON_INDEX = 7, .S_SCO_MON_NUM = 10};
     t.refMonCollect.add(1, m);
     t.refMonCollect.add(2, m);
-    RefEqCollect e;
-    e.S_SCO_RARE = 2;
-    e.S_SCO_EQ1_INDEX = 1;
-    e.S_SCO_EQ1_NUM = 2;
-    e.S_SCO_EQ2_INDEX = 2;
-    e.S_SCO_EQ2_NUM = 1;
-    t.refEqCollect.add(1, e);
-    RefMatCollect mc;  // two empty slots: index 0, need 0
-    mc.S_SCO_RARE = 1;
-    mc.S_SCO_M1_INDEX = 4;
-    mc.S_SCO_M1_NUM = 5;
-    mc.S_SCO_M2_INDEX = 6;
-    mc.S_SCO_M2_NUM = 1;
-    mc.S_SCO_M3_INDEX = 8;
-    mc.S_SCO_M3_NUM = 2;
-    t.refMatCollect.add(1, mc);
+    t.refEqCollect.add(1, {.S_SCO_RARE = 2, .S_SCO_EQ1_INDEX = 1, .S_SCO_EQ1_NUM = 2, .S_SCO_EQ2_INDEX = 2, .S_SCO_EQ2_NUM = 1});
+    t.refMatCollect.add(1, {.S_SCO_RARE = 1, .S_SCO_M1_INDEX = 4, .S_SCO_M2_INDEX = 6, .S_SCO_M3_INDEX = 8, .S_SCO_M1_NUM = 5, .S_SCO_M2_NUM = 1, .S_SCO_M3_NUM = 2});  // two empty slots: index 0, need 0
     GameData& d = rec();
     d.KILL_MON[7] = 10;
     d.MONSTER_COLLECTION[2] = true;  // collected entries do not count

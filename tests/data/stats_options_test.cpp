@@ -14,19 +14,10 @@ using Texts3 = std::array<std::string, 3>;
 class StatsOptions : public StatsTest {
 protected:
     void eq_sp(int key, int rare, int type, float value = 0, float per_star = 0) {
-        RefEq_sp r;
-        r.S_RARE = rare;
-        r.S_TYPE = type;
-        r.S_VALUE = value;
-        r.S_VALUE_LVUP = per_star;
-        t.refEq_sp.add(key, r);
+        t.refEq_sp.add(key, {.S_RARE = rare, .S_TYPE = type, .S_VALUE = value, .S_VALUE_LVUP = per_star});
     }
     void wp_sp(int key, int rare, int type, int max = 1) {
-        RefWeapon_sp r;
-        r.S_RARE = rare;
-        r.S_TYPE = type;
-        r.S_MAX = max;
-        t.refWeapon_sp.add(key, r);
+        t.refWeapon_sp.add(key, {.S_RARE = rare, .S_TYPE = type, .S_MAX = max});
     }
     void script_ints(std::initializer_list<int> v) { random.ints.insert(random.ints.end(), v); }
     void script_floats(std::initializer_list<float> v) { random.floats.insert(random.floats.end(), v); }
@@ -78,15 +69,8 @@ TEST_F(StatsOptions, WeaponOptionValues) {
 }
 
 TEST_F(StatsOptions, WeaponOptionNamesAndFrames) {
-    RefWeapon_sp with_back;
-    with_back.S_TEXT_NAME = 10;
-    with_back.S_TEXT_NAME_Back = 11;
-    with_back.S_TEXT_INFOR = 12;
-    t.refWeapon_sp.add(3, with_back);
-    RefWeapon_sp plain;
-    plain.S_TEXT_NAME = 20;
-    plain.S_TEXT_INFOR = 21;
-    t.refWeapon_sp.add(4, plain);
+    t.refWeapon_sp.add(3, {.S_TEXT_NAME = 10, .S_TEXT_NAME_Back = 11, .S_TEXT_INFOR = 12});
+    t.refWeapon_sp.add(4, {.S_TEXT_NAME = 20, .S_TEXT_INFOR = 21});
     using Texts2 = std::array<std::string, 2>;
     EXPECT_EQ(db.Get_Name_Weapon_Sp(0), (Texts2{"L601", ""}));
     EXPECT_EQ(db.Get_Name_Weapon_Sp(3), (Texts2{"N10 (N11)", "N12"}));
@@ -167,9 +151,7 @@ TEST_F(StatsOptions, WeaponPassivesByRarity) {
     wp_sp(2, 2, 2);
     wp_sp(3, 2, 1);
     wp_sp(4, 2, 0);
-    RefWeapon low;
-    low.WP_RARE = 2;
-    low.WP_W_TYPE = 8;
+    const RefWeapon low{.WP_RARE = 2, .WP_W_TYPE = 8};
     t.refWeapon.add(5, low);
     RefWeapon high = low;
     high.WP_RARE = 5;

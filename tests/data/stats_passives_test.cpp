@@ -32,28 +32,20 @@ TEST_F(StatsPassives, SumsOverOwnedItems) {
     EXPECT_EQ(db.Get_Total_Passive_Damage_Weapon(), 0.0f);
     EXPECT_EQ(db.Get_Total_Passive_Hp_Equipments(), 0);
 
-    RefWeapon w;
-    w.WP_RARE = 3;
-    t.refWeapon.add(2, w);
+    t.refWeapon.add(2, {.WP_RARE = 3});
     d.Bool_Sword[2] = true;
     d.Upgrade_Sword[2] = 4;
     EXPECT_EQ(db.Get_Sword_Passive_Ef(2), 15.0f);
     EXPECT_EQ(db.Get_Total_Passive_Damage_Weapon(), 15.0f);
 
-    Ref2Shield s;
-    s.E_RARE = 2;
-    t.refShield.add(2, s);
+    t.refShield.add(2, {.E_RARE = 2});
     d.Bool_Sd[2] = true;
     d.Upgrade_Sd[2] = 5;
     EXPECT_EQ(db.Get_Total_Passive_Def_Sd(), 7);
 
-    Ref3Helmet h;
-    h.E_RARE = 2;
-    t.refHelmet.add(2, h);
+    t.refHelmet.add(2, {.E_RARE = 2});
     d.Bool_Helmet[2] = true;
-    Ref6Belt b;
-    b.E_RARE = 1;
-    t.refBelt.add(2, b);
+    t.refBelt.add(2, {.E_RARE = 1});
     d.Bool_Belt[2] = true;
     d.Upgrade_Belt[2] = 3;
     EXPECT_EQ(db.Get_Total_Passive_Hp_Eq_by_type(3), 20);
@@ -62,12 +54,7 @@ TEST_F(StatsPassives, SumsOverOwnedItems) {
     EXPECT_EQ(db.Get_Total_Passive_Hp_Eq_by_type(8), 0);
     EXPECT_EQ(db.Get_Total_Passive_Hp_Equipments(), 33);
 
-    RefTB tb;
-    tb.ITME_ATK = 4;
-    tb.ITME_DEF = 6;
-    tb.ITME_HP = 100;
-    tb.ITME_HP_UP = 15;
-    tb.ITME_DAM_UP = 9;
+    const RefTB tb{.ITME_DAM_UP = 9, .ITME_ATK = 4, .ITME_DEF = 6, .ITME_HP = 100, .ITME_HP_UP = 15};
     t.refTB.add(1, tb);
     t.refTB.add(2, tb);
     d.Eq_12_Tb_Bool[1] = d.Eq_12_Tb_Bool[2] = true;
@@ -76,25 +63,15 @@ TEST_F(StatsPassives, SumsOverOwnedItems) {
     EXPECT_EQ(db.Get_Plus_Passive_TB_DEF(), 12);
     EXPECT_EQ(db.Get_Plus_Passive_TB_HP(), 230);
 
-    RefSwordsoul soul;
-    soul.ITME_DAM_UP = 3;
-    t.refSwordsoul.add(2, soul);
+    t.refSwordsoul.add(2, {.ITME_DAM_UP = 3});
     d.Eq_13_Soul_Bool[2] = true;
-    Ref15Wing wing;
-    wing.E_PASSIVE_DAM_UP = 11;
-    t.ref15Wing.add(1, wing);
+    t.ref15Wing.add(1, {.E_PASSIVE_DAM_UP = 11});
     d.Bool_15_Wing[1] = true;
-    Ref17SwordSoul ego;
-    ego.S_DAMUP = 13;
-    t.ref17SwordSoul.add(2, ego);
+    t.ref17SwordSoul.add(2, {.S_DAMUP = 13});
     d.Bool_17_SwordSoul[2] = true;
-    Ref14Pet pet;
-    pet.S_DROPUP = 17;
-    t.ref14Pet.add(2, pet);
+    t.ref14Pet.add(2, {.S_DROPUP = 17});
     d.Eq_14_Pet_Bool[2] = true;
-    RefSkin skin;
-    skin.S_P_Drop_UP = 19;
-    t.refSkin.add(2, skin);
+    t.refSkin.add(2, {.S_P_Drop_UP = 19});
     d.Bool_Skin[2] = true;
     EXPECT_EQ(db.Get_Total_Soul_Eq_Dam_Per(), 3);
     EXPECT_EQ(db.Get_Plus_Passive_Wing_DAMUP_PER(), 11);
@@ -114,20 +91,10 @@ TEST_F(StatsPassives, SelectedItemColumns) {
     EXPECT_EQ(db.Get_Total_Advanturer_Hp_Per_up(), 0);
     EXPECT_EQ(db.Get_Total_Advanturer_Potion_Per_up(), 0);
 
-    RefTB tb;
-    tb.ITME_DAM_UP = 9;
-    t.refTB.add(3, tb);
-    Ref14Pet pet;
-    pet.S_ASUP = 8;
-    t.ref14Pet.add(3, pet);
-    RefSkin skin;
-    skin.S_A_Damage_UP = 7;
-    t.refSkin.add(3, skin);
-    Ref16Advanturer adv;
-    adv.S_DAMUP = 1;
-    adv.S_HPUP = 2;
-    adv.S_POTIONUP = 3;
-    t.ref16Advanturer.add(3, adv);
+    t.refTB.add(3, {.ITME_DAM_UP = 9});
+    t.ref14Pet.add(3, {.S_ASUP = 8});
+    t.refSkin.add(3, {.S_A_Damage_UP = 7});
+    t.ref16Advanturer.add(3, {.S_DAMUP = 1, .S_HPUP = 2, .S_POTIONUP = 3});
     d.Equiped_12_Tb = d.Equiped_14_Pet = d.Equiped_Skin = d.Now_Advanturer = 3;
     EXPECT_EQ(db.Get_Plus_Passive_TB_DAMUP_PER(), 9);
     EXPECT_EQ(db.Get_Total_Equiped_Damup_Pet(), 8);

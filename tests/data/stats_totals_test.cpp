@@ -16,10 +16,7 @@ protected:
     void collection_bonus(int sp_index, int value) {
         const int key = ++collection_keys_;
         db.MAX_EQCL_INDEX = key;
-        RefEqCollect r;
-        r.S_SCO_SP_INDEX = sp_index;
-        r.S_SCO_SP_VALUE = value;
-        t.refEqCollect.add(key, r);
+        t.refEqCollect.add(key, {.S_SCO_SP_INDEX = sp_index, .S_SCO_SP_VALUE = value});
         rec().EQ_COLLECTION[static_cast<size_t>(key)] = true;
     }
 
@@ -67,10 +64,7 @@ TEST_F(StatsTotals, DropsAndExperienceWithAndWithoutTheirEvents) {
 
 // With no weapon worn the attack reads weapon 1's row and key 0's levels are not used.
 TEST_F(StatsTotals, AttackFromStrengthRowsAndWeapon) {
-    RefWeapon w1;
-    w1.WP_DAMAGE = 150;
-    w1.WP_DAMAGE_by_Lv = 7;
-    t.refWeapon.add(2, w1);
+    t.refWeapon.add(2, {.WP_DAMAGE = 150, .WP_DAMAGE_by_Lv = 7});
     GameData& d = rec();
     d.Equiped_Sword = 2;
     d.Upgrade_Sword[2] = 3;
@@ -89,13 +83,9 @@ TEST_F(StatsTotals, AttackFromStrengthRowsAndWeapon) {
 
 TEST_F(StatsTotals, PercentsCrossWiredOnPurpose) {
     GameData& d = rec();
-    Ref5Ring ring;
-    ring.E_ATTACK_SPEED = 9;  // feeds the damage percent
-    t.refRing.add(2, ring);
+    t.refRing.add(2, {.E_ATTACK_SPEED = 9});  // feeds the damage percent
     d.Equiped_Ring = 2;
-    RefSkin skin;
-    skin.S_A_Damage_UP = 4;  // feeds the attack speed
-    t.refSkin.add(2, skin);
+    t.refSkin.add(2, {.S_A_Damage_UP = 4});  // feeds the attack speed
     d.Equiped_Skin = 2;
     d.LV_Ability[5] = 3;  // STR2: damage percent 6, critical damage 6
     EXPECT_EQ(db.Get_Total_Added_Persent_Damage(), 15);
@@ -124,9 +114,7 @@ TEST_F(StatsTotals, EvasionBlockHitAndSpeeds) {
     collection_bonus(7, -125);  // -10
     EXPECT_EQ(db.Get_Total_Miss(), -10);
 
-    Ref2Shield s;
-    s.E_BLOCK = 90;
-    t.refShield.add(2, s);
+    t.refShield.add(2, {.E_BLOCK = 90});
     d.Equiped_Sd = 2;
     EXPECT_EQ(db.Get_Total_Blocking(), 75.0f);
     d.Equiped_Sd = 0;
@@ -149,11 +137,7 @@ TEST_F(StatsTotals, EvasionBlockHitAndSpeeds) {
 
 TEST_F(StatsTotals, DefenceAndHealth) {
     GameData& d = rec();
-    Ref2Shield s;
-    s.E_RARE = 2;
-    s.E_DEF = 10;
-    s.E_DEF_by_Lv = 8;
-    t.refShield.add(2, s);
+    t.refShield.add(2, {.E_RARE = 2, .E_DEF = 10, .E_DEF_by_Lv = 8});
     d.Equiped_Sd = 2;
     d.Upgrade_Sd[2] = 5;  // 40 worn
     db.MAX_INDEX_EQ[2] = 2;
@@ -170,9 +154,7 @@ TEST_F(StatsTotals, DefenceAndHealth) {
     d.LV_Ability[4] = 1;   // VIT 1: 250 + 25
     d.LV_Ability[12] = 2;  // 10
     d.LV_Ability[29] = 1;  // 20
-    Ref3Helmet h;
-    h.E_HP = 6;
-    t.refHelmet.add(2, h);
+    t.refHelmet.add(2, {.E_HP = 6});
     d.Equiped_Helmet = 2;
     EXPECT_EQ(db.Get_Total_Plus_Hp(), 30);
     EXPECT_EQ(db.Get_Total_Hp(), 305);

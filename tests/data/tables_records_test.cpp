@@ -113,8 +113,7 @@ TEST(TableStorage, DenseAndSparseKeysAllResolve) {
     std::vector<int32_t> keys = {3, 1, 2, 65535, 65536, -4, 0, 2000000000, INT32_MIN, 40000};
     for (int32_t k = 100; k < 1600; ++k) keys.push_back(k);
     for (int32_t k : keys) {
-        RefTB row;
-        row.ITEM_RARE = k;
+        const RefTB row{.ITEM_RARE = k};
         ASSERT_TRUE(t.add(k, row)) << k;
     }
     EXPECT_EQ(t.size(), keys.size());
