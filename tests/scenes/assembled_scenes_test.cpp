@@ -65,9 +65,9 @@ TEST(AssembledScenes, TheNoticeIsAcceptedByItsButtonAndTheExitPromptAnswersEscap
     EXPECT_FALSE(w.shown(kExit));
 
     w.input.begin_frame();
-    w.input.key_down(SDLK_ESCAPE);
+    w.input.key_down(eh::Key::Escape);
     w.engine->step(1.0f / 60);
-    w.input.key_up(SDLK_ESCAPE);
+    w.input.key_up(eh::Key::Escape);
     w.frames(1);  // the screen follows the prompt's state on the next frame
     ASSERT_TRUE(w.shown(kExit));
     EXPECT_FALSE(w.shown(kNotice));
