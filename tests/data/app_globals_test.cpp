@@ -59,13 +59,9 @@ TEST(AppGlobals, FlagsWakeInTheirStartStateAndTheCoreRaisesItsReadiness) {
 }
 
 TEST(Singleton, AnOwnerIsMadeOnFirstRequestAndFoundAfterwards) {
-    eh::test::TempDir dir;
-    auto store = eh::make_memory_store();
-    eh::Prefs::install(store.get());
-    eh::ScriptedDevice device;
-    eh::Device::install(&device);
+    test_support::World world;
     {
-        eh::Engine engine;
+        eh::Engine& engine = *world.engine;
         DataManager* made = DataManager::Instance();
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->game_object().name(), "_DataManager");
@@ -79,8 +75,6 @@ TEST(Singleton, AnOwnerIsMadeOnFirstRequestAndFoundAfterwards) {
         ASSERT_NE(again, nullptr);
         EXPECT_NE(again->game_object().name(), "");
     }
-    eh::Device::install(nullptr);
-    eh::Prefs::install(nullptr);
     EncryptedPrefs::Reset();
 }
 

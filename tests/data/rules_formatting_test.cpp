@@ -139,8 +139,8 @@ TEST_F(Rules, PercentFiguresAndTexts) {
 }
 
 TEST(NumberText, DefaultFloatTextIsShortestWithTheCultureSeparator) {
-    eh::ScriptedDevice device;
-    eh::Device::install(&device);
+    test_support::World world;
+    eh::ScriptedDevice& device = world.device;
     struct Case {
         float v;
         const char* text;
@@ -152,7 +152,6 @@ TEST(NumberText, DefaultFloatTextIsShortestWithTheCultureSeparator) {
     EXPECT_EQ(rules::Float_Text(12.5f), "12,5");
     EXPECT_EQ(rules::Number_Text(1234567.891, 2), "1\u00a0234\u00a0567,89");
     EXPECT_EQ(rules::Color_Tag(eh::Color{0.6f, 1, 0.4f, 1}), "[99FF66]");
-    eh::Device::install(nullptr);
 }
 
 TEST_F(Rules, ColoursByRarityAndGrade) {

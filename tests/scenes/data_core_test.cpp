@@ -6,21 +6,17 @@
 
 #include "data/rules/DataBaseScript.h"
 #include "data/services/daily_shop_draw.h"
-#include "platform/device/device.h"
 #include "platform/engine/engine.h"
-#include "platform/store/prefs.h"
 #include "scenes/data_core.h"
+#include "support/world.h"
 
 namespace {
 
 TEST(DataCore, InstallsTheCharacterBuildsAndTheEconomysRulesForTheRulesObject) {
-    auto store = eh::make_memory_store();
-    eh::Prefs::install(store.get());
-    eh::ScriptedDevice device;
-    eh::Device::install(&device);
+    test_support::World w;
     DataBaseScript::upper_rules = {};
     {
-        eh::Engine engine;
+        eh::Engine& engine = *w.engine;
         emberhunt::register_script_order(engine);
         emberhunt::assemble_data_core(engine);
         EXPECT_NE(DataBaseScript::upper_rules.Collection_Grant_At, nullptr);
@@ -28,8 +24,6 @@ TEST(DataCore, InstallsTheCharacterBuildsAndTheEconomysRulesForTheRulesObject) {
         ASSERT_TRUE(DataBaseScript::instance);
         EXPECT_TRUE(DailyShopDraw::Installed());
     }
-    eh::Device::install(nullptr);
-    eh::Prefs::install(nullptr);
 }
 
 }  // namespace
