@@ -26,6 +26,7 @@
 #include "data/services/lobby_hooks.h"
 #include "data/services/player_notices.h"
 #include "data/services/stage_sheet_download.h"
+#include "data/services/startup_failure.h"
 #include "data/state_main.h"
 #include "data/store/encrypted_prefs.h"
 #include "data/store/store_settings.h"
@@ -59,6 +60,7 @@ inline void empty_service_slots() {
     CloudSaveServices::Install(nullptr);
     DailyShopDraw::Install(nullptr);
     StageSheetDownload::Install(nullptr);
+    StartupFailure::Install(nullptr);
 }
 
 // Passes every call to the real store and keeps a copy of each record written, decoded.
