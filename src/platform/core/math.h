@@ -12,8 +12,11 @@ struct Vec2 {
     constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr bool operator==(const Vec2&) const = default;
     float length() const { return std::sqrt(x * x + y * y); }
+    constexpr float length_squared() const { return x * x + y * y; }
+    static constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 };
 
 struct Vec3 {
@@ -30,11 +33,17 @@ struct Vec3 {
     constexpr bool operator==(const Vec3&) const = default;
     constexpr Vec3 scaled(Vec3 s) const { return {x * s.x, y * s.y, z * s.z}; }
     float length() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float length_squared() const { return x * x + y * y + z * z; }
+    // The same vector on the ground plane (height 0).
+    constexpr Vec3 flat() const { return {x, 0, z}; }
     Vec3 normalized() const {
         float l = length();
         return l > 1e-6f ? *this / l : Vec3{};
     }
     static float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+    // Distance on the ground plane, heights ignored.
+    static float distance_flat(Vec3 a, Vec3 b) { return (a - b).flat().length(); }
+    static constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     static constexpr float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static constexpr Vec3 cross(Vec3 a, Vec3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};

@@ -13,6 +13,7 @@ namespace eh {
 class GameObject;
 class Transform;
 class Engine;
+class Collider;
 
 class Component : public Tracked {
 public:
@@ -41,6 +42,14 @@ public:
     virtual void on_destroy() {}
     virtual void on_application_pause(bool /*paused*/) {}
     virtual void on_application_quit() {}
+
+    // Contacts (src/platform/physics), told to every component of the object that owns the
+    // touching collider, disabled ones too; `other` is the collider it touched. Trigger events
+    // when either collider is a trigger, collision events when both are solid.
+    virtual void on_trigger_enter(Collider& /*other*/) {}
+    virtual void on_trigger_exit(Collider& /*other*/) {}
+    virtual void on_collision_enter(Collider& /*other*/) {}
+    virtual void on_collision_exit(Collider& /*other*/) {}
 
     // The message handlers of this class (see message.h); none by default.
     virtual const MessageTable* messages() const { return nullptr; }

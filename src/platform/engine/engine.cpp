@@ -425,6 +425,7 @@ void Engine::step(float delta_seconds) {
 
     for (auto& hook : frame_hooks_) hook();
     run_starts();
+    run_fixed_steps();
     sort_updatables();
     size_t n = updatables_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -439,6 +440,24 @@ void Engine::step(float delta_seconds) {
     }
     flush_destroyed();
     if (!pending_scene_.empty()) do_load_scene(pending_scene_);
+}
+
+void Engine::run_fixed_steps() {
+    clock_.fixed_accumulator += clock_.delta;
+    const double h = clock_.fixed_step;
+    if (h <= 0) return;
+    int n = 0;
+    // The tolerance keeps a frame of exactly one step from rounding down to none.
+    while (clock_.fixed_accumulator + 1e-7 >= h) {
+        if (n == clock_.max_fixed_steps) {
+            clock_.fixed_accumulator = 0;
+            break;
+        }
+        clock_.fixed_accumulator -= h;
+        ++n;
+        ++clock_.fixed_steps;
+        for (size_t i = 0; i < services_.size(); ++i) services_[i]->fixed_step(clock_.fixed_step);
+    }
 }
 
 void Engine::flush_destroyed() {

@@ -1,7 +1,8 @@
 // The engine: owns every scene object, runs the frame, loads scenes, keeps time.
 //
 // One Engine exists per run (a test makes its own); `Engine::current()` reaches it.
-// A frame: pending starts, update, routines, late update, destroy queue, scene load.
+// A frame: pending starts, fixed steps (physics), update, routines, late update, destroy queue,
+// scene load.
 #pragma once
 #include <functional>
 #include <memory>
@@ -16,6 +17,18 @@
 #include "platform/engine/object.h"
 
 namespace eh {
+
+class Engine;
+
+// A subsystem that lives beside the objects of one engine (the physics world): made on first
+// use by `Engine::service<T>()`, stepped at the fixed step, destroyed after every object.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    // Runs zero or more times a frame, after the pending starts and before update, each time
+    // with the fixed step (`Clock::fixed_step`, 1/60 s of scaled time).
+    virtual void fixed_step(float /*step_seconds*/) {}
+};
 
 class Engine {
 public:
@@ -83,6 +96,15 @@ public:
     void set_script_order(int order) { script_order_[std::type_index(typeid(T))] = order; }
     int script_order_of(const Component& c) const;
 
+    // ---- services: one of each type, made on first use with this engine, kept in creation order.
+    template <class T>
+    T& service() {
+        for (const auto& s : services_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        services_.push_back(std::make_unique<T>(*this));
+        return static_cast<T&>(*services_.back());
+    }
+
     // ---- the frame
     void step(float delta_seconds);  // one frame: scaled by the time scale
     void app_pause(bool paused);
@@ -95,7 +117,12 @@ public:
         float scale = 1;
         long frame = 0;
         int target_frame_rate = 60;
+        // The physics step: each frame runs as many of these as the scaled time covers (at most
+        // `max_fixed_steps`; a longer stall drops the rest). Headless at 1/60 s: one a frame.
         float fixed_step = 1.0f / 60.0f;
+        int max_fixed_steps = 5;
+        double fixed_accumulator = 0;
+        long fixed_steps = 0;  // run since the engine was made
     };
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
@@ -124,6 +151,7 @@ public:
 
 private:
     void run_starts();
+    void run_fixed_steps();
     void run_routines();
     void flush_destroyed();
     void do_load_scene(std::string name);
@@ -157,6 +185,9 @@ private:
     int dispatch_depth_ = 0;
     RoutineHandle last_started_;
     std::vector<std::function<void()>> frame_hooks_;
+    // Declared last: destroyed after the objects, so a service never outlives what it serves
+    // the other way round.
+    std::vector<std::unique_ptr<EngineService>> services_;
 };
 
 // Time of the current engine, for game code.

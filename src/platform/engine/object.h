@@ -115,6 +115,16 @@ public:
     template <class T>
     T* get_component_in_parent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Calls `f` on each component in order, skipping those being destroyed, and stops as soon
+    // as the object is destroyed or `f` returns false.
+    template <class F>
+    void for_each_component(F&& f) {
+        for (size_t i = 0; i < components_.size() && !destroyed_; ++i) {
+            Component* c = components_[i].get();
+            if (c->destroying_) continue;
+            if (!f(*c)) return;
+        }
+    }
 
     // Named messages (see message.h). Returns whether some handler ran.
     template <class T>

@@ -1,0 +1,509 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "platform/physics/body.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/nav_agent.h"
+
+namespace eh {
+
+namespace {
+
+constexpr float kBounceSpeed = 0.5f;  // slower hits stop dead instead of bouncing
+constexpr int kMaxSubSteps = 32;
+constexpr int kPushOuts = 4;          // push-outs per sub-step (corners take two)
+constexpr float kRestProbe = 0.02f;   // how near a surface below counts as standing on it
+
+int layer_index(int layer) { return layer >= 0 && layer < 32 ? layer : 0; }
+
+uint8_t side_of(Vec3 n) {
+    if (n.y > 0.7f) return CollisionBelow;
+    if (n.y < -0.7f) return CollisionAbove;
+    return CollisionSides;
+}
+
+bool same_shape(const WorldShape& a, const WorldShape& b) {
+    return a.kind == b.kind && a.x == b.x && a.z == b.z && a.rx == b.rx && a.rz == b.rz && a.hx == b.hx &&
+           a.hz == b.hz && a.lo == b.lo && a.hi == b.hi && a.r == b.r;
+}
+
+// Whether a ray can reach the box within max (a cheap test before the exact one).
+bool ray_box(const Bounds& b, Vec3 o, Vec3 d, float max) {
+    float t0 = 0, t1 = max;
+    const float org[3] = {o.x, o.y, o.z}, dir[3] = {d.x, d.y, d.z};
+    const float lo[3] = {b.min.x, b.min.y, b.min.z}, hi[3] = {b.max.x, b.max.y, b.max.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dir[i]) < 1e-12f) {
+            if (org[i] < lo[i] || org[i] > hi[i]) return false;
+            continue;
+        }
+        float a = (lo[i] - org[i]) / dir[i], c = (hi[i] - org[i]) / dir[i];
+        if (a > c) std::swap(a, c);
+        t0 = std::fmax(t0, a);
+        t1 = std::fmin(t1, c);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+    for (uint32_t& m : layer_masks_) m = ~0u;
+}
+
+// The components are gone (or going without callbacks) when the engine drops its services:
+// nothing here may touch them.
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::set_layer_collision(int a, int b, bool collide) {
+    a = layer_index(a);
+    b = layer_index(b);
+    if (collide) {
+        layer_masks_[a] |= 1u << b;
+        layer_masks_[b] |= 1u << a;
+    } else {
+        layer_masks_[a] &= ~(1u << b);
+        layer_masks_[b] &= ~(1u << a);
+    }
+}
+
+bool PhysicsWorld::layers_collide(int a, int b) const {
+    return (layer_masks_[layer_index(a)] >> layer_index(b)) & 1u;
+}
+
+void PhysicsWorld::set_nav_settings(const NavSettings& s) {
+    nav_settings_ = s;
+    nav_dirty_ = true;
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::attach(Collider& c) {
+    if (c.slot_ >= 0) return;
+    uint32_t slot;
+    if (!free_slots_.empty()) {
+        slot = free_slots_.back();
+        free_slots_.pop_back();
+        slots_[slot] = &c;
+    } else {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.push_back(&c);
+    }
+    c.slot_ = static_cast<int32_t>(slot);
+    if (++generations_ == 0) ++generations_;
+    c.generation_ = generations_;
+    if (c.static_) statics_dirty_ = true;
+    if (Body* b = c.game_object().get_component<Body>(); b && b->attached_ && !c.body_) {
+        c.body_ = b;
+        b->colliders_.push_back(&c);
+    }
+}
+
+void PhysicsWorld::detach(Collider& c) {
+    if (c.slot_ < 0) return;
+    slots_[static_cast<size_t>(c.slot_)] = nullptr;
+    free_slots_.push_back(static_cast<uint32_t>(c.slot_));
+    c.slot_ = -1;
+    if (c.static_) statics_dirty_ = true;
+    if (Body* b = c.body_) {
+        b->colliders_.erase(std::remove(b->colliders_.begin(), b->colliders_.end(), &c), b->colliders_.end());
+        c.body_ = nullptr;
+    }
+}
+
+void PhysicsWorld::attach(Body& b) {
+    if (b.attached_) return;
+    b.attached_ = true;
+    bodies_.push_back(&b);
+}
+
+void PhysicsWorld::detach(Body& b) {
+    if (!b.attached_) return;
+    b.attached_ = false;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &b), bodies_.end());
+}
+
+void PhysicsWorld::attach(NavAgent& a) {
+    if (std::find(agents_.begin(), agents_.end(), &a) == agents_.end()) agents_.push_back(&a);
+}
+
+void PhysicsWorld::detach(NavAgent& a) { agents_.erase(std::remove(agents_.begin(), agents_.end(), &a), agents_.end()); }
+
+Collider* PhysicsWorld::live(uint32_t slot, uint32_t generation) const {
+    if (slot >= slots_.size()) return nullptr;
+    Collider* c = slots_[slot];
+    if (!c || c->generation_ != generation) return nullptr;
+    if (!c->is_active_and_enabled() || c->game_object().destroyed()) return nullptr;
+    return c;
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::step(float h) {
+    if (!(h > 0)) return;
+    refresh_statics();
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        NavAgent* a = agents_[i];
+        if (a->is_active_and_enabled() && !a->game_object().destroyed()) a->advance(*this, h);
+    }
+    move_bodies(h);
+    place_moving();
+    find_pairs();
+    tell_contacts();
+}
+
+void PhysicsWorld::refresh_statics() {
+    // Re-place every static collider; anything moved, come or gone rebuilds both grids.
+    bool changed = statics_dirty_;
+    size_t ns = 0, np = 0;
+    for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
+        Collider* c = slots_[slot];
+        if (!c || !c->static_ || !live(slot, c->generation_)) continue;
+        Posed p{c->world_shape(), {}, slot, c->generation_, c->game_object().layer, &c->game_object(), c->trigger_};
+        p.box = p.shape.bounds();
+        std::vector<Posed>& list = p.shape.is_plane() ? planes_ : statics_;
+        size_t& n = p.shape.is_plane() ? np : ns;
+        if (n < list.size()) {
+            const Posed& old = list[n];
+            if (old.slot != p.slot || old.generation != p.generation || !same_shape(old.shape, p.shape) ||
+                old.layer != p.layer || old.trigger != p.trigger)
+                changed = true;
+            list[n] = p;
+        } else {
+            changed = true;
+            list.push_back(p);
+        }
+        ++n;
+    }
+    if (ns != statics_.size() || np != planes_.size()) changed = true;
+    statics_.resize(ns);
+    planes_.resize(np);
+    statics_dirty_ = false;
+    if (!changed) return;
+    std::vector<Bounds> boxes;
+    boxes.reserve(statics_.size());
+    for (const Posed& s : statics_) boxes.push_back(s.box);
+    static_grid_.build(boxes);
+    nav_dirty_ = true;
+}
+
+const std::vector<uint32_t>& PhysicsWorld::statics_near(const Bounds& box) {
+    static_grid_.query(box, near_);
+    return near_;
+}
+
+void PhysicsWorld::move_bodies(float h) {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Body& b = *bodies_[i];
+        if (!b.is_active_and_enabled() || b.game_object().destroyed()) continue;
+        Transform& t = b.transform();
+        Vec3 p = t.position();
+        if (b.kinematic_) {
+            b.velocity_ = b.has_last_ ? (p - b.last_position_) / h : Vec3{};
+            b.last_position_ = p;
+            b.has_last_ = true;
+            b.touched_ground_ = b.touched_wall_ = false;
+            continue;
+        }
+        float inv_m = 1.0f / b.mass_;
+        Vec3 v = b.velocity_ + b.force_ * (h * inv_m) + b.impulse_ * inv_m + b.velocity_change_ + b.acceleration_ * h;
+        b.force_ = b.impulse_ = b.velocity_change_ = b.acceleration_ = {};
+        v += gravity_ * (b.gravity_scale_ * h);
+        if (b.drag_ > 0) v = v / (1 + b.drag_ * h);
+        scratch_shapes_.clear();
+        for (Collider* c : b.colliders_)
+            if (!c->trigger_ && !c->static_ && c->is_active_and_enabled()) scratch_shapes_.push_back(c->world_shape());
+        uint8_t flags = 0;
+        if (scratch_shapes_.empty()) {
+            p += v * h;
+        } else {
+            SlideResult r = slide(scratch_shapes_.data(), scratch_shapes_.size(), p, v, h, b.bounciness_,
+                                  b.game_object().layer, &b.game_object());
+            p = r.position;
+            v = r.velocity;
+            flags = r.flags;
+        }
+        b.velocity_ = v;
+        b.touched_ground_ = (flags & CollisionBelow) != 0;
+        b.touched_wall_ = (flags & CollisionSides) != 0;
+        t.set_position(p);
+        b.last_position_ = p;
+        b.has_last_ = true;
+    }
+}
+
+PhysicsWorld::SlideResult PhysicsWorld::slide(WorldShape* shapes, size_t count, Vec3 pos, Vec3 vel, float duration,
+                                              float bounce, int layer, const GameObject* self) {
+    if (statics_dirty_) refresh_statics();
+    Vec3 motion = vel * duration;
+    float thin = INFINITY;
+    Bounds swept = shapes[0].bounds();
+    for (size_t i = 0; i < count; ++i) {
+        thin = std::fmin(thin, shapes[i].thinnest());
+        swept = swept.merged(shapes[i].bounds());
+    }
+    float piece = std::fmax(0.02f, 0.5f * thin);
+    float pieces = motion.length() / piece;
+    int steps = pieces > 1 ? (pieces < kMaxSubSteps ? static_cast<int>(std::ceil(pieces)) : kMaxSubSteps) : 1;
+    float dt = duration / static_cast<float>(steps);
+    Bounds end{swept.min + motion, swept.max + motion};
+    Bounds reach = swept.merged(end).grown(piece + skin_);
+
+    // The solid statics that can be met on the way.
+    std::vector<const WorldShape*>& near = near_shapes_;
+    near.clear();
+    for (uint32_t k : statics_near(reach)) {
+        const Posed& s = statics_[k];
+        if (!s.trigger && s.object != self && layers_collide(layer, s.layer)) near.push_back(&s.shape);
+    }
+    for (const Posed& s : planes_)
+        if (!s.trigger && s.object != self && layers_collide(layer, s.layer)) near.push_back(&s.shape);
+
+    uint8_t flags = 0;
+    for (int k = 0; k < steps && !near.empty(); ++k) {
+        Vec3 d = vel * dt;
+        pos += d;
+        for (size_t i = 0; i < count; ++i) shapes[i].translate(d);
+        for (int it = 0; it < kPushOuts; ++it) {
+            float deepest = 0;
+            Vec3 normal{};
+            for (size_t i = 0; i < count; ++i)
+                for (const WorldShape* s : near) {
+                    Vec3 n;
+                    float depth = penetration(shapes[i], *s, n);
+                    if (depth > deepest) {
+                        deepest = depth;
+                        normal = n;
+                    }
+                }
+            if (deepest <= 0) break;
+            Vec3 push = normal * deepest;
+            pos += push;
+            for (size_t i = 0; i < count; ++i) shapes[i].translate(push);
+            flags |= side_of(normal);
+            float vn = Vec3::dot(vel, normal);
+            if (vn < 0) vel -= normal * (vn * (bounce > 0 && -vn > kBounceSpeed ? 1 + bounce : 1.0f));
+        }
+    }
+    if (near.empty()) pos += motion;
+    return {pos, vel, flags};
+}
+
+bool PhysicsWorld::resting_below(const WorldShape& shape, int layer, const GameObject* self) {
+    if (statics_dirty_) refresh_statics();
+    WorldShape probe = shape;
+    probe.translate({0, -kRestProbe, 0});
+    auto rests = [&](const Posed& s) {
+        if (s.trigger || s.object == self || !layers_collide(layer, s.layer)) return false;
+        Vec3 n;
+        return penetration(probe, s.shape, n) > 0 && n.y > 0.7f;
+    };
+    for (const Posed& s : planes_)
+        if (rests(s)) return true;
+    for (uint32_t k : statics_near(probe.bounds()))
+        if (rests(statics_[k])) return true;
+    return false;
+}
+
+void PhysicsWorld::place_moving() {
+    moving_.clear();
+    for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
+        Collider* c = slots_[slot];
+        if (!c || c->static_ || !live(slot, c->generation_)) continue;
+        Posed p{c->world_shape(), {}, slot, c->generation_, c->game_object().layer, &c->game_object(), c->trigger_};
+        p.box = p.shape.bounds().grown(skin_);
+        moving_.push_back(p);
+    }
+}
+
+void PhysicsWorld::add_pair(const Posed& a, const Posed& b) {
+    if (a.object == b.object || !layers_collide(a.layer, b.layer)) return;
+    Vec3 n;
+    if (penetration(a.shape, b.shape, n) < -skin_) return;
+    uint64_t lo = std::min(a.generation, b.generation), hi = std::max(a.generation, b.generation);
+    found_.push_back({(lo << 32) | hi, a.slot, a.generation, b.slot, b.generation, a.trigger || b.trigger});
+}
+
+void PhysicsWorld::find_pairs() {
+    found_.clear();
+    boxes_.clear();
+    for (const Posed& m : moving_) boxes_.push_back(m.box);
+    candidates_.clear();
+    broad_.find(boxes_, candidates_);
+    for (const auto& [i, j] : candidates_) add_pair(moving_[i], moving_[j]);
+    for (const Posed& m : moving_) {
+        for (const Posed& p : planes_)
+            if (m.box.min.y <= p.shape.lo + skin_) add_pair(m, p);
+        if (statics_.empty()) continue;
+        for (uint32_t k : statics_near(m.box)) add_pair(m, statics_[k]);
+    }
+}
+
+void PhysicsWorld::tell_contacts() {
+    events_.clear();
+    seen_.assign(contacts_.size(), 0);
+    auto event = [&](const Pair& p, bool begin) {
+        Collider* a = slots_[p.slot_a];
+        Collider* b = slots_[p.slot_b];
+        Event e{begin, p.trigger, a->sequence(), b->sequence(), p.slot_a, p.gen_a, p.slot_b, p.gen_b};
+        if (e.seq_b < e.seq_a) {
+            std::swap(e.seq_a, e.seq_b);
+            std::swap(e.slot_a, e.slot_b);
+            std::swap(e.gen_a, e.gen_b);
+        }
+        events_.push_back(e);
+    };
+    for (const Pair& p : found_) {
+        int64_t at = contacts_index_.find(p.key);
+        if (at >= 0)
+            seen_[static_cast<size_t>(at)] = 1;
+        else
+            event(p, true);
+    }
+    // A contact not found again ends, and is told, only while both colliders stay as they were.
+    for (size_t i = 0; i < contacts_.size(); ++i) {
+        const Pair& p = contacts_[i];
+        if (!seen_[i] && live(p.slot_a, p.gen_a) && live(p.slot_b, p.gen_b)) event(p, false);
+    }
+    contacts_.swap(found_);
+    contacts_index_.reset(contacts_.size());
+    for (uint32_t i = 0; i < contacts_.size(); ++i) contacts_index_.insert(contacts_[i].key, i);
+    if (events_.empty()) return;
+    std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
+        if (x.begin != y.begin) return !x.begin;  // ends first
+        if (x.seq_a != y.seq_a) return x.seq_a < y.seq_a;
+        return x.seq_b < y.seq_b;
+    });
+    // Handlers may destroy: keep every object in place until the frame's end.
+    engine_.enter_dispatch();
+    for (size_t i = 0; i < events_.size(); ++i) {
+        tell(events_[i], true);
+        tell(events_[i], false);
+    }
+    engine_.leave_dispatch();
+}
+
+void PhysicsWorld::tell(const Event& e, bool to_a) {
+    uint32_t my_slot = to_a ? e.slot_a : e.slot_b, my_gen = to_a ? e.gen_a : e.gen_b;
+    uint32_t other_slot = to_a ? e.slot_b : e.slot_a, other_gen = to_a ? e.gen_b : e.gen_a;
+    Collider* me = live(my_slot, my_gen);
+    Collider* other = live(other_slot, other_gen);
+    if (!me || !other || !me->hears(*other)) return;
+    me->game_object().for_each_component([&](Component& c) {
+        if (e.trigger) {
+            if (e.begin)
+                c.on_trigger_enter(*other);
+            else
+                c.on_trigger_exit(*other);
+        } else {
+            if (e.begin)
+                c.on_collision_enter(*other);
+            else
+                c.on_collision_exit(*other);
+        }
+        return live(my_slot, my_gen) && live(other_slot, other_gen);
+    });
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::sees(const Collider& c, const QueryFilter& f) const {
+    const GameObject& o = c.game_object();
+    if (!((f.layer_mask >> layer_index(o.layer)) & 1u)) return false;
+    if (c.trigger_ && !f.hit_triggers) return false;
+    if (&o == f.ignore) return false;
+    if (!f.tag.empty() && o.tag() != f.tag) return false;
+    return true;
+}
+
+std::vector<RayHit> PhysicsWorld::ray_cast_all(Vec3 origin, Vec3 direction, float max_distance,
+                                               const QueryFilter& filter) {
+    std::vector<RayHit> hits;
+    Vec3 d = direction.normalized();
+    if (d == Vec3{} || !(max_distance >= 0)) return hits;
+    for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
+        Collider* c = slots_[slot];
+        if (!c || !live(slot, c->generation_) || !sees(*c, filter)) continue;
+        WorldShape s = c->world_shape();
+        if (!s.is_plane() && !ray_box(s.bounds(), origin, d, max_distance)) continue;
+        float t;
+        Vec3 n;
+        if (ray_hit(s, origin, d, max_distance, t, n)) hits.push_back({c, origin + d * t, n, t});
+    }
+    std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->sequence() < b.collider->sequence();
+    });
+    return hits;
+}
+
+std::optional<RayHit> PhysicsWorld::ray_cast(Vec3 origin, Vec3 direction, float max_distance, const QueryFilter& filter) {
+    std::vector<RayHit> hits = ray_cast_all(origin, direction, max_distance, filter);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<Collider*> PhysicsWorld::overlap(const WorldShape& shape, const QueryFilter& filter) {
+    std::vector<Collider*> out;
+    Bounds box = shape.bounds().grown(skin_);
+    for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
+        Collider* c = slots_[slot];
+        if (!c || !live(slot, c->generation_) || !sees(*c, filter)) continue;
+        WorldShape s = c->world_shape();
+        if (!s.is_plane() && !s.bounds().overlaps(box)) continue;
+        Vec3 n;
+        if (penetration(shape, s, n) >= -skin_) out.push_back(c);
+    }
+    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->sequence() < b->sequence(); });
+    return out;
+}
+
+std::vector<Collider*> PhysicsWorld::overlap_sphere(Vec3 center, float radius, const QueryFilter& filter) {
+    return overlap(WorldShape::place(Shape::sphere(radius), center), filter);
+}
+
+std::vector<Collider*> PhysicsWorld::overlap_capsule(Vec3 base, float radius, float height, const QueryFilter& filter) {
+    return overlap(WorldShape::place(Shape::capsule(radius, height, {0, height * 0.5f, 0}), base), filter);
+}
+
+std::vector<Collider*> PhysicsWorld::overlap_box(Vec3 center, Vec3 size, float yaw_deg, const QueryFilter& filter) {
+    return overlap(WorldShape::place(Shape::box(size), center, yaw_deg), filter);
+}
+
+// ---------------------------------------------------------------- navigation
+
+void PhysicsWorld::ensure_nav() {
+    if (statics_dirty_) refresh_statics();
+    if (!nav_dirty_) return;
+    std::vector<WorldShape> obstacles;
+    for (const Posed& s : statics_)
+        if (!s.trigger) obstacles.push_back(s.shape);
+    nav_.build(obstacles, nav_settings_);
+    nav_dirty_ = false;
+    ++nav_version_;
+}
+
+bool PhysicsWorld::find_path(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
+    ensure_nav();
+    return nav_.find_path(from, to, corners);
+}
+
+bool PhysicsWorld::nav_line_clear(Vec3 a, Vec3 b) {
+    ensure_nav();
+    return nav_.line_clear(a, b);
+}
+
+bool PhysicsWorld::nav_blocked(Vec3 p) {
+    ensure_nav();
+    return nav_.blocked_at(p.x, p.z);
+}
+
+unsigned PhysicsWorld::nav_version() {
+    ensure_nav();
+    return nav_version_;
+}
+
+}  // namespace eh
