@@ -126,3 +126,24 @@ TEST(PhysicsNavigation, APushedAgentWalksOnFromWhereThePushLeftIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhysicsNavigation, AgentsSentToOnePointSpreadInsteadOfStacking) {
+    eh::Engine e;
+    eh::make_ground(e);
+    std::vector<eh::NavAgent*> crowd;
+    for (int i = 0; i < 4; ++i) {
+        crowd.push_back(&monster_at(e, {static_cast<float>(i) * 3 - 4.5f, 0, -6}, 4));
+        crowd.back()->set_destination({0, 0, 0});
+    }
+    for (int i = 0; i < 300; ++i) e.step(kStep);
+    for (size_t a = 0; a < crowd.size(); ++a) {
+        Vec3 pa = crowd[a]->transform().position();
+        EXPECT_LT(Vec3::distance_flat(pa, {0, 0, 0}), 2.0f) << "still gathered at the point";
+        for (size_t b = a + 1; b < crowd.size(); ++b)
+            EXPECT_GT(Vec3::distance_flat(pa, crowd[b]->transform().position()), 0.95f) << a << " and " << b;
+    }
+}
+
+}  // namespace

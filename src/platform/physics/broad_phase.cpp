@@ -7,13 +7,13 @@ namespace eh {
 
 namespace {
 
-constexpr int kMaxCellsPerBox = 64;  // a larger box is tested against every other instead
-
+// floor(v / cell), clamped far out (and 0 for NaN) so no float ever overflows an int.
 int32_t cell_coord(float v, float inv_cell) {
-    float g = std::floor(v * inv_cell);
-    if (!(g > -1e8f)) return -100000000;
+    float g = v * inv_cell;
+    if (!(g > -1e8f)) return g != g ? 0 : -100000000;
     if (!(g < 1e8f)) return 100000000;
-    return static_cast<int32_t>(g);
+    int32_t i = static_cast<int32_t>(g);
+    return g < static_cast<float>(i) ? i - 1 : i;
 }
 
 uint32_t cell_hash(int32_t cx, int32_t cz) {
@@ -38,49 +38,74 @@ uint64_t mix(uint64_t k) {
 }  // namespace
 
 void BroadPhase::find(const std::vector<Bounds>& boxes, std::vector<std::pair<uint32_t, uint32_t>>& out) {
-    const float inv = 1.0f / cell_;
+    // Cells as wide as the widest box (within reason): two boxes that overlap then have their
+    // lower corners in the same or neighbouring cells.
+    float cell = cell_;
+    for (const Bounds& b : boxes) {
+        float ext = std::max(b.max.x - b.min.x, b.max.z - b.min.z);
+        if (ext > cell && ext <= max_cell_) cell = ext;
+    }
+    const float inv = 1.0f / cell;
     entries_.clear();
     oversize_.clear();
+    int32_t x0 = 0, x1 = 0, z0 = 0, z1 = 0;
     for (uint32_t i = 0; i < boxes.size(); ++i) {
         const Bounds& b = boxes[i];
-        int32_t x0 = cell_coord(b.min.x, inv), x1 = cell_coord(b.max.x, inv);
-        int32_t z0 = cell_coord(b.min.z, inv), z1 = cell_coord(b.max.z, inv);
-        if (static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCellsPerBox) {
+        if (!(std::max(b.max.x - b.min.x, b.max.z - b.min.z) <= max_cell_)) {
             oversize_.push_back(i);
             continue;
         }
-        for (int32_t cz = z0; cz <= z1; ++cz)
-            for (int32_t cx = x0; cx <= x1; ++cx) entries_.push_back({i, cx, cz});
+        Entry e{i, cell_coord(b.min.x, inv), cell_coord(b.min.z, inv), 0};
+        if (entries_.empty()) {
+            x0 = x1 = e.cx;
+            z0 = z1 = e.cz;
+        } else {
+            x0 = std::min(x0, e.cx);
+            x1 = std::max(x1, e.cx);
+            z0 = std::min(z0, e.cz);
+            z1 = std::max(z1, e.cz);
+        }
+        entries_.push_back(e);
     }
-    // Counting sort of the entries into buckets by their cell's hash.
-    size_t nb = pow2_at_least(entries_.size() * 2);
+    // Cells are numbered densely over the occupied rectangle while that stays small; far-flung
+    // boxes switch to hashed buckets (a bucket may then hold several cells).
+    const size_t n = entries_.size();
+    const int64_t w = static_cast<int64_t>(x1) - x0 + 1, d = static_cast<int64_t>(z1) - z0 + 1;
+    const bool dense = w * d <= static_cast<int64_t>(4 * n + 64);
+    const size_t nb = dense ? static_cast<size_t>(w * d) : pow2_at_least(n);
+    const uint32_t mask = static_cast<uint32_t>(nb - 1);
+    auto bucket_of = [&](int32_t cx, int32_t cz) -> int64_t {
+        if (dense) {
+            if (cx < x0 || cx > x1 || cz < z0 || cz > z1) return -1;
+            return (static_cast<int64_t>(cz) - z0) * w + (static_cast<int64_t>(cx) - x0);
+        }
+        return cell_hash(cx, cz) & mask;
+    };
     starts_.assign(nb + 1, 0);
-    buckets_.resize(entries_.size());
-    for (size_t e = 0; e < entries_.size(); ++e) {
-        uint32_t b = cell_hash(entries_[e].cx, entries_[e].cz) & static_cast<uint32_t>(nb - 1);
-        buckets_[e] = b;
-        ++starts_[b + 1];
+    for (Entry& e : entries_) {
+        e.bucket = static_cast<uint32_t>(bucket_of(e.cx, e.cz));
+        ++starts_[e.bucket + 1];
     }
     for (size_t b = 0; b < nb; ++b) starts_[b + 1] += starts_[b];
-    sorted_.resize(entries_.size());
+    sorted_.resize(n);
     cursor_.assign(starts_.begin(), starts_.end() - 1);
-    for (size_t e = 0; e < entries_.size(); ++e) sorted_[cursor_[buckets_[e]]++] = entries_[e];
-    for (size_t b = 0; b < nb; ++b) {
-        uint32_t s = starts_[b], t = starts_[b + 1];
-        for (uint32_t p = s; p < t; ++p) {
-            const Entry& ep = sorted_[p];
-            const Bounds& bp = boxes[ep.index];
-            for (uint32_t q = p + 1; q < t; ++q) {
-                const Entry& eq = sorted_[q];
-                if (eq.cx != ep.cx || eq.cz != ep.cz) continue;  // another cell in the same bucket
-                const Bounds& bq = boxes[eq.index];
-                if (!bp.overlaps(bq)) continue;
-                // Only in the cell holding the corner of the overlap: each pair once.
-                if (cell_coord(std::fmax(bp.min.x, bq.min.x), inv) != ep.cx ||
-                    cell_coord(std::fmax(bp.min.z, bq.min.z), inv) != ep.cz)
-                    continue;
-                out.emplace_back(ep.index, eq.index);
-            }
+    for (const Entry& e : entries_) sorted_[cursor_[e.bucket]++] = e;
+    // Each box meets the boxes of its own cell after it, and of four of its neighbours: the
+    // other four neighbours meet it from their side.
+    static const int32_t kDx[4] = {1, 1, 0, -1}, kDz[4] = {0, 1, 1, 1};
+    auto test = [&](const Entry& a, const Entry& b) {
+        if (boxes[a.index].overlaps(boxes[b.index])) out.emplace_back(a.index, b.index);
+    };
+    for (uint32_t p = 0; p < n; ++p) {
+        const Entry& ep = sorted_[p];
+        for (uint32_t q = p + 1, t = starts_[ep.bucket + 1]; q < t; ++q)
+            if (dense || (sorted_[q].cx == ep.cx && sorted_[q].cz == ep.cz)) test(ep, sorted_[q]);
+        for (int k = 0; k < 4; ++k) {
+            int32_t cx = ep.cx + kDx[k], cz = ep.cz + kDz[k];
+            int64_t b = bucket_of(cx, cz);
+            if (b < 0) continue;
+            for (uint32_t q = starts_[b], t = starts_[b + 1]; q < t; ++q)
+                if (dense || (sorted_[q].cx == cx && sorted_[q].cz == cz)) test(ep, sorted_[q]);
         }
     }
     for (size_t k = 0; k < oversize_.size(); ++k) {

@@ -1,8 +1,9 @@
 // Finding what may touch without testing every two colliders.
 //
 // Moving colliders: a uniform grid over the ground plane, rebuilt every step by a counting
-// sort of (cell, collider) entries into hashed buckets; two colliders are tested in the one
-// cell that holds the corner of their boxes' overlap, so each pair comes out once and a step
+// sort of the colliders by the cell of their boxes' lower corner. Cells are as wide as the
+// widest box (at least `cell`, at most `max_cell`; wider boxes are tested against all), so a
+// box only meets the boxes of its own and its neighbouring cells, each pair once, and a step
 // costs in proportion to the colliders, not their square. Static colliders: a fixed grid of
 // lists, rebuilt only when the static world changes.
 #pragma once
@@ -18,6 +19,7 @@ class BroadPhase {
 public:
     void set_cell(float cell) { cell_ = cell > 0.05f ? cell : 0.05f; }
     float cell() const { return cell_; }
+    void set_max_cell(float cell) { max_cell_ = cell > cell_ ? cell : cell_; }
     // Every two boxes that overlap, once each.
     void find(const std::vector<Bounds>& boxes, std::vector<std::pair<uint32_t, uint32_t>>& out);
 
@@ -25,10 +27,11 @@ private:
     struct Entry {
         uint32_t index;
         int32_t cx, cz;
+        uint32_t bucket;
     };
-    float cell_ = 2.0f;
+    float cell_ = 1.0f;
+    float max_cell_ = 8.0f;
     std::vector<Entry> entries_, sorted_;
-    std::vector<uint32_t> buckets_;  // bucket of each entry
     std::vector<uint32_t> starts_, cursor_;
     std::vector<uint32_t> oversize_;
 };

@@ -9,11 +9,14 @@
 namespace eh {
 
 namespace {
-// A destination that moves less than this keeps the plan and only moves its last corner.
-constexpr float kKeepPlan = 0.5f;
+// A destination that drifts from where the plan was made by less than this (or a quarter of the
+// way still to go, when that is more) keeps the plan: its last corner follows the destination
+// while it can see it.
+constexpr float kKeepPlan = 1.5f;
 }  // namespace
 
 void NavAgent::set_destination(Vec3 point) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.z)) return;  // nowhere to go
     point.y = 0;
     if (has_destination_ && point == destination_) return;
     destination_ = point;
@@ -82,11 +85,19 @@ void NavAgent::advance(PhysicsWorld& world, float h) {
             planned_for_ = destination_;
             complete_ = true;
             dirty_ = false;
-        } else if (open && complete_ && !corners_.empty() && Vec3::distance_flat(planned_for_, destination_) < kKeepPlan &&
-                   world.nav_line_clear(corners_.size() >= 2 ? corners_[corners_.size() - 2] : pos, destination_)) {
-            corners_.back() = destination_;
-            planned_for_ = destination_;
-            dirty_ = false;
+        } else if (open && complete_ && !corners_.empty() &&
+                   Vec3::distance_flat(planned_for_, destination_) <
+                       std::fmax(kKeepPlan, 0.25f * Vec3::distance_flat(pos, destination_))) {
+            Vec3 leg_start = corners_.size() >= 2 ? corners_[corners_.size() - 2] : pos;
+            if (world.nav_line_clear(leg_start, destination_)) {
+                corners_.back() = destination_;
+                dirty_ = false;
+            } else if (world.nav_line_clear(corners_.back(), destination_)) {
+                corners_.push_back(destination_);
+                dirty_ = false;
+            } else {
+                plan(world, pos);
+            }
         } else {
             plan(world, pos);
         }

@@ -2,7 +2,9 @@
 // static world's walls (see nav_grid.h), at its speed, once every physics step.
 //
 // While a body on the same object is dynamic (a push), the agent leaves the object to the body
-// and, once the body is kinematic again, walks on from wherever the push left it.
+// and, once the body is kinematic again, walks on from wherever the push left it. Agents that
+// overlap one another are pushed apart a little each step (see `avoidance`); one jostled within
+// two radii of its destination counts as arrived, so a crowd settles around a point.
 #pragma once
 #include <vector>
 
@@ -25,6 +27,11 @@ public:
     void set_stopping_distance(float d) { stopping_distance_ = d > 0 ? d : 0; }
     // Turns the object to face where it walks (yaw only).
     bool update_rotation = true;
+    // Keeps its radius clear of other agents that avoid too (a crowd spreads instead of
+    // stacking on one point).
+    bool avoidance = true;
+    float radius() const { return radius_; }
+    void set_radius(float r) { radius_ = r > 0 ? r : 0; }
 
     // Stops walking, keeping the destination; `resume` walks on.
     void stop() { stopped_ = true; }
@@ -65,6 +72,7 @@ private:
     bool stopped_ = false;
     float speed_ = 3.5f;
     float stopping_distance_ = 0;
+    float radius_ = 0.5f;
     unsigned nav_version_ = 0;
     std::vector<Vec3> corners_;
     Vec3 velocity_{};

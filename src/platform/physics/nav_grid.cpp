@@ -16,12 +16,6 @@ int to_cell(float v, float origin, float cell) {
     return static_cast<int>(std::floor(g));
 }
 
-struct Open {
-    float f;
-    int index;
-};
-// A min-heap on f; equal f by the smaller cell index, so searches are repeatable.
-bool heap_less(const Open& a, const Open& b) { return a.f > b.f || (a.f == b.f && a.index > b.index); }
 
 }  // namespace
 
@@ -85,6 +79,7 @@ Vec3 NavGrid::center_of(int index) const {
 
 bool NavGrid::line_clear(Vec3 a, Vec3 b) const {
     if (empty()) return true;
+    if (!std::isfinite(a.x + a.z + b.x + b.z)) return false;
     // Clip the segment to the grid's rectangle: outside it nothing blocks.
     float ax = (a.x - x0_) / cell_, az = (a.z - z0_) / cell_;
     float bx = (b.x - x0_) / cell_, bz = (b.z - z0_) / cell_;
@@ -115,23 +110,31 @@ bool NavGrid::line_clear(Vec3 a, Vec3 b) const {
     float tmz = ddz != 0 ? ((iz + (stz > 0 ? 1 : 0)) - sz) / ddz : INFINITY;
     float tdx = ddx != 0 ? stx / ddx : INFINITY, tdz = ddz != 0 ? stz / ddz : INFINITY;
     int guard = std::abs(tx - ix) + std::abs(tz - iz) + 2;
+    // Walk the cells the segment crosses; clipped, it stays inside the grid.
+    const uint8_t* cells = blocked_.data();
+    int64_t at = static_cast<int64_t>(iz) * nx_ + ix;
+    const int64_t row = nx_;
     for (int n = 0; n <= guard; ++n) {
-        if (blocked(ix, iz)) return false;
+        if (cells[at]) return false;
         if (ix == tx && iz == tz) return true;
         if (std::fabs(tmx - tmz) < 1e-6f) {
             // Through a corner: both cells beside it must be open.
             if (blocked(ix + stx, iz) || blocked(ix, iz + stz)) return false;
             ix += stx;
             iz += stz;
+            at += stx + stz * row;
             tmx += tdx;
             tmz += tdz;
         } else if (tmx < tmz) {
             ix += stx;
+            at += stx;
             tmx += tdx;
         } else {
             iz += stz;
+            at += stz * row;
             tmz += tdz;
         }
+        if (ix < 0 || iz < 0 || ix >= nx_ || iz >= nz_) return true;
     }
     return true;
 }
@@ -181,7 +184,11 @@ bool NavGrid::find_path(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
         float dz = std::fabs(static_cast<float>(i / nx_ - goal / nx_));
         return std::max(dx, dz) + (1.41421356f - 1) * std::min(dx, dz);
     };
-    std::vector<Open> open;
+    using Open = OpenCell;
+    // A min-heap on f; equal f by the smaller cell index, so searches are repeatable.
+    auto heap_less = [](const Open& a, const Open& b) { return a.f > b.f || (a.f == b.f && a.index > b.index); };
+    std::vector<Open>& open = open_;
+    open.clear();
     g_[static_cast<size_t>(start)] = 0;
     parent_[static_cast<size_t>(start)] = -1;
     seen_[static_cast<size_t>(start)] = search_;
@@ -223,8 +230,15 @@ bool NavGrid::find_path(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
         }
     }
     int end = reached ? goal : best;
+    // The cell path, kept only where it turns (and its two ends).
     std::vector<Vec3> points;
-    for (int i = end; i >= 0; i = parent_[static_cast<size_t>(i)]) points.push_back(center_of(i));
+    int prev_dir = 1 << 30;
+    for (int i = end; i >= 0; i = parent_[static_cast<size_t>(i)]) {
+        int p = parent_[static_cast<size_t>(i)];
+        int dir = p < 0 ? -(1 << 29) : i - p;
+        if (dir != prev_dir || p < 0) points.push_back(center_of(i));
+        prev_dir = dir;
+    }
     std::reverse(points.begin(), points.end());
     // Beyond the grid everything is open: walk on from its edge. Inside, end on the point itself
     // when its cell is open, else at the nearest open cell.
@@ -235,7 +249,7 @@ bool NavGrid::find_path(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
         else
             points.push_back(to);
     }
-    // Pull the cell path straight: from each corner, the farthest point still in sight.
+    // Pull the path straight: from each corner, the farthest turn still in clear sight.
     Vec3 anchor = from;
     size_t k = 0;
     while (k < points.size()) {

@@ -52,6 +52,11 @@ private:
     std::vector<int> parent_;
     std::vector<uint32_t> seen_;
     uint32_t search_ = 0;
+    struct OpenCell {
+        float f;
+        int index;
+    };
+    std::vector<OpenCell> open_;
 };
 
 }  // namespace eh

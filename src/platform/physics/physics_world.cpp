@@ -41,8 +41,8 @@ bool ray_box(const Bounds& b, Vec3 o, Vec3 d, float max) {
         }
         float a = (lo[i] - org[i]) / dir[i], c = (hi[i] - org[i]) / dir[i];
         if (a > c) std::swap(a, c);
-        t0 = std::fmax(t0, a);
-        t1 = std::fmin(t1, c);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, c);
         if (t0 > t1) return false;
     }
     return true;
@@ -149,10 +149,51 @@ void PhysicsWorld::step(float h) {
         NavAgent* a = agents_[i];
         if (a->is_active_and_enabled() && !a->game_object().destroyed()) a->advance(*this, h);
     }
+    separate_agents();
     move_bodies(h);
     place_moving();
     find_pairs();
     tell_contacts();
+}
+
+void PhysicsWorld::separate_agents() {
+    // Agents closer than their two radii are pushed apart, each by half of a share of the
+    // overlap, so a crowd spreads over a few steps instead of piling onto one point.
+    constexpr float kShare = 0.5f;
+    crowd_.clear();
+    boxes_.clear();
+    for (NavAgent* a : agents_) {
+        if (!a->avoidance || a->radius_ <= 0 || !a->is_active_and_enabled() || a->game_object().destroyed()) continue;
+        if (Body* b = a->game_object().get_component<Body>(); b && !b->is_kinematic()) continue;
+        Vec3 p = a->transform().position();
+        crowd_.push_back({a, p, {}});
+        float r = a->radius_;
+        boxes_.push_back({{p.x - r, 0, p.z - r}, {p.x + r, 0, p.z + r}});
+    }
+    if (crowd_.size() < 2) return;
+    candidates_.clear();
+    agent_broad_.find(boxes_, candidates_);
+    for (const auto& [i, j] : candidates_) {
+        Crowded& a = crowd_[i];
+        Crowded& b = crowd_[j];
+        Vec3 d = (a.position - b.position).flat();
+        float dist = d.length();
+        float overlap = a.agent->radius_ + b.agent->radius_ - dist;
+        if (overlap <= 0) continue;
+        // Two agents on one spot part along a fixed direction, the older one toward +x.
+        Vec3 dir = dist > 1e-5f ? d / dist : Vec3{a.agent->sequence() < b.agent->sequence() ? 1.0f : -1.0f, 0, 0};
+        Vec3 push = dir * (overlap * 0.5f * kShare);
+        a.push += push;
+        b.push -= push;
+    }
+    for (Crowded& c : crowd_) {
+        if (c.push == Vec3{}) continue;
+        Vec3 to = c.position + c.push;
+        if (nav_blocked(to)) continue;
+        c.agent->transform().set_position(to);
+        // Jostled within two radii of its destination: the crowd is there, and so is it.
+        if (c.agent->has_path() && c.agent->remaining_distance() <= 2 * c.agent->radius_) c.agent->corners_.clear();
+    }
 }
 
 void PhysicsWorld::refresh_statics() {
@@ -242,10 +283,10 @@ PhysicsWorld::SlideResult PhysicsWorld::slide(WorldShape* shapes, size_t count, 
     float thin = INFINITY;
     Bounds swept = shapes[0].bounds();
     for (size_t i = 0; i < count; ++i) {
-        thin = std::fmin(thin, shapes[i].thinnest());
+        thin = std::min(thin, shapes[i].thinnest());
         swept = swept.merged(shapes[i].bounds());
     }
-    float piece = std::fmax(0.02f, 0.5f * thin);
+    float piece = std::max(0.02f, 0.5f * thin);
     float pieces = motion.length() / piece;
     int steps = pieces > 1 ? (pieces < kMaxSubSteps ? static_cast<int>(std::ceil(pieces)) : kMaxSubSteps) : 1;
     float dt = duration / static_cast<float>(steps);

@@ -4,7 +4,8 @@
 // A step, in this order:
 //   1. the static world (ground planes, walls) is re-read; moved or changed statics rebuild
 //      its grid and the navigation grid;
-//   2. every navigation agent walks (in the order the agents were enabled);
+//   2. every navigation agent walks (in the order the agents were enabled), then agents that
+//      overlap one another are pushed apart a little;
 //   3. every dynamic body moves (see body.h), pushed out of the static world's solid colliders;
 //   4. every moving collider is placed; a uniform grid pairs the near ones, the static grid
 //      pairs them with walls, and each pair is tested;
@@ -65,7 +66,8 @@ public:
     // Whether colliders on these two layers (0..31) touch at all: contacts, response, nothing else.
     void set_layer_collision(int a, int b, bool collide);
     bool layers_collide(int a, int b) const;
-    // The edge of the cells that pair moving colliders (about twice a typical collider).
+    // The smallest cell edge of the grid that pairs moving colliders (cells grow to the widest
+    // collider, up to 8 units; wider ones are tested against every other).
     void set_broad_phase_cell(float cell) { broad_.set_cell(cell); }
     const NavSettings& nav_settings() const { return nav_settings_; }
     void set_nav_settings(const NavSettings& s);
@@ -138,8 +140,15 @@ private:
         uint32_t slot_a, gen_a, slot_b, gen_b;
     };
 
+    struct Crowded {
+        NavAgent* agent;
+        Vec3 position;
+        Vec3 push;
+    };
+
     Collider* live(uint32_t slot, uint32_t generation) const;
     void refresh_statics();
+    void separate_agents();
     void move_bodies(float h);
     void place_moving();
     void find_pairs();
@@ -183,6 +192,8 @@ private:
     std::vector<Event> events_;
     std::vector<WorldShape> scratch_shapes_;
     std::vector<const WorldShape*> near_shapes_;
+    std::vector<Crowded> crowd_;
+    BroadPhase agent_broad_;
 };
 
 // The physics of the current engine, for game code.

@@ -148,13 +148,17 @@ WorldShape place_turned(const Shape& shape, Vec3 position, float rx, float rz, V
 }  // namespace
 
 WorldShape WorldShape::place(const Shape& shape, const Transform& t) {
-    // Only the yaw counts: the forward axis flattened onto the ground plane.
-    Vec3 f = t.rotation().rotate({0, 0, 1});
-    float len = std::sqrt(f.x * f.x + f.z * f.z);
+    // Only the yaw counts, and only for a box or a shape set off its object's centre: the
+    // forward axis flattened onto the ground plane.
     float rx = 1, rz = 0;
-    if (len > 1e-6f) {
-        rx = f.z / len;
-        rz = -f.x / len;
+    if (shape.kind == ShapeKind::Box || shape.center.x != 0 || shape.center.z != 0) {
+        Quat q = t.rotation();
+        float fx = 2 * (q.x * q.z + q.w * q.y), fz = 1 - 2 * (q.x * q.x + q.y * q.y);
+        float len = std::sqrt(fx * fx + fz * fz);
+        if (len > 1e-6f) {
+            rx = fz / len;
+            rz = -fx / len;
+        }
     }
     return place_turned(shape, t.position(), rx, rz, t.lossy_scale());
 }

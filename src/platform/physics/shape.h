@@ -41,8 +41,10 @@ struct Bounds {
     }
     Bounds grown(float by) const { return {min - Vec3{by, by, by}, max + Vec3{by, by, by}}; }
     Bounds merged(const Bounds& o) const {
-        return {{std::fmin(min.x, o.min.x), std::fmin(min.y, o.min.y), std::fmin(min.z, o.min.z)},
-                {std::fmax(max.x, o.max.x), std::fmax(max.y, o.max.y), std::fmax(max.z, o.max.z)}};
+        auto lo = [](float a, float b) { return b < a ? b : a; };
+        auto hi = [](float a, float b) { return b > a ? b : a; };
+        return {{lo(min.x, o.min.x), lo(min.y, o.min.y), lo(min.z, o.min.z)},
+                {hi(max.x, o.max.x), hi(max.y, o.max.y), hi(max.z, o.max.z)}};
     }
 };
 
