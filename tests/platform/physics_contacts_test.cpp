@@ -91,7 +91,8 @@ TEST(PhysicsContacts, AnObjectDestroyedByItsContactIsTouchedByNothingMoreInThatS
     m2.get_component<eh::Collider>()->set_contact_tags({"Shot"});
     auto* hurt1 = m1.add_component<Monster>();
     auto* hurt2 = m2.add_component<Monster>();
-    // The shot appears overlapping both monsters; its log comes after the shot component.
+    // The shot appears overlapping both monsters; its log comes after the shot component, and
+    // hears the contact that destroyed it, as a message would reach it.
     eh::GameObject& shot = e.create("Shot");
     shot.set_tag("Shot");
     shot.transform().set_position({0, 1, 2.3f});
@@ -105,10 +106,10 @@ TEST(PhysicsContacts, AnObjectDestroyedByItsContactIsTouchedByNothingMoreInThatS
     EXPECT_FALSE(s->pinged);
     EXPECT_EQ(hurt1->damage, 10);
     EXPECT_EQ(hurt2->damage, 0) << "the second monster is never struck";
-    EXPECT_EQ(log, (Log{"M1 enter Shot"})) << "the shot's own log and the second monster hear nothing";
+    EXPECT_EQ(log, (Log{"M1 enter Shot", "Shot enter M1"})) << "nothing of the second monster";
     EXPECT_FALSE(alive) << "gone at the end of the frame";
     e.step(kStep);
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.size(), 2u);
 }
 
 TEST(PhysicsContacts, EndsComeBeforeBeginsEachInCreationOrder) {

@@ -137,9 +137,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 bool GameObject::deliver(MsgId id, ValueType type, const void* value) {
     bool any = false;
-    // Index loop: a handler may add components to this object. A handler that destroys the
-    // object ends the delivery: a destroyed object hears nothing more, at once.
-    for (size_t i = 0; i < components_.size() && !destroyed_; ++i) {
+    // Index loop: a handler may add components to this object.
+    for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroying_) continue;
         const MessageTable* table = c->messages();

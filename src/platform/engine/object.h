@@ -115,14 +115,13 @@ public:
     template <class T>
     T* get_component_in_parent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    // Calls `f` on each component in order, skipping those being destroyed, and stops as soon
-    // as the object is destroyed or `f` returns false.
+    // Calls `f` on each component in order (also those added meanwhile), skipping those
+    // being destroyed.
     template <class F>
     void for_each_component(F&& f) {
-        for (size_t i = 0; i < components_.size() && !destroyed_; ++i) {
+        for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
-            if (c->destroying_) continue;
-            if (!f(*c)) return;
+            if (!c->destroying_) f(*c);
         }
     }
 

@@ -433,6 +433,8 @@ void PhysicsWorld::tell(const Event& e, bool to_a) {
     Collider* me = live(my_slot, my_gen);
     Collider* other = live(other_slot, other_gen);
     if (!me || !other || !me->hears(*other)) return;
+    // Like a message, the contact reaches every component of the object, even after one of
+    // them destroyed it; the contacts after it are not told.
     me->game_object().for_each_component([&](Component& c) {
         if (e.trigger) {
             if (e.begin)
@@ -445,7 +447,6 @@ void PhysicsWorld::tell(const Event& e, bool to_a) {
             else
                 c.on_collision_exit(*other);
         }
-        return live(my_slot, my_gen) && live(other_slot, other_gen);
     });
 }
 

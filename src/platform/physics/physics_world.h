@@ -10,10 +10,11 @@
 //   4. every moving collider is placed; a uniform grid pairs the near ones, the static grid
 //      pairs them with walls, and each pair is tested;
 //   5. contacts that end are told, then contacts that begin, each sorted by the creation order
-//      of the two colliders (older first); each is told to the older collider's object, then
-//      to the newer's. Nothing is told to or about a collider that is no longer enabled, or
-//      whose object is destroyed, by the time its turn comes, so a handler that destroys its
-//      object (or switches its collider off) ends every contact of it left in that step.
+//      of the two colliders (older first); each is told to every component of the older
+//      collider's object, then of the newer's. Nothing is told to or about a collider that is
+//      no longer enabled, or whose object is destroyed, by the time its turn comes, so a
+//      handler that destroys its object (or switches its collider off) ends every contact of
+//      it left in that step.
 // A collider that is switched off and on again starts afresh: everything still inside it
 // begins again at the next step, with no end told for the old contact. A contact ends (and
 // its end is told) only when two colliders that stayed enabled stop touching.
