@@ -54,10 +54,12 @@ TEST(PhysicsContacts, AColliderReopenedInOneFrameBeginsAgainWithEverythingInside
     EXPECT_EQ(log, (Log{"Volume enter DropA", "DropA enter Volume", "Volume enter DropB", "DropB enter Volume"}));
 }
 
-// A shot that stops at the first monster it touches: it strikes and destroys itself.
+// A shot that stops at the first monster it touches: it strikes and destroys itself. What it
+// did is kept by the test, since the shot is gone when the frame ends.
 struct Shot : eh::Component {
-    int strikes = 0;
-    bool pinged = false;
+    int& strikes;
+    bool& pinged;
+    Shot(int& s, bool& p) : strikes(s), pinged(p) {}
     void on_trigger_enter(eh::Collider& other) override {
         if (!other.game_object().compare_tag("Enemy")) return;
         ++strikes;
@@ -97,13 +99,15 @@ TEST(PhysicsContacts, AnObjectDestroyedByItsContactIsTouchedByNothingMoreInThatS
     shot.set_tag("Shot");
     shot.transform().set_position({0, 1, 2.3f});
     shot.add_component<eh::Collider>(Shape::sphere(0.4f), true);
-    auto* s = shot.add_component<Shot>();
+    int strikes = 0;
+    bool pinged = false;
+    shot.add_component<Shot>(strikes, pinged);
     shot.add_component<ContactLog>(&log);
     eh::Ref<eh::GameObject> alive(&shot);
 
     e.step(kStep);
-    EXPECT_EQ(s->strikes, 1);
-    EXPECT_FALSE(s->pinged);
+    EXPECT_EQ(strikes, 1);
+    EXPECT_FALSE(pinged);
     EXPECT_EQ(hurt1->damage, 10);
     EXPECT_EQ(hurt2->damage, 0) << "the second monster is never struck";
     EXPECT_EQ(log, (Log{"M1 enter Shot", "Shot enter M1"})) << "nothing of the second monster";

@@ -185,8 +185,8 @@ private:
     int dispatch_depth_ = 0;
     RoutineHandle last_started_;
     std::vector<std::function<void()>> frame_hooks_;
-    // Declared last: destroyed after the objects, so a service never outlives what it serves
-    // the other way round.
+    // The destructor drops every object first (without callbacks), so a service going away
+    // never meets a component that still counts on it.
     std::vector<std::unique_ptr<EngineService>> services_;
 };
 
