@@ -1,3 +1,4 @@
+// Finding what may touch: the grid of moving colliders, the static grid, the pair table.
 #include "platform/physics/broad_phase.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The navigation grid: blocking cells, sight lines and A* paths.
 #include "platform/physics/nav_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The world's registries and its step: the static world, agents, bodies and their sliding.
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ constexpr int kMaxSubSteps = 32;
 constexpr int kPushOuts = 4;          // push-outs per sub-step (corners take two)
 constexpr float kRestProbe = 0.02f;   // how near a surface below counts as standing on it
 
-int layer_index(int layer) { return layer >= 0 && layer < 32 ? layer : 0; }
-
 uint8_t side_of(Vec3 n) {
     if (n.y > 0.7f) return CollisionBelow;
     if (n.y < -0.7f) return CollisionAbove;
@@ -27,25 +26,6 @@ uint8_t side_of(Vec3 n) {
 bool same_shape(const WorldShape& a, const WorldShape& b) {
     return a.kind == b.kind && a.x == b.x && a.z == b.z && a.rx == b.rx && a.rz == b.rz && a.hx == b.hx &&
            a.hz == b.hz && a.lo == b.lo && a.hi == b.hi && a.r == b.r;
-}
-
-// Whether a ray can reach the box within max (a cheap test before the exact one).
-bool ray_box(const Bounds& b, Vec3 o, Vec3 d, float max) {
-    float t0 = 0, t1 = max;
-    const float org[3] = {o.x, o.y, o.z}, dir[3] = {d.x, d.y, d.z};
-    const float lo[3] = {b.min.x, b.min.y, b.min.z}, hi[3] = {b.max.x, b.max.y, b.max.z};
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(dir[i]) < 1e-12f) {
-            if (org[i] < lo[i] || org[i] > hi[i]) return false;
-            continue;
-        }
-        float a = (lo[i] - org[i]) / dir[i], c = (hi[i] - org[i]) / dir[i];
-        if (a > c) std::swap(a, c);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, c);
-        if (t0 > t1) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -59,8 +39,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::set_layer_collision(int a, int b, bool collide) {
-    a = layer_index(a);
-    b = layer_index(b);
+    a = layer_of(a);
+    b = layer_of(b);
     if (collide) {
         layer_masks_[a] |= 1u << b;
         layer_masks_[b] |= 1u << a;
@@ -71,7 +51,7 @@ void PhysicsWorld::set_layer_collision(int a, int b, bool collide) {
 }
 
 bool PhysicsWorld::layers_collide(int a, int b) const {
-    return (layer_masks_[layer_index(a)] >> layer_index(b)) & 1u;
+    return (layer_masks_[layer_of(a)] >> layer_of(b)) & 1u;
 }
 
 void PhysicsWorld::set_nav_settings(const NavSettings& s) {
@@ -347,205 +327,6 @@ bool PhysicsWorld::resting_below(const WorldShape& shape, int layer, const GameO
     for (uint32_t k : statics_near(probe.bounds()))
         if (rests(statics_[k])) return true;
     return false;
-}
-
-void PhysicsWorld::place_moving() {
-    moving_.clear();
-    for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
-        Collider* c = slots_[slot];
-        if (!c || c->static_ || !live(slot, c->generation_)) continue;
-        Posed p{c->world_shape(), {}, slot, c->generation_, c->game_object().layer, &c->game_object(), c->trigger_};
-        p.box = p.shape.bounds().grown(skin_);
-        moving_.push_back(p);
-    }
-}
-
-void PhysicsWorld::add_pair(const Posed& a, const Posed& b) {
-    if (a.object == b.object || !layers_collide(a.layer, b.layer)) return;
-    Vec3 n;
-    if (penetration(a.shape, b.shape, n) < -skin_) return;
-    uint64_t lo = std::min(a.generation, b.generation), hi = std::max(a.generation, b.generation);
-    found_.push_back({(lo << 32) | hi, a.slot, a.generation, b.slot, b.generation, a.trigger || b.trigger});
-}
-
-void PhysicsWorld::find_pairs() {
-    found_.clear();
-    boxes_.clear();
-    for (const Posed& m : moving_) boxes_.push_back(m.box);
-    candidates_.clear();
-    broad_.find(boxes_, candidates_);
-    for (const auto& [i, j] : candidates_) add_pair(moving_[i], moving_[j]);
-    for (const Posed& m : moving_) {
-        for (const Posed& p : planes_)
-            if (m.box.min.y <= p.shape.lo + skin_) add_pair(m, p);
-        if (statics_.empty()) continue;
-        for (uint32_t k : statics_near(m.box)) add_pair(m, statics_[k]);
-    }
-}
-
-void PhysicsWorld::tell_contacts() {
-    events_.clear();
-    seen_.assign(contacts_.size(), 0);
-    auto event = [&](const Pair& p, bool begin) {
-        Collider* a = slots_[p.slot_a];
-        Collider* b = slots_[p.slot_b];
-        Event e{begin, p.trigger, a->sequence(), b->sequence(), p.slot_a, p.gen_a, p.slot_b, p.gen_b};
-        if (e.seq_b < e.seq_a) {
-            std::swap(e.seq_a, e.seq_b);
-            std::swap(e.slot_a, e.slot_b);
-            std::swap(e.gen_a, e.gen_b);
-        }
-        events_.push_back(e);
-    };
-    for (const Pair& p : found_) {
-        int64_t at = contacts_index_.find(p.key);
-        if (at >= 0)
-            seen_[static_cast<size_t>(at)] = 1;
-        else
-            event(p, true);
-    }
-    // A contact not found again ends, and is told, only while both colliders stay as they were.
-    for (size_t i = 0; i < contacts_.size(); ++i) {
-        const Pair& p = contacts_[i];
-        if (!seen_[i] && live(p.slot_a, p.gen_a) && live(p.slot_b, p.gen_b)) event(p, false);
-    }
-    contacts_.swap(found_);
-    contacts_index_.reset(contacts_.size());
-    for (uint32_t i = 0; i < contacts_.size(); ++i) contacts_index_.insert(contacts_[i].key, i);
-    if (events_.empty()) return;
-    std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
-        if (x.begin != y.begin) return !x.begin;  // ends first
-        if (x.seq_a != y.seq_a) return x.seq_a < y.seq_a;
-        return x.seq_b < y.seq_b;
-    });
-    // Handlers may destroy: keep every object in place until the frame's end.
-    engine_.enter_dispatch();
-    for (size_t i = 0; i < events_.size(); ++i) {
-        tell(events_[i], true);
-        tell(events_[i], false);
-    }
-    engine_.leave_dispatch();
-}
-
-void PhysicsWorld::tell(const Event& e, bool to_a) {
-    uint32_t my_slot = to_a ? e.slot_a : e.slot_b, my_gen = to_a ? e.gen_a : e.gen_b;
-    uint32_t other_slot = to_a ? e.slot_b : e.slot_a, other_gen = to_a ? e.gen_b : e.gen_a;
-    Collider* me = live(my_slot, my_gen);
-    Collider* other = live(other_slot, other_gen);
-    if (!me || !other || !me->hears(*other)) return;
-    // Like a message, the contact reaches every component of the object, even after one of
-    // them destroyed it; the contacts after it are not told.
-    me->game_object().for_each_component([&](Component& c) {
-        if (e.trigger) {
-            if (e.begin)
-                c.on_trigger_enter(*other);
-            else
-                c.on_trigger_exit(*other);
-        } else {
-            if (e.begin)
-                c.on_collision_enter(*other);
-            else
-                c.on_collision_exit(*other);
-        }
-    });
-}
-
-// ---------------------------------------------------------------- queries
-
-bool PhysicsWorld::sees(const Collider& c, const QueryFilter& f) const {
-    const GameObject& o = c.game_object();
-    if (!((f.layer_mask >> layer_index(o.layer)) & 1u)) return false;
-    if (c.trigger_ && !f.hit_triggers) return false;
-    if (&o == f.ignore) return false;
-    if (!f.tag.empty() && o.tag() != f.tag) return false;
-    return true;
-}
-
-std::vector<RayHit> PhysicsWorld::ray_cast_all(Vec3 origin, Vec3 direction, float max_distance,
-                                               const QueryFilter& filter) {
-    std::vector<RayHit> hits;
-    Vec3 d = direction.normalized();
-    if (d == Vec3{} || !(max_distance >= 0)) return hits;
-    for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
-        Collider* c = slots_[slot];
-        if (!c || !live(slot, c->generation_) || !sees(*c, filter)) continue;
-        WorldShape s = c->world_shape();
-        if (!s.is_plane() && !ray_box(s.bounds(), origin, d, max_distance)) continue;
-        float t;
-        Vec3 n;
-        if (ray_hit(s, origin, d, max_distance, t, n)) hits.push_back({c, origin + d * t, n, t});
-    }
-    std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->sequence() < b.collider->sequence();
-    });
-    return hits;
-}
-
-std::optional<RayHit> PhysicsWorld::ray_cast(Vec3 origin, Vec3 direction, float max_distance, const QueryFilter& filter) {
-    std::vector<RayHit> hits = ray_cast_all(origin, direction, max_distance, filter);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
-}
-
-std::vector<Collider*> PhysicsWorld::overlap(const WorldShape& shape, const QueryFilter& filter) {
-    std::vector<Collider*> out;
-    Bounds box = shape.bounds().grown(skin_);
-    for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
-        Collider* c = slots_[slot];
-        if (!c || !live(slot, c->generation_) || !sees(*c, filter)) continue;
-        WorldShape s = c->world_shape();
-        if (!s.is_plane() && !s.bounds().overlaps(box)) continue;
-        Vec3 n;
-        if (penetration(shape, s, n) >= -skin_) out.push_back(c);
-    }
-    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->sequence() < b->sequence(); });
-    return out;
-}
-
-std::vector<Collider*> PhysicsWorld::overlap_sphere(Vec3 center, float radius, const QueryFilter& filter) {
-    return overlap(WorldShape::place(Shape::sphere(radius), center), filter);
-}
-
-std::vector<Collider*> PhysicsWorld::overlap_capsule(Vec3 base, float radius, float height, const QueryFilter& filter) {
-    return overlap(WorldShape::place(Shape::capsule(radius, height, {0, height * 0.5f, 0}), base), filter);
-}
-
-std::vector<Collider*> PhysicsWorld::overlap_box(Vec3 center, Vec3 size, float yaw_deg, const QueryFilter& filter) {
-    return overlap(WorldShape::place(Shape::box(size), center, yaw_deg), filter);
-}
-
-// ---------------------------------------------------------------- navigation
-
-void PhysicsWorld::ensure_nav() {
-    if (statics_dirty_) refresh_statics();
-    if (!nav_dirty_) return;
-    std::vector<WorldShape> obstacles;
-    for (const Posed& s : statics_)
-        if (!s.trigger) obstacles.push_back(s.shape);
-    nav_.build(obstacles, nav_settings_);
-    nav_dirty_ = false;
-    ++nav_version_;
-}
-
-bool PhysicsWorld::find_path(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
-    ensure_nav();
-    return nav_.find_path(from, to, corners);
-}
-
-bool PhysicsWorld::nav_line_clear(Vec3 a, Vec3 b) {
-    ensure_nav();
-    return nav_.line_clear(a, b);
-}
-
-bool PhysicsWorld::nav_blocked(Vec3 p) {
-    ensure_nav();
-    return nav_.blocked_at(p.x, p.z);
-}
-
-unsigned PhysicsWorld::nav_version() {
-    ensure_nav();
-    return nav_version_;
 }
 
 }  // namespace eh

@@ -147,6 +147,8 @@ private:
         Vec3 push;
     };
 
+    // A layer number in 0..31 (anything else counts as layer 0).
+    static int layer_of(int layer) { return layer >= 0 && layer < 32 ? layer : 0; }
     Collider* live(uint32_t slot, uint32_t generation) const;
     void refresh_statics();
     void separate_agents();
