@@ -87,6 +87,7 @@ struct Ours {
             o.add_component<eh::Collider>(eh::Shape::sphere(0.5f));
             auto* body = o.add_component<eh::Body>();
             body->set_bounciness(1);
+            body->set_friction(0);
             body->set_velocity({b.vx, 0, b.vz});
         }
         for (const auto& t : s.triggers) {

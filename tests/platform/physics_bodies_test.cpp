@@ -58,6 +58,19 @@ TEST(PhysicsBodies, GravityDragAndKinematicBodies) {
     still.transform().set_position({21, 50, 0});
     e.step(kStep);
     EXPECT_FLOAT_EQ(still.velocity().x, 60);
+
+    // Sliding on the ground at 5 with friction 0.6 slows by 0.6·9.81 a second: it stops after
+    // 5 / 5.886 = 0.85 s (51 steps), 5² / (2·5.886) = 2.12 further on.
+    eh::make_ground(e);
+    eh::Body& slider = body_at(e, "Slider", {30, 0.5f, 0}, Shape::sphere(0.5f));
+    slider.set_velocity({5, 0, 0});
+    int moving = 0;
+    for (int i = 0; i < 120; ++i) {
+        e.step(kStep);
+        if (slider.velocity().x > 0) ++moving;
+    }
+    EXPECT_NEAR(moving, 51, 1);
+    EXPECT_NEAR(slider.transform().position().x, 32.12f, 0.1f);
 }
 
 TEST(PhysicsBodies, ALobPassesOverAMonsterAndLandsBeyondIt) {
@@ -116,6 +129,7 @@ TEST(PhysicsBodies, APushedMonsterIsStoppedByAWall) {
     // A bouncy body comes back off the wall instead.
     eh::Body& ball = body_at(e, "Ball", {0, 0.5f, 3}, Shape::sphere(0.5f));
     ball.set_bounciness(1);
+    ball.set_friction(0);
     ball.set_velocity({8, 0, 0});
     for (int frame = 0; frame < 70; ++frame) e.step(kStep);
     EXPECT_NEAR(ball.velocity().x, -8, 1e-3f);
@@ -142,6 +156,7 @@ std::string run_arena(uint64_t seed) {
         Vec3 p{eh::Random::Range(-12.0f, 12.0f), 0.5f, eh::Random::Range(-12.0f, 12.0f)};
         eh::Body& b = body_at(e, "Body" + std::to_string(i), p, i % 2 ? Shape::sphere(0.5f) : Shape::box({1, 1, 1}), &log);
         b.set_bounciness(1);
+        b.set_friction(0);
         b.set_velocity({eh::Random::Range(-6.0f, 6.0f), 0, eh::Random::Range(-6.0f, 6.0f)});
         bodies.push_back(&b);
     }

@@ -4,7 +4,8 @@
 //     v += F·h/m (force) + J/m (impulse) + Δv (velocity change) + a·h (acceleration)
 //     v += gravity · gravity_scale · h
 //     v /= 1 + drag · h
-//     p += v · h, in sub-steps, pushed out of the static world's solid colliders
+//     p += v · h, in sub-steps, pushed out of the static world's solid colliders; sliding on
+//     something below, the speed along it drops by friction · |gravity · gravity_scale| · h
 // Forces added between two steps are applied at the next one, once. A kinematic body is moved
 // only by whoever writes its transform (a navigation agent, game code); forces do nothing to it.
 // The body reads its object's position at every step, so direct writes take effect at once.
@@ -40,6 +41,10 @@ public:
     // The share of the speed into a wall or the ground kept when bouncing off it (0 stops).
     float bounciness() const { return bounciness_; }
     void set_bounciness(float b) { bounciness_ = b < 0 ? 0 : b; }
+    // How fast sliding on the ground (or a wall's top) stops: 0.6 brings a drop thrown at 5 a
+    // second to rest within about 2 units; 0 slides on forever.
+    float friction() const { return friction_; }
+    void set_friction(float f) { friction_ = f < 0 ? 0 : f; }
 
     bool is_kinematic() const { return kinematic_; }
     // Either way the velocity starts from zero.
@@ -72,6 +77,7 @@ private:
     float drag_ = 0;
     float gravity_scale_ = 1;
     float bounciness_ = 0;
+    float friction_ = 0.6f;
     bool kinematic_ = false;
     Vec3 force_{}, impulse_{}, velocity_change_{}, acceleration_{};
     bool touched_ground_ = false, touched_wall_ = false;

@@ -13,7 +13,7 @@ CollisionFlags CharacterController::move(Vec3 motion) {
         return flags_ = CollisionNone;
     }
     WorldShape shape = world_shape();
-    PhysicsWorld::SlideResult r = world()->slide(&shape, 1, start, motion, 1.0f, 0, game_object().layer, &game_object());
+    PhysicsWorld::SlideResult r = world()->slide(&shape, 1, start, motion, 1.0f, 0, 0, game_object().layer, &game_object());
     t.set_position(r.position);
     uint8_t flags = r.flags;
     if (!(flags & CollisionBelow) && motion.y <= 0 && world()->resting_below(shape, game_object().layer, &game_object()))

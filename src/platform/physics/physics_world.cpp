@@ -241,7 +241,8 @@ void PhysicsWorld::move_bodies(float h) {
         if (scratch_shapes_.empty()) {
             p += v * h;
         } else {
-            SlideResult r = slide(scratch_shapes_.data(), scratch_shapes_.size(), p, v, h, b.bounciness_,
+            float grip = b.friction_ * std::fabs(gravity_.y * b.gravity_scale_);
+            SlideResult r = slide(scratch_shapes_.data(), scratch_shapes_.size(), p, v, h, b.bounciness_, grip,
                                   b.game_object().layer, &b.game_object());
             p = r.position;
             v = r.velocity;
@@ -257,7 +258,7 @@ void PhysicsWorld::move_bodies(float h) {
 }
 
 PhysicsWorld::SlideResult PhysicsWorld::slide(WorldShape* shapes, size_t count, Vec3 pos, Vec3 vel, float duration,
-                                              float bounce, int layer, const GameObject* self) {
+                                              float bounce, float grip, int layer, const GameObject* self) {
     if (statics_dirty_) refresh_statics();
     Vec3 motion = vel * duration;
     float thin = INFINITY;
@@ -288,6 +289,7 @@ PhysicsWorld::SlideResult PhysicsWorld::slide(WorldShape* shapes, size_t count, 
         Vec3 d = vel * dt;
         pos += d;
         for (size_t i = 0; i < count; ++i) shapes[i].translate(d);
+        Vec3 floor{};
         for (int it = 0; it < kPushOuts; ++it) {
             float deepest = 0;
             Vec3 normal{};
@@ -304,9 +306,17 @@ PhysicsWorld::SlideResult PhysicsWorld::slide(WorldShape* shapes, size_t count, 
             Vec3 push = normal * deepest;
             pos += push;
             for (size_t i = 0; i < count; ++i) shapes[i].translate(push);
-            flags |= side_of(normal);
+            uint8_t side = side_of(normal);
+            flags |= side;
+            if (side == CollisionBelow) floor = normal;
             float vn = Vec3::dot(vel, normal);
             if (vn < 0) vel -= normal * (vn * (bounce > 0 && -vn > kBounceSpeed ? 1 + bounce : 1.0f));
+        }
+        // Friction: sliding along what it stands on slows by `grip` units a second, each second.
+        if (grip > 0 && floor != Vec3{}) {
+            Vec3 along = vel - floor * Vec3::dot(vel, floor);
+            float speed = along.length(), slow = grip * dt;
+            vel -= speed <= slow ? along : along * (slow / speed);
         }
     }
     if (near.empty()) pos += motion;

@@ -106,9 +106,10 @@ public:
     };
     // Moves shapes (placed at `start`, carried together) at `velocity` for `duration`, pushed out of
     // the static world's solid colliders on layers that touch `layer`; the velocity loses what goes
-    // into a surface (or bounces back by `bounce` when it hits faster than a crawl).
+    // into a surface (or bounces back by `bounce` when it hits faster than a crawl) and, sliding on
+    // a surface below, `grip` units a second each second.
     SlideResult slide(WorldShape* shapes, size_t count, Vec3 start, Vec3 velocity, float duration, float bounce,
-                      int layer, const GameObject* self);
+                      float grip, int layer, const GameObject* self);
     // Whether the shape rests on a solid surface within a hair below it.
     bool resting_below(const WorldShape& shape, int layer, const GameObject* self);
     void attach(Collider& c);
