@@ -5,9 +5,10 @@
 // under families/ (included into the class body below), so the whole class is declared in
 // the data layer; each family is defined by the subsystem that owns its rules: the data
 // layer's families in src/data/rules/ (a .cpp of the family's name), the character build's
-// in src/character/, the economy's in src/economy/. Nothing in src/data calls an operation
-// defined above it: where a data-layer rule needs one, it goes through a hook that the owning
-// subsystem installs (Upper_Rules below). The layer link checks of the build hold to that.
+// in src/character/, the economy's in src/economy/, the battle's in src/battle/. Nothing in
+// a layer calls an operation defined above it: where a data-layer rule needs one, it goes
+// through a hook that the owning subsystem installs (Upper_Rules below). The layer link
+// checks of the build hold to that.
 //
 // Each family lists the operations of the game's design first. What this project added
 // beside them (helpers, its own checks and tools) follows under the line
@@ -111,4 +112,8 @@ public:
     // ---- the economy's families (defined in src/economy/)
 #include "data/rules/families/daily_shop.inc"
 #include "data/rules/families/potion_rules.inc"
+#include "data/rules/families/dungeon_tickets.inc"
+
+    // ---- the battle's families (defined in src/battle/)
+#include "data/rules/families/stage_rules.inc"
 };

@@ -1,0 +1,48 @@
+// The effect templates of the fighting scenes, read from shipped data
+// (assets/battle/effects.json, "templates") and registered with the engine by name, so the
+// effect spawner and the number pools instantiate them like any other template.
+//
+// A template is a tree of nodes. A node has an optional "name", "position", "rotation"
+// (Euler degrees) and "scale", "children", and any of these parts:
+//   "visual":  a world picture {"sprite", "color", "size": [w, h], "shape", "shadow", "state"}
+//   "burst":   a particle burst {"count", "color", "seconds", "speed", "size", "keep"}
+//   "text":    a floating text {"text", "color", "seconds", "rise", "size", "keep"}
+//   "digits":  the sprite-digit number {"count", "spacing", "anchor", "size", "color",
+//              "prefix", "last"}: `count` digit pictures, renderer i at x = spacing x
+//              (anchor - i), digit d drawn with the picture prefix + d, the renderers past
+//              the sixth with "last"
+//   "rise":    the float of a number or word {"height", "seconds", "fade"}: the node's
+//              pictures hang under a "Body" child that rises and fades each time it shows
+//   "remove_after": seconds after which the object removes itself
+//   "variants": the slash variants, nodes shown one at a time ("SetOB")
+// A burst or text with "keep" stays (switched off) when done, for pooled copies.
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace eh {
+class Engine;
+}
+
+namespace effect_templates {
+
+// The shipped file of the fighting scenes' effects.
+inline constexpr const char* kFile = "battle/effects.json";
+
+// Registers every template of `templates` (an object of name: node) with the engine. A
+// node that does not read is an error naming the template and the key; no template of a
+// file with an error is registered.
+bool Register(eh::Engine& engine, const nlohmann::json& templates, std::string& error);
+// Reads the shipped file and registers its templates; an error is logged.
+bool Register_Shipped(eh::Engine& engine);
+
+// The rotation the root of a registered template carries (identity for any other name).
+eh::Quat Rotation(std::string_view name);
+// The names registered so far, in name order.
+std::vector<std::string> Names();
+
+}  // namespace effect_templates

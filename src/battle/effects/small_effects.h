@@ -1,0 +1,52 @@
+// Small components that effect templates carry: the timed removal, the slash variants and
+// the rise of a floating number.
+#pragma once
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+namespace eh {
+class GameObject;
+class Visual;
+}
+
+// Removes its object `DesTime` seconds after the object starts.
+class Des_Second : public eh::Component {
+public:
+    float DesTime = 1.5f;
+    void start() override;
+
+private:
+    eh::Routine Remove_Later();
+};
+
+// The slash effect's variants: shows one of `OB_SLASHS` and hides the others. The receiver
+// of "SetOB".
+class Ef_Slash_All : public eh::Component {
+public:
+    std::vector<eh::Ref<eh::GameObject>> OB_SLASHS;
+    void SetOB(int index);
+    const eh::MessageTable* messages() const override;
+};
+
+// ++++ added by this project beside the named components
+// The float of a number or word: each time its object is switched on, the `Body` child
+// rises by `Height` over `Seconds` and its pictures fade out over the last `Fade` part.
+class Rise_And_Fade : public eh::Component {
+public:
+    eh::Ref<eh::GameObject> Body;
+    float Height = 1.0f;
+    float Seconds = 0.5f;
+    float Fade = 0.4f;  // the fading share of the time, 0..1
+
+    void on_enable() override;
+    void update() override;
+
+private:
+    void Apply(float t);
+    double born_ = 0;
+    std::vector<eh::Ref<eh::Visual>> pictures_;
+    std::vector<float> alphas_;
+};
