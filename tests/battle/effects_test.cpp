@@ -23,7 +23,7 @@
 #include "platform/render/visual.h"
 #include "platform/runner/headless.h"
 #include "platform/store/prefs.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 #include "support/fake_lobby_services.h"
 
 namespace {

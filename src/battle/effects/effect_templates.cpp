@@ -10,7 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/render/visual.h"
-#include "platform/ui/theme.h"
+#include "platform/theme/theme.h"
 
 namespace effect_templates {
 
