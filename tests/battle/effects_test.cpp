@@ -25,6 +25,7 @@
 #include "platform/store/prefs.h"
 #include "platform/theme/theme.h"
 #include "support/fake_lobby_services.h"
+#include "told_drop.h"
 
 namespace {
 
@@ -216,28 +217,7 @@ TEST_F(Fight, FloatingSpritesJitterAndShowTheirNumber) {
     EXPECT_EQ(count("num_dot_fire"), 0);
 }
 
-// A drop that writes down what it is told, in order.
-class Told : public eh::Component {
-public:
-    std::vector<std::string> heard;
-    void Get_Eq(battle_msg::EqKey k) { heard.push_back("Get_Eq " + std::to_string(k[0]) + "/" + std::to_string(k[1])); }
-    void Get_Time(float s) { heard.push_back("Get_Time " + std::to_string(s)); }
-    void Material(int i) { heard.push_back("Set_Material_Index " + std::to_string(i)); }
-    void Soul(int i) { heard.push_back("Set_Soul_Index " + std::to_string(i)); }
-    void Potion(int i) { heard.push_back("Set_Potion_Index " + std::to_string(i)); }
-    const eh::MessageTable* messages() const override {
-        static const eh::MessageTable table = [] {
-            auto b = eh::MessageTable::of<Told>();
-            battle::On(b, battle_msg::Get_Eq, &Told::Get_Eq);
-            battle::On(b, battle_msg::Get_Time, &Told::Get_Time);
-            battle::On(b, battle_msg::Set_Material_Index, &Told::Material);
-            battle::On(b, battle_msg::Set_Soul_Index, &Told::Soul);
-            battle::On(b, battle_msg::Set_Potion_Index, &Told::Potion);
-            return eh::MessageTable(b);
-        }();
-        return &table;
-    }
-};
+using battle_test::Told;
 
 TEST_F(Fight, DropsSayWhatTheyAreThenWhenTheyCollectThemselves) {
     engine_->register_template("told", [](eh::GameObject& o) { o.add_component<Told>(); });

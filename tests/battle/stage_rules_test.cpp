@@ -11,6 +11,7 @@
 #include "data/rules_fixture.h"
 #include "data/state_main.h"
 #include "platform/engine/object.h"
+#include "told_drop.h"
 
 namespace rules_test {
 namespace {
@@ -225,22 +226,7 @@ TEST_F(Rules, DropChanceClassesAndTheirWords) {
     EXPECT_EQ(db_.Get_String_Drop_Rate_by_Int(-1), "");
 }
 
-// A drop that writes down what it is told.
-class Told : public eh::Component {
-public:
-    std::vector<std::string> heard;
-    void Get_Eq(battle_msg::EqKey k) { heard.push_back("Get_Eq " + std::to_string(k[0]) + "/" + std::to_string(k[1])); }
-    void Get_Time(float s) { heard.push_back("Get_Time " + std::to_string(s)); }
-    const eh::MessageTable* messages() const override {
-        static const eh::MessageTable table = [] {
-            auto b = eh::MessageTable::of<Told>();
-            battle::On(b, battle_msg::Get_Eq, &Told::Get_Eq);
-            battle::On(b, battle_msg::Get_Time, &Told::Get_Time);
-            return eh::MessageTable(b);
-        }();
-        return &table;
-    }
-};
+using battle_test::Told;
 
 TEST_F(Rules, HuntingGroundEquipmentDropsThroughTheSpawner) {
     eh::Engine& engine = *engine_;
