@@ -358,6 +358,9 @@ TEST_F(Fight, TheDigitWidgetShowsOneRendererPerDigit) {
         battle::Send(*n, battle_msg::SetDamageText, int32_t{c.number});
         EXPECT_EQ(Shown_Digits(number), c.shown) << c.number;
     }
+    // A value of another type reaches no handler: the number stays as it was.
+    EXPECT_FALSE(n->send("SetDamageText", 55.0f));
+    EXPECT_EQ(Shown_Digits(number), "9999999");
 }
 
 // ---------------------------------------------------------------- the shipped data
