@@ -3,7 +3,6 @@
 // their pools after 0.5 or 0.75 s, the slash pool re-skinned in place, and the digit widget.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,11 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
-#include "platform/random/random.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/visual.h"
-#include "platform/runner/headless.h"
 #include "platform/store/prefs.h"
-#include "platform/theme/theme.h"
 #include "support/fake_lobby_services.h"
+#include "support/world.h"
 #include "told_drop.h"
 
 namespace {
@@ -44,42 +41,28 @@ std::string Shown_Digits(const Img_Text& number) {
 class Fight : public ::testing::Test {
 protected:
     void SetUp() override {
-        eh::Assets::set_root(EH_SOURCE_ASSET_DIR);
-        eh::Theme::reload();
-        store_ = eh::make_memory_store();
-        eh::Prefs::install(store_.get());
-        engine_ = std::make_unique<eh::Engine>();
-        runner_ = std::make_unique<eh::HeadlessRunner>(*engine_);
-        flags_ = engine_->create("State_Main").add_component<State_Main>();
-        Assemble_Fight_Effects(*engine_);
+        flags_ = world_.engine->create("State_Main").add_component<State_Main>();
+        Assemble_Fight_Effects(*world_.engine);
         items_ = ItemManager::instance.get();
         pools_ = ObjectPoolingManager_DMGText::instance.get();
         ASSERT_NE(items_, nullptr);
         ASSERT_NE(pools_, nullptr);
-    }
-    void TearDown() override {
-        runner_.reset();
-        engine_.reset();
-        eh::Random::install(nullptr);
-        eh::Prefs::install(nullptr);
     }
 
     void scene(Scene kind) { flags_->State_Scene = kind; }
     // Live objects made from a template.
     int count(std::string_view name) const {
         int n = 0;
-        for (const auto& o : engine_->objects()) n += !o->destroyed() && o->name() == name ? 1 : 0;
+        for (const auto& o : world_.engine->objects()) n += !o->destroyed() && o->name() == name ? 1 : 0;
         return n;
     }
-    void frames(int n) { runner_->run_frames(n); }
+    void frames(int n) { world_.frames(n); }
 
-    std::unique_ptr<eh::PrefStore> store_;
-    std::unique_ptr<eh::Engine> engine_;
-    std::unique_ptr<eh::HeadlessRunner> runner_;
+    test_support::World world_;
+    test_support::FakeLobbyServices lobby_;
     State_Main* flags_ = nullptr;
     ItemManager* items_ = nullptr;
     ObjectPoolingManager_DMGText* pools_ = nullptr;
-    test_support::FakeLobbyServices lobby_;
 };
 
 TEST_F(Fight, TheEffectGateClosesOnlyInTheLobbyWithAPanelOpenOrAsleep) {
@@ -102,7 +85,7 @@ TEST_F(Fight, TheEffectGateClosesOnlyInTheLobbyWithAPanelOpenOrAsleep) {
 }
 
 TEST_F(Fight, SwitchesAndTheGateDecideWhatSpawnsButDropsAlwaysDo) {
-    engine_->register_template("test_drop", [](eh::GameObject&) {});
+    world_.engine->register_template("test_drop", [](eh::GameObject&) {});
     items_->Item_Material_All = {"test_drop", {}};
     const eh::Vec3 at{1, 0, 1};
     struct Case {
@@ -164,7 +147,7 @@ TEST_F(Fight, SwitchesAndTheGateDecideWhatSpawnsButDropsAlwaysDo) {
 }
 
 TEST_F(Fight, EffectsLandWhereAskedAndRemoveThemselves) {
-    eh::GameObject& hero = engine_->create("Hero");
+    eh::GameObject& hero = world_.engine->create("Hero");
     hero.transform().set_position({3, 0, 0});
     eh::GameObject* heal = items_->Make_FX_Heal(2, {3, 0, 0}, {}, &hero);
     ASSERT_NE(heal, nullptr);
@@ -182,24 +165,9 @@ TEST_F(Fight, EffectsLandWhereAskedAndRemoveThemselves) {
     EXPECT_EQ(count("fx_dust"), 0);
 }
 
-// Hands out the floats a test queues.
-class QueuedFloats : public eh::RandomSource {
-public:
-    std::vector<float> floats;
-    float range_float(float lo, float) override {
-        if (floats.empty()) return lo;
-        float v = floats.front();
-        floats.erase(floats.begin());
-        return v;
-    }
-    int range_int(int lo, int) override { return lo; }
-    int range_inclusive(int lo, int) override { return lo; }
-    size_t index(size_t) override { return 0; }
-};
-
 TEST_F(Fight, FloatingSpritesJitterAndShowTheirNumber) {
-    QueuedFloats random;
-    eh::Random::install(&random);
+    world_.script_random();
+    test_support::ScriptedRandom& random = world_.random;
     random.floats = {-0.5f, 0.5f};
     eh::GameObject* number = items_->Make_Sprite_Popup_Sp_Damage(1, 1234, {2, 0, 2});
     ASSERT_NE(number, nullptr);
@@ -220,7 +188,7 @@ TEST_F(Fight, FloatingSpritesJitterAndShowTheirNumber) {
 using battle_test::Told;
 
 TEST_F(Fight, DropsSayWhatTheyAreThenWhenTheyCollectThemselves) {
-    engine_->register_template("told", [](eh::GameObject& o) { o.add_component<Told>(); });
+    world_.engine->register_template("told", [](eh::GameObject& o) { o.add_component<Told>(); });
     const FxTemplate told{"told", {}};
     items_->Item_Equipment.assign(19, told);
     items_->Item_Material_All = items_->Item_Soul = items_->Item_Potion = told;
@@ -256,11 +224,11 @@ TEST_F(Fight, TemplateLookups) {
 }
 
 TEST_F(Fight, AListWithoutTheAskedPlaceSpawnsNothingAndSaysSoOnce) {
-    const int errors = eh::log::count(eh::log::Level::Error);
+    test_support::LogCapture& log = world_.capture_log();
     EXPECT_EQ(items_->Make_FX_Make(40, {}, {}), nullptr);
     EXPECT_EQ(items_->Make_FX_Make(40, {}, {}), nullptr);
     EXPECT_EQ(items_->Drop_Soul(3, {}), nullptr);  // no soul drop ships yet
-    EXPECT_EQ(eh::log::count(eh::log::Level::Error), errors + 2);
+    EXPECT_EQ(log.count(eh::log::Level::Error), 2);
 }
 
 // ---------------------------------------------------------------- the pools
@@ -331,15 +299,11 @@ TEST_F(Fight, TheSlashPoolIsReskinnedInPlace) {
 }
 
 TEST_F(Fight, ASlashTemplateWithoutItsVariantsIsReportedOnce) {
-    engine_->register_template("bare_slash", [](eh::GameObject& o) { o.add_component<eh::Visual>(); });
-    std::vector<std::string> lines;
-    auto old = eh::log::set_sink([&](eh::log::Level level, std::string_view text) {
-        if (level == eh::log::Level::Error) lines.emplace_back(text);
-    });
+    world_.engine->register_template("bare_slash", [](eh::GameObject& o) { o.add_component<eh::Visual>(); });
+    test_support::LogCapture& log = world_.capture_log();
     pools_->Initialize_Slash(20, "bare_slash", 2);
-    eh::log::set_sink(old);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("SetOB"), std::string::npos) << lines[0];
+    ASSERT_EQ(log.count(eh::log::Level::Error), 1);
+    EXPECT_NE(log.lines.back().text.find("SetOB"), std::string::npos) << log.lines.back().text;
     // The pool still fills and serves.
     EXPECT_EQ(pools_->Free(Style::Slash), 20u);
     EXPECT_NE(pools_->MAKE_SLASH({}, {}), nullptr);
@@ -369,7 +333,7 @@ TEST_F(Fight, EveryShippedListNamesAShippedTemplateWithShippedPictures) {
     std::vector<std::string> missing;
     const std::vector<std::string> names = effect_templates::Names();
     for (const std::string& name : names) {
-        eh::GameObject* o = engine_->instantiate(name, {}, {});
+        eh::GameObject* o = world_.engine->instantiate(name, {}, {});
         ASSERT_NE(o, nullptr) << name;
         std::vector<eh::GameObject*> open{o};
         while (!open.empty()) {
@@ -385,7 +349,7 @@ TEST_F(Fight, EveryShippedListNamesAShippedTemplateWithShippedPictures) {
     const nlohmann::json lists = eh::Assets::read_json(effect_templates::kFile)["ItemManager"];
     for (auto it = lists.begin(); it != lists.end(); ++it)
         for (const auto& entry : it->is_array() ? *it : nlohmann::json::array({*it}))
-            EXPECT_TRUE(engine_->has_template(entry.get<std::string>())) << it.key() << ": " << entry;
+            EXPECT_TRUE(world_.engine->has_template(entry.get<std::string>())) << it.key() << ": " << entry;
     // The lists hold every place the callers ask for.
     EXPECT_GE(items_->FX_HIT_SP.size(), 10u);
     EXPECT_GE(items_->Sprite_Number_Sp.size(), 10u);
@@ -399,30 +363,31 @@ TEST_F(Fight, EveryShippedListNamesAShippedTemplateWithShippedPictures) {
     EXPECT_GE(items_->FX_HEAL.size(), 3u);
     EXPECT_GE(items_->FX_Potion_Eat.size(), 4u);
     // Slash variants 0..6 cover every weapon's slash index (1..6 in the shipped weapons).
-    eh::GameObject* slash = engine_->instantiate(items_->FX_SLASH_ALL.name, {}, {});
+    eh::GameObject* slash = world_.engine->instantiate(items_->FX_SLASH_ALL.name, {}, {});
     ASSERT_NE(slash, nullptr);
     EXPECT_EQ(slash->get_component<Ef_Slash_All>()->OB_SLASHS.size(), 7u);
 }
 
 TEST(EffectTemplates, ANodeThatDoesNotReadNamesItsTemplateAndKey) {
-    eh::Engine engine;
+    test_support::World world;
     struct Case {
         const char* json;
-        const char* error;
+        const char* key;
     } cases[] = {
-        {R"({"a": {"visual": {"color": "red"}}})", "templates/a/visual/color"},
-        {R"({"b": {"burst": {"count": 2.5}}})", "templates/b/burst/count"},
-        {R"({"c": {"sparkle": true}})", "templates/c/sparkle: unknown key"},
-        {R"({"d": {"children": [{"visual": {"size": [1]}}]}})", "templates/d/children/0/visual/size"},
-        {R"({"e": {"remove_after": -1}})", "templates/e/remove_after"},
-        {R"([1, 2])", "templates: not an object"},
+        {R"({"a": {"visual": {"color": "red"}}})", "a.visual.color"},
+        {R"({"b": {"burst": {"count": 2.5}}})", "b.burst.count"},
+        {R"({"c": {"sparkle": true}})", "c.sparkle"},
+        {R"({"d": {"children": [{"visual": {"size": [1]}}]}})", "d.children.0.visual.size"},
+        {R"({"e": {"remove_after": -1}})", "e.remove_after"},
+        {R"([1, 2])", ""},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(effect_templates::Register(engine, nlohmann::json::parse(c.json), error)) << c.json;
-        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        effect_templates::Error error;
+        EXPECT_FALSE(effect_templates::Register(*world.engine, nlohmann::json::parse(c.json), error)) << c.json;
+        EXPECT_EQ(error.key, c.key) << error.reason;
+        EXPECT_FALSE(error.reason.empty());
     }
-    EXPECT_FALSE(engine.has_template("a"));
+    EXPECT_FALSE(world.engine->has_template("a"));
 }
 
 }  // namespace

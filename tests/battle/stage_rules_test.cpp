@@ -8,13 +8,14 @@
 
 #include "battle/battle_messages.h"
 #include "battle/effects/ItemManager.h"
-#include "data/rules_fixture.h"
 #include "data/state_main.h"
 #include "platform/engine/object.h"
+#include "support/rules_world.h"
 #include "told_drop.h"
 
-namespace rules_test {
 namespace {
+
+using Rules = test_support::RulesOnShippedTables;
 
 TEST_F(Rules, ExperienceCurveAndGrantByHeroLevel) {
     struct Need {
@@ -206,10 +207,10 @@ TEST_F(Rules, OrdinaryDropTablesByTheirLowestAndHighestDraws) {
     EXPECT_EQ(db_.Get_Drop_Item_BossRaid(1, 10), (Raid{1, 10, 100, 1, 36, 60, 10, 30, 10, 30, 10}));
     EXPECT_EQ(db_.Get_Drop_Item_BossRaid(3, 0), (Raid{3, 0, 100, 4, 1, 50, 0, 30, 0, 30, 0}));
     EXPECT_EQ(db_.Get_Drop_Item_BossRaid(4, 7), (Raid{4, 7, 100, 5, 10, 57, 7, 30, 7, 30, 7}));
-    const int before = random_.draws;
+    const int before = random_.draws();
     EXPECT_EQ(db_.Get_Drop_Item_BossRaid(0, 7), Raid{});
     EXPECT_EQ(db_.Get_Drop_Item_BossRaid(5, 7), Raid{});
-    EXPECT_EQ(random_.draws, before);
+    EXPECT_EQ(random_.draws(), before);
 }
 
 TEST_F(Rules, DropChanceClassesAndTheirWords) {
@@ -229,7 +230,7 @@ TEST_F(Rules, DropChanceClassesAndTheirWords) {
 using battle_test::Told;
 
 TEST_F(Rules, HuntingGroundEquipmentDropsThroughTheSpawner) {
-    eh::Engine& engine = *engine_;
+    eh::Engine& engine = *world_.engine;
     engine.register_template("told_drop", [](eh::GameObject& o) { o.add_component<Told>(); });
     auto& flags = engine.create("State_Main");
     flags.add_component<State_Main>()->State_Scene = State_Main::State_GameScene::Lobby;
@@ -277,4 +278,3 @@ TEST_F(Rules, HuntingGroundEquipmentDropsThroughTheSpawner) {
 }
 
 }  // namespace
-}  // namespace rules_test

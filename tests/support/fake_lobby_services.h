@@ -1,5 +1,5 @@
-// A lobby for the fighting scenes' tests: answers what a test sets, and installs itself for
-// as long as it lives.
+// A lobby for the fighting scenes' tests: answers what the test sets. It installs itself
+// for as long as it lives and puts back what it replaced.
 #pragma once
 #include "battle/lobby_services.h"
 
@@ -7,8 +7,8 @@ namespace test_support {
 
 class FakeLobbyServices : public LobbyServices {
 public:
-    int panel = 0;       // the open bottom panel
-    bool asleep = false;  // sleep mode
+    int panel = state_ui::None;  // the open bottom panel
+    bool asleep = false;          // sleep mode
 
     FakeLobbyServices() : replaced_(Install(this)) {}
     ~FakeLobbyServices() override { Install(replaced_); }

@@ -10,9 +10,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/random/random.h"
+#include "platform/settings/settings.h"
 #include "platform/store/prefs.h"
-
-eh::Ref<ItemManager> ItemManager::instance;
 
 namespace {
 
@@ -51,8 +50,6 @@ const Field kFields[] = {
 FxTemplate Entry(const std::string& name) { return {name, effect_templates::Rotation(name)}; }
 
 }  // namespace
-
-void ItemManager::awake() { instance = this; }
 
 // ---------------------------------------------------------------- the gate
 
@@ -222,49 +219,33 @@ eh::GameObject* ItemManager::Drop_Potion(int potion, eh::Vec3 position) {
 
 // ---------------------------------------------------------------- settings
 
-bool ItemManager::Apply_Settings(const nlohmann::json& settings, std::string& error) {
-    if (!settings.is_object()) {
-        error = "ItemManager: not an object of field: templates";
-        return false;
-    }
-    for (auto it = settings.begin(); it != settings.end(); ++it) {
+void ItemManager::Apply_Settings(const eh::Settings& settings) {
+    const nlohmann::json& all = settings.json();
+    for (auto it = all.begin(); it != all.end(); ++it) {
         const Field* field = nullptr;
         for (const Field& f : kFields)
             if (it.key() == f.name) field = &f;
         if (!field) {
-            error = "ItemManager/" + it.key() + ": no such template field";
-            return false;
-        }
-        const nlohmann::json& v = it.value();
-        if (field->single) {
-            if (!v.is_string()) {
-                error = "ItemManager/" + it.key() + ": not a template name";
-                return false;
-            }
-            this->*field->single = Entry(v.get<std::string>());
+            settings.fail(it.key(), "is no template field of the spawner");
             continue;
         }
-        if (!v.is_array()) {
-            error = "ItemManager/" + it.key() + ": not a list of template names";
-            return false;
+        if (field->single) {
+            this->*field->single = Entry(settings.required_text(it.key(), false));
+            continue;
+        }
+        const nlohmann::json& v = it.value();
+        bool names = v.is_array();
+        for (const auto& name : v) names = names && name.is_string();
+        if (!names) {
+            settings.fail(it.key(), "must be a list of template names");
+            continue;
         }
         FxTemplates list;
-        for (const auto& name : v) {
-            if (!name.is_string()) {
-                error = "ItemManager/" + it.key() + ": not a list of template names";
-                return false;
-            }
-            list.push_back(Entry(name.get<std::string>()));  // "" leaves a place empty
-        }
+        for (const auto& name : v) list.push_back(Entry(name.get<std::string>()));  // "" leaves a place empty
         this->*field->list = std::move(list);
     }
-    return true;
 }
 
-bool ItemManager::Apply_Shipped_Settings() {
-    const nlohmann::json file = eh::Assets::read_json(effect_templates::kFile);
-    std::string error;
-    if (Apply_Settings(file.value("ItemManager", nlohmann::json::object()), error)) return true;
-    eh::log::error(std::string(effect_templates::kFile) + ": " + error);
-    return false;
+void ItemManager::Apply_Shipped_Settings() {
+    Apply_Settings(eh::Settings::file(effect_templates::kFile, true).section("ItemManager"));
 }

@@ -12,7 +12,6 @@
 // "TextOn" is 0, and either only while the effect gate `Bool_EffectOn` allows (in the lobby:
 // no bottom panel open and no sleep mode). Drops always spawn.
 #pragma once
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,12 +19,13 @@
 #include <utility>
 #include <vector>
 
+#include "data/scene_singleton.h"
 #include "platform/core/math.h"
-#include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
 namespace eh {
 class GameObject;
+class Settings;
 }
 
 // One entry of a template list: the engine template's name and the rotation it carries.
@@ -36,10 +36,9 @@ struct FxTemplate {
 };
 using FxTemplates = std::vector<FxTemplate>;
 
-class ItemManager : public eh::Component {
+// The scene's spawner is `ItemManager::instance`, stored when it wakes.
+class ItemManager : public SceneSingleton<ItemManager> {
 public:
-    static eh::Ref<ItemManager> instance;
-
     // The upright, camera-facing rotation that floating objects copy.
     eh::Ref<eh::GameObject> DEFAULT_ROTAION_OB;
 
@@ -70,8 +69,6 @@ public:
     // Offsets above a body for heal effects, and above the ground for drops.
     eh::Vec3 Pos_Up_Vector{0, 1.5f, 0};
     eh::Vec3 Pos_Up_y_1{0, 1, 0};
-
-    void awake() override;
 
     // ---- the effect gate: true in every scene kind but the lobby; in the lobby only while
     // no bottom panel is open and sleep mode is off.
@@ -117,10 +114,10 @@ public:
     // ++++ added by this project beside the named operations
     // Takes the lists of `settings` (field name: template name, or a list of them); the
     // rotation of each entry is its registered template's. A field the spawner does not
-    // know, or a value that is not a name or a list of names, is an error.
-    bool Apply_Settings(const nlohmann::json& settings, std::string& error);
-    // The shipped lists (the "ItemManager" section of the effects file); errors are logged.
-    bool Apply_Shipped_Settings();
+    // know, or a value that is not a name or a list of names, is a setting error.
+    void Apply_Settings(const eh::Settings& settings);
+    // The shipped lists: the "ItemManager" section of the effects file.
+    void Apply_Shipped_Settings();
 
 private:
     // The entry at `index` of a list; null (logged once per list and place) when the list

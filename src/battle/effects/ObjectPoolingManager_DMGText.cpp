@@ -5,32 +5,21 @@
 #include "battle/battle_messages.h"
 #include "battle/effects/effect_templates.h"
 #include "battle/effects/small_effects.h"
-#include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/settings/settings.h"
 #include "platform/engine/object.h"
-
-eh::Ref<ObjectPoolingManager_DMGText> ObjectPoolingManager_DMGText::instance;
 
 using Style = ObjectPoolingManager_DMGText::Style;
 
 ObjectPoolingManager_DMGText::ObjectPoolingManager_DMGText(Templates t) : templates(std::move(t)) {}
 
 ObjectPoolingManager_DMGText::Templates ObjectPoolingManager_DMGText::Shipped_Templates() {
-    const nlohmann::json section =
-        eh::Assets::read_json(effect_templates::kFile).value("ObjectPoolingManager_DMGText", nlohmann::json::object());
-    Templates t;
-    std::string* fields[] = {&t.TEXT_WHITE, &t.TEXT_CRI, &t.TEXT_MAGIC, &t.TEXT_MAGIC_CRI, &t.TEXT_PASSIVE_DAMAGE};
-    const char* names[] = {"TEXT_WHITE", "TEXT_CRI", "TEXT_MAGIC", "TEXT_MAGIC_CRI", "TEXT_PASSIVE_DAMAGE"};
-    for (size_t i = 0; i < std::size(names); ++i) {
-        const auto it = section.find(names[i]);
-        if (it != section.end() && it->is_string()) *fields[i] = it->get<std::string>();
-        else eh::log::error(std::string(effect_templates::kFile) + ": ObjectPoolingManager_DMGText/" + names[i] + " is not a template name");
-    }
-    return t;
+    const eh::Settings s = eh::Settings::file(effect_templates::kFile, true).section("ObjectPoolingManager_DMGText");
+    return {s.required_text("TEXT_WHITE"), s.required_text("TEXT_CRI"), s.required_text("TEXT_MAGIC"),
+            s.required_text("TEXT_MAGIC_CRI"), s.required_text("TEXT_PASSIVE_DAMAGE")};
 }
 
-void ObjectPoolingManager_DMGText::awake() {
-    instance = this;
+void ObjectPoolingManager_DMGText::on_awake() {
     if (!POS_IN) POS_IN = &engine().create("POS_IN", &game_object());
     Initialize_Text_White(30);
     Initialize_Text_Cri(25);

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "data/scene_singleton.h"
 #include "platform/core/math.h"
-#include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
 namespace eh {
@@ -22,10 +22,9 @@ class GameObject;
 }
 class Ef_Slash_All;
 
-class ObjectPoolingManager_DMGText : public eh::Component {
+// The scene's pools are `ObjectPoolingManager_DMGText::instance`, stored when it wakes.
+class ObjectPoolingManager_DMGText : public SceneSingleton<ObjectPoolingManager_DMGText> {
 public:
-    static eh::Ref<ObjectPoolingManager_DMGText> instance;
-
     // The templates of the five number styles (scene data), each carrying `Img_Text`.
     struct Templates {
         std::string TEXT_WHITE, TEXT_CRI, TEXT_MAGIC, TEXT_MAGIC_CRI, TEXT_PASSIVE_DAMAGE;
@@ -47,8 +46,8 @@ public:
     std::vector<SlashCopy> Quee_Slashs;
     int Now_Index_Slash = 1;
 
-    // Stores the instance and fills the number pools: 30 white, 25 of each other style.
-    void awake() override;
+    // When it wakes: fills the number pools, 30 white, 25 of each other style.
+    void on_awake() override;
 
     void Initialize_Text_White(int count);
     void Initialize_Text_Cri(int count);
@@ -72,7 +71,7 @@ public:
     eh::GameObject* MAKE_SLASH(eh::Vec3 position, eh::Quat rotation);
 
     // ++++ added by this project beside the named operations
-    // The number templates of the fighting scenes' effects file; errors are logged.
+    // The number templates of the fighting scenes' effects file.
     static Templates Shipped_Templates();
     // The style of a `DamageKind`: 0 white, 1 critical, 2 magic, 3 magic critical, any
     // other the passive style.

@@ -6,7 +6,7 @@
 
 #include "battle/effects/small_effects.h"
 #include "frontend/battle_view/Img_Text.h"
-#include "platform/core/log.h"
+#include "platform/settings/settings.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/render/visual.h"
@@ -67,16 +67,16 @@ struct Node {
 
 class Reader {
 public:
-    std::string error;
+    Error error;
 
-    bool ok() const { return error.empty(); }
+    bool ok() const { return error.key.empty(); }
     void fail(const std::string& where, const std::string& why) {
-        if (error.empty()) error = where + ": " + why;
+        if (ok()) error = {where, why};
     }
 
     float number(const json& j, const std::string& where, float fallback) {
         if (j.is_null()) return fallback;
-        if (!j.is_number()) fail(where, "not a number");
+        if (!j.is_number()) fail(where, "must be a number");
         return j.is_number() ? j.get<float>() : fallback;
     }
     std::optional<float> maybe_number(const json& j, const std::string& where) {
@@ -85,24 +85,24 @@ public:
     }
     int integer(const json& j, const std::string& where, int fallback) {
         if (j.is_null()) return fallback;
-        if (!j.is_number_integer()) fail(where, "not a whole number");
+        if (!j.is_number_integer()) fail(where, "must be a whole number");
         return j.is_number_integer() ? j.get<int>() : fallback;
     }
     bool flag(const json& j, const std::string& where, bool fallback) {
         if (j.is_null()) return fallback;
-        if (!j.is_boolean()) fail(where, "not true or false");
+        if (!j.is_boolean()) fail(where, "must be true or false");
         return j.is_boolean() ? j.get<bool>() : fallback;
     }
     std::string text(const json& j, const std::string& where, std::string fallback) {
         if (j.is_null()) return fallback;
-        if (!j.is_string()) fail(where, "not a text");
+        if (!j.is_string()) fail(where, "must be a text");
         return j.is_string() ? j.get<std::string>() : fallback;
     }
     eh::Color color(const json& j, const std::string& where, eh::Color fallback) {
         if (j.is_null()) return fallback;
         eh::Color c;
         if (!j.is_string() || !eh::parse_hex_color(j.get<std::string>(), c)) {
-            fail(where, "not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            fail(where, "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
             return fallback;
         }
         return c;
@@ -110,7 +110,7 @@ public:
     eh::Vec2 vec2(const json& j, const std::string& where, eh::Vec2 fallback) {
         if (j.is_null()) return fallback;
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
-            fail(where, "not two numbers");
+            fail(where, "must be two numbers");
             return fallback;
         }
         return {j[0].get<float>(), j[1].get<float>()};
@@ -118,7 +118,7 @@ public:
     eh::Vec3 vec3(const json& j, const std::string& where, eh::Vec3 fallback) {
         if (j.is_null()) return fallback;
         if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) {
-            fail(where, "not three numbers");
+            fail(where, "must be three numbers");
             return fallback;
         }
         return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
@@ -126,13 +126,13 @@ public:
     // The keys of an object part, each one the part knows.
     bool object(const json& j, const std::string& where, std::initializer_list<std::string_view> keys) {
         if (!j.is_object()) {
-            fail(where, "not an object");
+            fail(where, "must be an object");
             return false;
         }
         for (auto it = j.begin(); it != j.end(); ++it) {
             bool known = false;
             for (std::string_view k : keys) known = known || it.key() == k;
-            if (!known) fail(where + "/" + it.key(), "unknown key");
+            if (!known) fail(where + "." + it.key(), "is no key of a template node");
         }
         return true;
     }
@@ -146,7 +146,7 @@ public:
             static const json none;
             return j.contains(key) ? j.at(key) : none;
         };
-        auto path = [&](const char* key) { return where + "/" + key; };
+        auto path = [&](const char* key) { return where + "." + key; };
         n.name = text(at("name"), path("name"), "");
         n.position = vec3(at("position"), path("position"), {});
         n.rotation = vec3(at("rotation"), path("rotation"), {});
@@ -154,74 +154,74 @@ public:
         if (const json& v = at("visual"); !v.is_null() && object(v, path("visual"), {"sprite", "color", "size", "shape", "shadow", "state"})) {
             VisualSpec s;
             const std::string w = path("visual");
-            s.sprite = text(v.value("sprite", json()), w + "/sprite", "");
-            s.color = color(v.value("color", json()), w + "/color", s.color);
-            s.size = vec2(v.value("size", json()), w + "/size", s.size);
-            const std::string shape = text(v.value("shape", json()), w + "/shape", "box");
+            s.sprite = text(v.value("sprite", json()), w + ".sprite", "");
+            s.color = color(v.value("color", json()), w + ".color", s.color);
+            s.size = vec2(v.value("size", json()), w + ".size", s.size);
+            const std::string shape = text(v.value("shape", json()), w + ".shape", "box");
             if (shape == "box") s.shape = eh::Shape::Box;
             else if (shape == "circle") s.shape = eh::Shape::Circle;
             else if (shape == "diamond") s.shape = eh::Shape::Diamond;
             else if (shape == "triangle") s.shape = eh::Shape::Triangle;
-            else fail(w + "/shape", "not box, circle, diamond or triangle");
-            s.shadow = flag(v.value("shadow", json()), w + "/shadow", false);
-            s.state = text(v.value("state", json()), w + "/state", s.state);
+            else fail(w + ".shape", "must be box, circle, diamond or triangle");
+            s.shadow = flag(v.value("shadow", json()), w + ".shadow", false);
+            s.state = text(v.value("state", json()), w + ".state", s.state);
             n.visual = s;
         }
         if (const json& b = at("burst"); !b.is_null() && object(b, path("burst"), {"count", "color", "seconds", "speed", "size", "keep"})) {
             BurstSpec s;
             const std::string w = path("burst");
-            s.count = integer(b.value("count", json()), w + "/count", s.count);
-            s.color = color(b.value("color", json()), w + "/color", s.color);
-            s.seconds = maybe_number(b.value("seconds", json()), w + "/seconds");
-            s.speed = maybe_number(b.value("speed", json()), w + "/speed");
-            s.size = maybe_number(b.value("size", json()), w + "/size");
-            s.keep = flag(b.value("keep", json()), w + "/keep", false);
+            s.count = integer(b.value("count", json()), w + ".count", s.count);
+            s.color = color(b.value("color", json()), w + ".color", s.color);
+            s.seconds = maybe_number(b.value("seconds", json()), w + ".seconds");
+            s.speed = maybe_number(b.value("speed", json()), w + ".speed");
+            s.size = maybe_number(b.value("size", json()), w + ".size");
+            s.keep = flag(b.value("keep", json()), w + ".keep", false);
             n.burst = s;
         }
         if (const json& t = at("text"); !t.is_null() && object(t, path("text"), {"text", "color", "seconds", "rise", "size", "keep"})) {
             TextSpec s;
             const std::string w = path("text");
-            s.text = text(t.value("text", json()), w + "/text", "");
-            s.color = color(t.value("color", json()), w + "/color", s.color);
-            s.seconds = maybe_number(t.value("seconds", json()), w + "/seconds");
-            s.rise = maybe_number(t.value("rise", json()), w + "/rise");
-            if (t.contains("size")) s.size = integer(t["size"], w + "/size", 28);
-            s.keep = flag(t.value("keep", json()), w + "/keep", false);
+            s.text = text(t.value("text", json()), w + ".text", "");
+            s.color = color(t.value("color", json()), w + ".color", s.color);
+            s.seconds = maybe_number(t.value("seconds", json()), w + ".seconds");
+            s.rise = maybe_number(t.value("rise", json()), w + ".rise");
+            if (t.contains("size")) s.size = integer(t["size"], w + ".size", 28);
+            s.keep = flag(t.value("keep", json()), w + ".keep", false);
             n.text = s;
         }
         if (const json& d = at("digits");
             !d.is_null() && object(d, path("digits"), {"count", "spacing", "anchor", "size", "color", "prefix", "last"})) {
             DigitsSpec s;
             const std::string w = path("digits");
-            s.count = integer(d.value("count", json()), w + "/count", s.count);
-            if (s.count < 1 || s.count > 12) fail(w + "/count", "not 1..12");
-            s.spacing = number(d.value("spacing", json()), w + "/spacing", s.spacing);
-            s.anchor = number(d.value("anchor", json()), w + "/anchor", s.anchor);
-            s.size = vec2(d.value("size", json()), w + "/size", s.size);
-            s.color = color(d.value("color", json()), w + "/color", s.color);
-            s.prefix = text(d.value("prefix", json()), w + "/prefix", s.prefix);
-            s.last = text(d.value("last", json()), w + "/last", s.last);
+            s.count = integer(d.value("count", json()), w + ".count", s.count);
+            if (s.count < 1 || s.count > 12) fail(w + ".count", "must be from 1 to 12");
+            s.spacing = number(d.value("spacing", json()), w + ".spacing", s.spacing);
+            s.anchor = number(d.value("anchor", json()), w + ".anchor", s.anchor);
+            s.size = vec2(d.value("size", json()), w + ".size", s.size);
+            s.color = color(d.value("color", json()), w + ".color", s.color);
+            s.prefix = text(d.value("prefix", json()), w + ".prefix", s.prefix);
+            s.last = text(d.value("last", json()), w + ".last", s.last);
             n.digits = s;
         }
         if (const json& r = at("rise"); !r.is_null() && object(r, path("rise"), {"height", "seconds", "fade"})) {
             RiseSpec s;
             const std::string w = path("rise");
-            s.height = number(r.value("height", json()), w + "/height", s.height);
-            s.seconds = number(r.value("seconds", json()), w + "/seconds", s.seconds);
-            s.fade = number(r.value("fade", json()), w + "/fade", s.fade);
+            s.height = number(r.value("height", json()), w + ".height", s.height);
+            s.seconds = number(r.value("seconds", json()), w + ".seconds", s.seconds);
+            s.fade = number(r.value("fade", json()), w + ".fade", s.fade);
             n.rise = s;
         }
         n.remove_after = number(at("remove_after"), path("remove_after"), 0);
-        if (n.remove_after < 0) fail(path("remove_after"), "below 0");
+        if (n.remove_after < 0) fail(path("remove_after"), "must be 0 or more");
         for (const char* list : {"variants", "children"}) {
             const json& l = at(list);
             if (l.is_null()) continue;
             if (!l.is_array()) {
-                fail(path(list), "not a list");
+                fail(path(list), "must be a list of nodes");
                 continue;
             }
             auto& out = std::string_view(list) == "variants" ? n.variants : n.children;
-            for (size_t i = 0; i < l.size(); ++i) out.push_back(node(l[i], path(list) + "/" + std::to_string(i)));
+            for (size_t i = 0; i < l.size(); ++i) out.push_back(node(l[i], path(list) + "." + std::to_string(i)));
         }
         return n;
     }
@@ -320,15 +320,15 @@ std::map<std::string, eh::Quat, std::less<>>& Rotations() {
 
 }  // namespace
 
-bool Register(eh::Engine& engine, const nlohmann::json& templates, std::string& error) {
+bool Register(eh::Engine& engine, const nlohmann::json& templates, Error& error) {
     if (!templates.is_object()) {
-        error = "templates: not an object of name: template";
+        error = {"", "must be an object of name: template"};
         return false;
     }
     Reader reader;
     std::vector<std::pair<std::string, std::shared_ptr<const Node>>> read;
     for (auto it = templates.begin(); it != templates.end(); ++it)
-        read.emplace_back(it.key(), std::make_shared<const Node>(reader.node(it.value(), "templates/" + it.key())));
+        read.emplace_back(it.key(), std::make_shared<const Node>(reader.node(it.value(), it.key())));
     if (!reader.ok()) {
         error = reader.error;
         return false;
@@ -341,10 +341,10 @@ bool Register(eh::Engine& engine, const nlohmann::json& templates, std::string& 
 }
 
 bool Register_Shipped(eh::Engine& engine) {
-    const nlohmann::json file = eh::Assets::read_json(kFile);
-    std::string error;
-    if (Register(engine, file.value("templates", nlohmann::json()), error)) return true;
-    eh::log::error(std::string(kFile) + ": " + error);
+    const eh::Settings templates = eh::Settings::file(kFile, true).section("templates");
+    Error error;
+    if (Register(engine, templates.json(), error)) return true;
+    templates.fail(error.key, error.reason);
     return false;
 }
 

@@ -33,11 +33,16 @@ namespace effect_templates {
 // The shipped file of the fighting scenes' effects.
 inline constexpr const char* kFile = "battle/effects.json";
 
-// Registers every template of `templates` (an object of name: node) with the engine. A
-// node that does not read is an error naming the template and the key; no template of a
-// file with an error is registered.
-bool Register(eh::Engine& engine, const nlohmann::json& templates, std::string& error);
-// Reads the shipped file and registers its templates; an error is logged.
+// A node that does not read: its dotted key from the template's name ("fx_hit.visual.color")
+// and what is wrong with it ("must be a colour ...").
+struct Error {
+    std::string key, reason;
+};
+// Registers every template of `templates` (an object of name: node) with the engine. With
+// a node that does not read, false and the first error; then no template is registered.
+bool Register(eh::Engine& engine, const nlohmann::json& templates, Error& error);
+// Reads the shipped file and registers its templates; a template that does not read is a
+// setting error of the file (which stops start-up).
 bool Register_Shipped(eh::Engine& engine);
 
 // The rotation the root of a registered template carries (identity for any other name).
