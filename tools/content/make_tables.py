@@ -2,8 +2,9 @@
 """Writes every data table of the game into assets/tables/.
 
 Run from anywhere:  python3 tools/content/make_tables.py
-It rewrites the CSV tables, caps.json and text_ids.txt. The output is
-committed; nothing at build or test time runs this script.
+It rewrites the CSV tables, caps.json and text_ids.txt, and the long texts of the
+consent screens in assets/texts/consent.json. The output is committed; nothing
+at build or test time runs this script.
 """
 
 import json
@@ -18,9 +19,11 @@ from lexicon import (CREATURE_THEMES, N, REGION_THEMES, THEMES, compose,  # noqa
 from names import (ADVENTURER_TIERS, BOSSES, BUFFS, ELEMENT_ORDER,  # noqa: E402
                    ELEMENTS, EQSP, MAT_NOUNS, MAT_SPECIAL, QUICK_QUEST, SKILLS,
                    TIERS, UNKNOWN, WSP_FAMILY)
+from consent_texts import consent_document  # noqa: E402
 from ui_texts import UI  # noqa: E402
 
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "tables"))
+TEXTS_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "texts"))
 
 LANG_COLUMNS = ["EN", "KO", "JP", "CN", "LANG5", "LANG6", "LANG7", "LANG8", "LANG9", "LANG10"]
 
@@ -782,6 +785,13 @@ def write_text_ids():
         f.write("\n".join(lines) + "\n")
 
 
+def write_consent_texts():
+    os.makedirs(TEXTS_OUT, exist_ok=True)
+    with open(os.path.join(TEXTS_OUT, "consent.json"), "w", encoding="utf-8", newline="") as f:
+        json.dump(consent_document(), f, ensure_ascii=False, indent=2)
+        f.write("\n")
+
+
 def main():
     build_fixed_names()
     build_swords()
@@ -810,6 +820,7 @@ def main():
     write_all()
     write_caps()
     write_text_ids()
+    write_consent_texts()
     strings = 10 * (len(UI) + len(NAME))
     print(f"{len(TABLES)} tables, {len(UI)} interface texts, {len(NAME)} names, {strings} strings")
 
