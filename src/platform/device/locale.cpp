@@ -35,6 +35,32 @@ constexpr std::array<LanguageName, 52> kLanguages{{
     {"sq", "Albanian"},   {"mk", "Macedonian"},  {"ka", "Georgian"},   {"fil", "Filipino"},
 }};
 
+struct RegionName {
+    std::string_view code;
+    std::string_view name;
+};
+
+// ISO 3166 codes (upper case, as locale names write them) to their English names.
+constexpr std::array<RegionName, 66> kRegions{{
+    {"US", "United States"}, {"GB", "United Kingdom"}, {"KR", "Korea"},          {"JP", "Japan"},
+    {"CN", "China"},         {"TW", "Taiwan"},         {"HK", "Hong Kong SAR"},  {"MO", "Macao SAR"},
+    {"SG", "Singapore"},     {"FR", "France"},         {"ES", "Spain"},          {"DE", "Germany"},
+    {"PT", "Portugal"},      {"BR", "Brazil"},         {"RU", "Russia"},         {"AT", "Austria"},
+    {"BE", "Belgium"},       {"BG", "Bulgaria"},       {"HR", "Croatia"},        {"CY", "Cyprus"},
+    {"CZ", "Czechia"},       {"DK", "Denmark"},        {"EE", "Estonia"},        {"FI", "Finland"},
+    {"GR", "Greece"},        {"HU", "Hungary"},        {"IE", "Ireland"},        {"IT", "Italy"},
+    {"LV", "Latvia"},        {"LT", "Lithuania"},      {"LU", "Luxembourg"},     {"MT", "Malta"},
+    {"NL", "Netherlands"},   {"PL", "Poland"},         {"RO", "Romania"},        {"SK", "Slovakia"},
+    {"SI", "Slovenia"},      {"SE", "Sweden"},         {"IS", "Iceland"},        {"NO", "Norway"},
+    {"LI", "Liechtenstein"}, {"CH", "Switzerland"},    {"CA", "Canada"},         {"MX", "Mexico"},
+    {"AR", "Argentina"},     {"CL", "Chile"},          {"CO", "Colombia"},       {"PE", "Peru"},
+    {"AU", "Australia"},     {"NZ", "New Zealand"},    {"IN", "India"},          {"ZA", "South Africa"},
+    {"UA", "Ukraine"},       {"BY", "Belarus"},        {"KZ", "Kazakhstan"},     {"TR", "Türkiye"},
+    {"IL", "Israel"},        {"EG", "Egypt"},          {"SA", "Saudi Arabia"},   {"AE", "United Arab Emirates"},
+    {"TH", "Thailand"},      {"VN", "Vietnam"},        {"ID", "Indonesia"},      {"MY", "Malaysia"},
+    {"PH", "Philippines"},   {"AO", "Angola"},
+}};
+
 // Languages whose numbers group thousands with a dot and use a decimal comma.
 constexpr std::array<std::string_view, 18> kDotGroupCommaDecimal{
     "de", "es", "pt", "it", "nl", "da", "tr", "id", "ro", "el", "hr", "sl", "sr", "is", "ca", "vi", "eu", "gl"};
@@ -96,6 +122,15 @@ NumberCulture culture_from_locale(const std::string& locale) {
     NumberCulture culture;
     if (l.language.empty()) return culture;
     culture.name = l.region.empty() ? l.language : l.language + "-" + l.region;
+    culture.english_name = l.language == "zh" ? "Chinese" : l.language;
+    for (const LanguageName& entry : kLanguages)
+        if (entry.code == l.language) culture.english_name = std::string(entry.name);
+    if (!l.region.empty()) {
+        std::string region = l.region;
+        for (const RegionName& entry : kRegions)
+            if (entry.code == l.region) region = std::string(entry.name);
+        culture.english_name += " (" + region + ")";
+    }
     if (contains(kDotGroupCommaDecimal, l.language)) {
         culture.group_separator = ".";
         culture.decimal_separator = ",";

@@ -62,6 +62,8 @@ public:
     void mouse_up(Vec2 position) { mouse_held_ = false; touch_up(kMouseFinger, position); }
     void key_down(Key key);
     void key_up(Key key);
+    // The mouse wheel turned by `steps` notches this frame (positive away from the player).
+    void mouse_wheel(float steps) { wheel_ += steps; }
 
     // ---- touches
     const std::vector<Touch>& touches() const { return touches_; }
@@ -70,6 +72,8 @@ public:
     const std::vector<PointerEvent>& events() const { return events_; }
     Vec2 mouse_position() const { return mouse_; }
     bool mouse_seen() const { return mouse_seen_; }
+    // Notches of the mouse wheel this frame (positive away from the player).
+    float wheel() const { return wheel_; }
 
     // ---- keys
     bool key_held(Key key) const { return held_.count(key) != 0; }
@@ -93,6 +97,7 @@ private:
     std::map<std::string, std::vector<Key>, std::less<>> button_keys_;
     std::vector<Key> back_keys_, left_, right_, up_, down_;
     Vec2 mouse_;
+    float wheel_ = 0;
     uint64_t serial_;
     long frame_ = 0;
     bool mouse_held_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/input/input.h"
 #include "platform/theme/theme.h"
@@ -122,6 +123,15 @@ void Button::on_pointer_cancel(const PointerInfo& p) { release(p.finger); }
 
 void Button::on_pointer_click(const PointerInfo&) {
     if (!interactable_) return;
+    if (double_click_once_) {
+        const double now = engine().clock().unscaled_time;
+        const double window = Theme::get().number("ui/double_click_seconds", 0.35f);
+        if (last_click_time_ >= 0 && now - last_click_time_ <= window) {
+            last_click_time_ = -1;  // the pair is done: a third click counts again
+            return;
+        }
+        last_click_time_ = now;
+    }
     fire(on_click);
     if (!message_.empty()) {
         GameObject* target = message_target_ ? message_target_.get() : &game_object();

@@ -42,6 +42,9 @@ public:
     void set_default_color(Color c);
     // On click, sends `message` to `target` (this object when null).
     void set_click_message(GameObject* target, std::string message);
+    // With this on, the second click of a double click is not a click (the double-click
+    // event still fires): a toggle tapped twice quickly stays flipped once.
+    void set_double_click_counts_once(bool on) { double_click_once_ = on; }
     // The on-screen button name held while pressed (the object's name by default).
     void set_hold_name(std::string name) { hold_name_ = std::move(name); }
     const std::string& hold_name() const;
@@ -63,6 +66,8 @@ private:
     bool has_default_ = false;
     bool interactable_ = true;
     bool hovered_ = false;
+    bool double_click_once_ = false;
+    double last_click_time_ = -1;  // unscaled seconds of the last click that counted; -1: none
     bool selected_ = false;
     int holders_ = 0;
     std::vector<int> fingers_;

@@ -1,5 +1,8 @@
 #include "platform/ui/label.h"
 
+#include "platform/render/color_tags.h"
+#include "platform/render/font_library.h"
+#include "platform/render/text_renderer.h"
 #include "platform/theme/theme.h"
 
 namespace eh {
@@ -8,6 +11,18 @@ Label::Label() {
     style_.size = static_cast<int>(Theme::get().number("text/default_size", 24));
     style_.line_spacing = Theme::get().number("text/line_spacing", 1);
     set_size({200, 40});
+}
+
+Vec2 Label::measure() const {
+    if (text_.empty()) return {0, 0};
+    FontFaces faces = FontLibrary::get().slot(style_.font_slot, style_.size);
+    if (!faces) return {0, 0};
+    const auto lines = layout_text(faces, parse_color_tags(text_, Color::white()), wrap_ ? static_cast<int>(size().x) : 0);
+    int width = 0;
+    for (const TextLine& line : lines) width = line.width > width ? line.width : width;
+    // The same line height the rasterised text has.
+    const int skip = static_cast<int>(faces.primary->line_skip() * style_.line_spacing + 0.5f);
+    return {static_cast<float>(width), static_cast<float>(skip * static_cast<int>(lines.size()))};
 }
 
 void Label::draw(RenderDevice& device, const WidgetDraw& d) {

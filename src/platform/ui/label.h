@@ -33,6 +33,10 @@ public:
     void draw(RenderDevice& device, const WidgetDraw& d) override;
     // The size of the last drawn text in pixels (0, 0 before the first draw).
     Vec2 printed_size() const { return printed_; }
+    // The size the text takes laid out in this label's style (wrapped at its width when
+    // wrapping is on), without drawing it, so a scroll view can be given the whole text's
+    // height; (0, 0) for empty text or without a font.
+    Vec2 measure() const;
     long renders() const { return cache_.renders(); }
 
 private:

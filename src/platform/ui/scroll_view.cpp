@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/object.h"
+#include "platform/input/input.h"
 
 namespace eh {
 
@@ -58,6 +59,19 @@ void ScrollView::restrict_within_bounds() {
     if (movement_ != Movement::Vertical) fix.x = axis(view.x, view.w, ext.x, ext.w, false);
     if (movement_ != Movement::Horizontal) fix.y = axis(view.y, view.h, ext.y, ext.h, true);
     if (fix.x != 0 || fix.y != 0) content_->transform().set_local_position(content_->transform().local_position() + Vec3{fix.x, fix.y, 0});
+}
+
+void ScrollView::update() {
+    const Input& input = Input::get();
+    if (!content_ || input.wheel() == 0 || !input.mouse_seen() || !contains(input.mouse_position())) return;
+    // Turning the wheel away from the player scrolls back up: the content moves down.
+    const Vec2 sc = to_screen().scale();
+    float d = -input.wheel() * wheel_step_;
+    if (sc.y > 0) d /= sc.y;
+    Vec3 move{0, d, 0};
+    if (movement_ == Movement::Horizontal) move = {-d, 0, 0};
+    content_->transform().set_local_position(content_->transform().local_position() + move);
+    restrict_within_bounds();
 }
 
 void ScrollView::on_drag(const PointerInfo& p) {

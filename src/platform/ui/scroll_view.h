@@ -1,6 +1,6 @@
 // A window onto a larger content object: its children are cut to its rectangle and a drag
-// (past the threshold, also one that starts on a button inside) moves the content, kept
-// within the content's extent.
+// (past the threshold, also one that starts on a button inside) or the mouse wheel over it
+// moves the content, kept within the content's extent.
 #pragma once
 #include "platform/engine/ref.h"
 #include "platform/ui/pointer_handler.h"
@@ -33,6 +33,9 @@ public:
     void on_drag(const PointerInfo& p) override;
     void on_drag_end(const PointerInfo&) override { dragging_ = false; }
     void awake() override;
+    void update() override;
+    // Pixels the content moves per notch of the mouse wheel.
+    void set_wheel_step(float pixels) { wheel_step_ = pixels; }
 
 private:
     Rect content_extent() const;  // in this widget's space, at the current scroll
@@ -40,6 +43,7 @@ private:
     Movement movement_ = Movement::Vertical;
     Vec3 origin_{};
     bool dragging_ = false;
+    float wheel_step_ = 48;
 };
 
 }  // namespace eh
