@@ -1,11 +1,13 @@
 #include "scenes/ui_build.h"
 
 #include "frontend/labels/FontManager.h"
+#include "frontend/labels/Scroll_Text.h"
 #include "frontend/labels/label_components.h"
 #include "platform/engine/object.h"
 #include "platform/render/canvas.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
 
@@ -50,27 +52,49 @@ eh::Label& label(eh::GameObject& parent, const std::string& name, const std::str
     return *l;
 }
 
+std::array<std::string, 10> translations(const eh::Settings& texts) {
+    static constexpr const char* kKeys[] = {"ENG", "KOR", "JAP", "CHA", "CHA2", "FRANCE", "SPAIN", "GER", "POR", "RUA"};
+    std::array<std::string, 10> out;
+    for (size_t i = 0; i < out.size(); ++i) out[i] = texts.text(kKeys[i]);
+    return out;
+}
+
 eh::Label& translated_label(eh::GameObject& parent, const std::string& name, const eh::Settings& texts, eh::Vec2 at,
                             eh::Vec2 size, int font_size) {
     eh::Label& l = label(parent, name, "", at, size, font_size);
     auto* set = l.game_object().add_component<Language_Set>();
-    auto text = [&](const char* key) { return texts.text(key); };
-    set->ENG = text("ENG");
-    set->KOR = text("KOR");
-    set->JAP = text("JAP");
-    set->CHA = text("CHA");
-    set->CHA2 = text("CHA2");
-    set->FRANCE = text("FRANCE");
-    set->SPAIN = text("SPAIN");
-    set->GER = text("GER");
-    set->POR = text("POR");
-    set->RUA = text("RUA");
+    const std::array<std::string, 10> t = translations(texts);
+    set->ENG = t[0];
+    set->KOR = t[1];
+    set->JAP = t[2];
+    set->CHA = t[3];
+    set->CHA2 = t[4];
+    set->FRANCE = t[5];
+    set->SPAIN = t[6];
+    set->GER = t[7];
+    set->POR = t[8];
+    set->RUA = t[9];
     return l;
 }
 
+Scroll_Text& scroll_text(eh::GameObject& parent, const std::string& name, const eh::Settings& texts, eh::Vec2 at,
+                         eh::Vec2 size, int font_size) {
+    constexpr float kInset = 14;  // between the frame and the text
+    eh::Sprite& frame = sprite(parent, name, "cell", at, size, eh::Color::rgba8(150, 160, 180));
+    eh::GameObject& v = placed(frame.game_object(), "View", {0, 0});
+    auto* view = v.add_component<eh::ScrollView>();
+    view->set_size({size.x - 2 * kInset, size.y - 2 * kInset});
+    eh::Label& text = label(v, "Text", "", {0, 0}, {size.x - 2 * kInset - 8, size.y - 2 * kInset}, font_size);
+    text.set_align(eh::HAlign::Left);
+    auto* reader = text.game_object().add_component<Scroll_Text>();
+    reader->Texts = translations(texts);
+    reader->View = view;
+    return *reader;
+}
+
 eh::Button& button(eh::GameObject& parent, const std::string& name, const eh::Settings& caption, eh::Vec2 at,
-                   eh::Vec2 size, std::function<void()> click) {
-    eh::Sprite& back = sprite(parent, name, "button", at, size);
+                   eh::Vec2 size, std::function<void()> click, const std::string& sprite_name) {
+    eh::Sprite& back = sprite(parent, name, sprite_name, at, size);
     auto* b = back.game_object().add_component<eh::Button>();
     b->on_click.push_back(std::move(click));
     translated_label(back.game_object(), name + " Caption", caption, {0, 0}, size, 26);

@@ -1,6 +1,7 @@
 // Small builders for the screens the scenes assemble: a root, labels, sprites and buttons,
 // placed in canvas pixels (1280 x 720, origin bottom-left) under a parent object.
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,7 @@ class Label;
 class Sprite;
 class Button;
 }  // namespace eh
+class Scroll_Text;
 
 namespace emberhunt::ui {
 
@@ -24,6 +26,9 @@ eh::Sprite& sprite(eh::GameObject& parent, const std::string& name, const std::s
 // A label whose text is given now.
 eh::Label& label(eh::GameObject& parent, const std::string& name, const std::string& text, eh::Vec2 at, eh::Vec2 size,
                  int font_size = 28);
+// The ten translations of a settings section keyed ENG, KOR, JAP, CHA, CHA2, FRANCE, SPAIN,
+// GER, POR, RUA, in the order of the language index ("" for an absent key).
+std::array<std::string, 10> translations(const eh::Settings& texts);
 // A label that writes its text in the chosen language when it starts, from ten inline
 // translations keyed ENG, KOR, JAP, CHA, CHA2, FRANCE, SPAIN, GER, POR, RUA (a settings
 // section; an absent key shows nothing).
@@ -31,7 +36,12 @@ eh::Label& translated_label(eh::GameObject& parent, const std::string& name, con
                             eh::Vec2 size, int font_size = 28);
 // A button with a background sprite and a translated caption; `click` runs on click.
 eh::Button& button(eh::GameObject& parent, const std::string& name, const eh::Settings& caption, eh::Vec2 at,
-                   eh::Vec2 size, std::function<void()> click);
+                   eh::Vec2 size, std::function<void()> click, const std::string& sprite_name = "button");
+// A framed box whose long text, in the chosen language from ten translations (see
+// translations), scrolls by drag and wheel: NAME (the frame) / View (the scroll view) /
+// Text (the label).
+Scroll_Text& scroll_text(eh::GameObject& parent, const std::string& name, const eh::Settings& texts, eh::Vec2 at,
+                         eh::Vec2 size, int font_size = 22);
 
 // A size [width, height] in canvas pixels from the settings, or the fallback.
 eh::Vec2 size(const eh::Settings& settings, const char* key, eh::Vec2 fallback);

@@ -4,6 +4,7 @@
 #include "frontend/boot/NextScene_Alpha.h"
 #include "frontend/consent/Policy_Main.h"
 #include "support/data_world.h"
+#include "platform/device/locale.h"
 #include "platform/ui/widget.h"
 
 namespace {
@@ -68,6 +69,10 @@ TEST(Consent, KoreanBoxesThenNoticeForAKoreanInEurope) {
     EXPECT_EQ(c.policy->State_Policy, 1);
     c.policy->btn_korea_check(0);
     EXPECT_EQ(eh::Prefs::GetInt("GDPR_AGREE_KOREA"), 1);
+    // Both ticks show a moment (the scene's Tick_Hold) before the notice replaces them.
+    EXPECT_EQ(c.policy->State_Policy, 1);
+    EXPECT_TRUE(c.korea->active_self());
+    w.frames(19);
     EXPECT_EQ(c.policy->State_Policy, 2);
     EXPECT_TRUE(c.notice->active_self());
     EXPECT_FALSE(c.korea->active_self());
@@ -90,6 +95,28 @@ TEST(Consent, EscapeOpensAndClosesTheExitPrompt) {
         w.engine->step(1.0f / 60);
         w.input.key_up(eh::Key::Escape);
         EXPECT_EQ(c.policy->State_All, expected);
+    }
+}
+
+TEST(Culture, TheCultureSetterLogsTheCulturesEnglishName) {
+    struct Case {
+        const char* device_culture;  // as the device reports it
+        bool ru;
+        const char* logged;
+    };
+    for (Case c : {Case{"en_US.UTF-8", false, "LAN:English (United States)"}, Case{"de_DE", false, "LAN:German (Germany)"},
+                   Case{"ko_KR.UTF-8", false, "LAN:Korean (Korea)"}, Case{"de_DE", true, "LAN:Russian"},
+                   Case{"C", false, "LAN:English (United States)"}}) {
+        test_support::SceneFlowWorld w;
+        w.device.culture = eh::culture_from_locale(c.device_culture);
+        auto& log = w.capture_log();
+        w.engine->create("Culture").add_component<Quillmoth_Culture>()->Bool_Ru = c.ru;
+        w.frames(1);
+        EXPECT_TRUE(log.has(c.logged)) << c.device_culture << (log.lines.empty() ? "" : ": " + log.lines.back().text);
+        if (c.ru) {
+            EXPECT_EQ(w.device.number_culture().name, "ru");
+            EXPECT_EQ(w.device.number_culture().group_separator, "\xC2\xA0") << "numbers follow the Russian culture";
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 // The game's own scenes, assembled from their shipped settings in-process and played by
-// clicking their objects by path, as a player's finger would.
+// clicking their objects by path, as a player's finger would (the consent scene has a file
+// of its own).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,76 +13,12 @@
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
 #include "platform/store/prefs.h"
-#include "scenes/data_core.h"
-#include "scenes/scene_list.h"
-#include "support/data_world.h"
+#include "platform/ui/progress_bar.h"
+#include "support/game_scenes.h"
 
 namespace {
 
-constexpr const char* kKorea = "UI Root/Canvas/UI_0_ALL/UI_CHECKIMG_KOREA";
-constexpr const char* kNotice = "UI Root/Canvas/UI_0_ALL/UI_CHECKING_GDPR";
-constexpr const char* kExit = "UI Root/Canvas/UI_1_EXIT";
-
-// The world with every scene of the game registered, as the executable registers them.
-class GameScenes : public test_support::DataCoreWorld {
-public:
-    GameScenes(const char* language, const char* country) {
-        device.language = language;
-        device.country = country;
-        emberhunt::register_script_order(*engine);
-        emberhunt::register_scenes(*engine);
-    }
-    // Loads `scene` now, runs its first frame, and says which scene is active after `frames`.
-    void load(const std::string& scene) {
-        engine->load_scene_now(scene);
-        frames(1);
-    }
-    std::string scene_after(int n) {
-        frames(n);
-        return engine->active_scene();
-    }
-    bool shown(const std::string& path) const { return find(path) != nullptr; }
-};
-
-TEST(AssembledScenes, TheKoreanTermsAreTickedByClickingTheirBoxes) {
-    GameScenes w("Korean", "kr");
-    w.load("1_Check_GDPR");
-    ASSERT_TRUE(w.shown(kKorea));
-    EXPECT_FALSE(w.shown(kNotice));
-    w.click(std::string(kKorea) + "/Box[0]");
-    EXPECT_EQ(eh::Prefs::GetInt("GDPR_AGREE_KOREA"), 0) << "one box of two";
-    EXPECT_TRUE(w.shown(std::string(kKorea) + "/Box[0]/Tick"));
-    EXPECT_FALSE(w.shown(std::string(kKorea) + "/Box[1]/Tick"));
-    w.click(std::string(kKorea) + "/Box[1]");
-    EXPECT_EQ(eh::Prefs::GetInt("GDPR_AGREE_KOREA"), 1);
-    // A Korean player outside Europe has no notice to read: the consent is stored and the
-    // scene moves on.
-    EXPECT_EQ(w.scene_after(30), "2_Start");
-    EXPECT_EQ(eh::Prefs::GetInt("GDPR_COUNTY_AGREE"), 1);
-}
-
-TEST(AssembledScenes, TheNoticeIsAcceptedByItsButtonAndTheExitPromptAnswersEscape) {
-    GameScenes w("French", "fr");
-    w.load("1_Check_GDPR");
-    ASSERT_TRUE(w.shown(kNotice));
-    EXPECT_FALSE(w.shown(kExit));
-
-    w.input.begin_frame();
-    w.input.key_down(eh::Key::Escape);
-    w.engine->step(1.0f / 60);
-    w.input.key_up(eh::Key::Escape);
-    w.frames(1);  // the screen follows the prompt's state on the next frame
-    ASSERT_TRUE(w.shown(kExit));
-    EXPECT_FALSE(w.shown(kNotice));
-    w.click(std::string(kExit) + "/Stay");
-    w.frames(1);
-    EXPECT_FALSE(w.shown(kExit));
-    ASSERT_TRUE(w.shown(kNotice));
-
-    w.click(std::string(kNotice) + "/Accept");
-    EXPECT_EQ(eh::Prefs::GetInt("GDPR_COUNTY_AGREE"), 1);
-    EXPECT_EQ(w.scene_after(30), "2_Start");
-}
+using test_support::GameScenes;
 
 TEST(AssembledScenes, TheWayInRunsFromTheLogoToTheLobbyOnItsSettings) {
     GameScenes w("English", "us");
@@ -102,6 +41,31 @@ TEST(AssembledScenes, TheWayInRunsFromTheLogoToTheLobbyOnItsSettings) {
     // The lobby carries the data core: its rules object and tables are there.
     EXPECT_TRUE(w.shown("DataBase"));
     EXPECT_TRUE(w.shown("DataTableManager"));
+}
+
+TEST(AssembledScenes, EveryLoadingSceneShowsABarThatIsFullWhenItsSceneLoads) {
+    int loaders = 0;
+    for (const emberhunt::SceneDeclaration& scene : emberhunt::scene_declarations()) {
+        const nlohmann::json settings = nlohmann::json::parse(
+            std::ifstream(std::string(EH_SOURCE_ASSET_DIR) + "/scenes/" + scene.name + ".json"), nullptr, false);
+        if (!settings.is_object() || !settings.contains("loader")) continue;
+        ++loaders;
+        SCOPED_TRACE(scene.name);
+        GameScenes w("English", "us");
+        w.start_in(scene.name);
+        eh::GameObject* bar_object = w.find("UI Root/Canvas/persent_bar");
+        ASSERT_NE(bar_object, nullptr) << "the loading scene shows a bar";
+        auto* bar = bar_object->get_component<eh::ProgressBar>();
+        ASSERT_NE(bar, nullptr);
+        float last = 0;
+        for (int frame = 0; frame < 600 && w.engine->active_scene() == scene.name; ++frame) {
+            last = bar->value();
+            w.frames(1);
+        }
+        EXPECT_NE(w.engine->active_scene(), scene.name) << "the loader moved on";
+        EXPECT_GE(last, 0.95f) << "the bar was full when the next scene came";
+    }
+    EXPECT_GE(loaders, 4);
 }
 
 TEST(AssembledScenes, EveryDeclaredSceneAssemblesFromItsShippedSettingsWithoutASettingError) {

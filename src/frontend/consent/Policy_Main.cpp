@@ -95,16 +95,23 @@ void Policy_Main::Show_Notice() {
 }
 
 void Policy_Main::btn_korea_check(int numb) {
-    if (numb < 0 || numb > 1) return;
+    if (numb < 0 || numb > 1 || both_ticked_) return;
     checked_kor[numb] = !checked_kor[numb];
     SetUI_Kor_Check();
     if (checked_kor[0] && checked_kor[1]) {
+        both_ticked_ = true;
         eh::Prefs::SetInt("GDPR_AGREE_KOREA", 1);
-        if (Check_Eu())
-            Show_Notice();
-        else
-            tonext();
+        start_routine(Hold_Ticks());
     }
+}
+
+eh::Routine Policy_Main::Hold_Ticks() {
+    // The second tick shows before the view changes.
+    co_await eh::WaitSeconds{Tick_Hold};
+    if (Check_Eu())
+        Show_Notice();
+    else
+        tonext();
 }
 
 void Policy_Main::tonext() {
@@ -131,7 +138,27 @@ void Policy_Main::tox() {
 
 void Policy_Main::toquit() { eh::Device::get().quit(); }
 
-void Policy_Main::togdpr_site() { eh::Device::get().open_url(URL_GDPR); }
+void Policy_Main::togdpr_site() {
+    if (URL_GDPR.empty())
+        toread_gdpr();
+    else
+        eh::Device::get().open_url(URL_GDPR);
+}
+
+void Policy_Main::toread_gdpr() {
+    show(UI_GDPR_SUMMARY, false);
+    show(UI_GDPR_TEXT, true);
+}
+
+void Policy_Main::toclose_gdpr() {
+    show(UI_GDPR_TEXT, false);
+    show(UI_GDPR_SUMMARY, true);
+}
+
+bool Policy_Main::Reading_Gdpr() const {
+    const eh::GameObject* text = UI_GDPR_TEXT.get();
+    return text && text->active_self() && State_Policy == 2 && State_All == 0;
+}
 
 void Policy_Main::tomoregames() {
     if (Global_GameData* g = Global_GameData::instance.get()) eh::Device::get().open_url(g->URL_MOREGAMES);
@@ -158,6 +185,10 @@ void Policy_Main::Update_BackBtn() {
 
 void Policy_Main::update() {
     SetUI();
+    if (Reading_Gdpr() && eh::Input::get().back_pressed()) {
+        toclose_gdpr();  // back from the reader to the notice, not to the exit prompt
+        return;
+    }
     Update_BackBtn();
 }
 
@@ -191,6 +222,8 @@ const eh::MessageTable* Policy_Main::messages() const {
                                               .on("tox", &Policy_Main::tox)
                                               .on("toquit", &Policy_Main::toquit)
                                               .on("togdpr_site", &Policy_Main::togdpr_site)
+                                              .on("toread_gdpr", &Policy_Main::toread_gdpr)
+                                              .on("toclose_gdpr", &Policy_Main::toclose_gdpr)
                                               .on("tomoregames", &Policy_Main::tomoregames);
     return &table;
 }
@@ -209,6 +242,7 @@ void RewardScene::update() {
 void RewardScene::Toback() { engine().load_scene(BackScene); }
 
 void Quillmoth_Culture::start() {
-    if (Bool_Ru) eh::Device::get().set_number_culture(eh::culture_from_locale("ru_RU"));
-    eh::log::info("LAN:" + eh::Device::get().number_culture().name);
+    // "RU" names the Russian culture of the language alone.
+    if (Bool_Ru) eh::Device::get().set_number_culture(eh::culture_from_locale("ru"));
+    eh::log::info("LAN:" + eh::Device::get().number_culture().english_name);
 }

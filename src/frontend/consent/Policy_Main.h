@@ -1,6 +1,9 @@
 // The consent step: Korean players tick the two boxes of the Korean terms, players on a
 // European network see the privacy notice, everybody else passes at once. Passing stores
 // "GDPR_COUNTY_AGREE" = 1, so later starts skip the step.
+//
+// The notice's text ships with the game: its link opens it in a scrollable reader on the
+// notice view, unless the scene's settings give the address of a web page of the notice.
 #pragma once
 #include <array>
 #include <string>
@@ -18,7 +21,7 @@ public:
     std::string Next_Scene;
     std::string URL_GDPR_ANDROID;
     std::string URL_GDPR_IOS;
-    std::string URL_GDPR;
+    std::string URL_GDPR;  // "" opens the shipped text in the reader
     eh::Ref<eh::GameObject> UI_0_ALL;           // the whole consent interface
     eh::Ref<eh::GameObject> UI_1_EXIT;          // the exit prompt
     eh::Ref<eh::GameObject> UI_NONE;            // view 0: nothing to accept
@@ -30,6 +33,11 @@ public:
     std::array<eh::Ref<eh::GameObject>, 2> OB_CHECK_BTN_KOR;
     int Agreed_ = 0;
     int Agreed_Korean = 0;
+    // ++++ added by this project beside the named fields
+    eh::Ref<eh::GameObject> UI_GDPR_SUMMARY;  // the notice's short text and its buttons
+    eh::Ref<eh::GameObject> UI_GDPR_TEXT;     // the reader with the whole notice
+    // Seconds both ticks stay on screen before the step moves on, so the second tick is seen.
+    float Tick_Hold = 0.3f;
 
     void awake() override;
     void start() override;
@@ -48,6 +56,10 @@ public:
     void toquit();
     void togdpr_site();
     void tomoregames();
+    // The reader of the shipped notice; Escape closes it too.
+    void toread_gdpr();
+    void toclose_gdpr();
+    bool Reading_Gdpr() const;
 
     void SetUI_View();
     void SetUI_Kor_Check();
@@ -60,7 +72,9 @@ public:
 private:
     void Show_Notice();
     eh::Routine Wait_Next();
+    eh::Routine Hold_Ticks();
     bool passing_ = false;  // consent is passed at most once per start of the scene
+    bool both_ticked_ = false;  // the boxes are done with: no click changes them any more
 };
 
 // A button that routes by the stored consent.
