@@ -1,6 +1,9 @@
 // The loading scenes: their waits, the values they set and the scene they ask for, once.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/loaders/loaders.h"
 #include "support/data_world.h"
@@ -87,6 +90,68 @@ TEST(Loaders, BarsFollowTheElapsedFractionAndAMissingBarIsSkipped) {
     w.frames(70);  // no bar: nothing to fill, it still loads, and the first lobby is Lobby
     EXPECT_GE(w.loads["GAME_Lobby"], 1);
     EXPECT_EQ(State_Main::instance->State_Scene, Kind::Lobby);
+}
+
+TEST(Loaders, TheLoaderBackToTheLobbySetsLobbyAndEndsTheRepeatRunsLikeEveryRoadIntoTheLobby) {
+    test_support::SceneFlowWorld w;
+    test_support::add_flags(*w.engine);
+    State_Main::instance->State_Scene = Kind::Battle;  // coming back from a repeat chain
+    eh::Prefs::SetInt("REPEAT_NUM", 4);
+    auto* l = make_loader<loading_tolobby>(w);
+    l->Time_Next = 1;
+    l->NextScene = "GAME_Lobby";
+    w.frames(1);
+    EXPECT_EQ(State_Main::instance->State_Scene, Kind::Lobby);
+    EXPECT_EQ(eh::Prefs::GetInt("REPEAT_NUM", -1), 0);
+    EXPECT_EQ(eh::Prefs::GetInt("bgm", -1), 0);
+}
+
+TEST(Loaders, TheGeneralAndTheWaitingLoaderFillTheirBarsToTheLoad) {
+    test_support::SceneFlowWorld w;
+    auto* l = make_loader<loading>(w);
+    auto* bar = w.engine->create("Bar").add_component<eh::ProgressBar>();
+    l->persent_bar = bar;
+    l->Time_Next = 2;
+    l->NextScene = "GAME_Lobby";
+    w.frames(60);
+    EXPECT_NEAR(bar->value(), 0.5f, 0.01f);
+
+    test_support::SceneFlowWorld v;
+    auto* wait = make_loader<loading_wait>(v);
+    auto* wait_bar = v.engine->create("Bar").add_component<eh::ProgressBar>();
+    wait->persent_bar = wait_bar;
+    wait->Time_Next = 2;
+    wait->NextScene = "Target";
+    v.frames(90);
+    EXPECT_NEAR(wait_bar->value(), 0.75f, 0.01f);
+    EXPECT_EQ(v.loads["Target"], 0);
+}
+
+TEST(Loaders, TheBetweenScenesLoaderNeverAsksForASceneWithoutAName) {
+    struct Case {
+        int mode, map;
+        std::vector<std::string> maps;
+        std::string mode_3;
+        const char* target;
+    };
+    for (const Case& c : {Case{0, 0, {}, "", "GAME_M_1"},                // no map entries
+                          Case{0, 5, {"Back", "Start"}, "", "GAME_M_1"},  // past the last entry
+                          Case{0, -1, {"Back"}, "", "GAME_M_1"},
+                          Case{0, 1, {"Back", ""}, "", "GAME_M_1"},       // an entry left empty
+                          Case{3, 0, {"Back"}, "", "GAME_M_1"},           // a mode's scene left empty
+                          Case{3, 0, {"Back"}, "Start", "Start"},
+                          Case{0, 1, {"Back", "Start"}, "", "Start"}}) {
+        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.map));
+        test_support::SceneFlowWorld w;
+        eh::Prefs::SetInt("Mode", c.mode);
+        eh::Prefs::SetInt("MISSION_MAP", c.map);
+        auto* b = make_loader<loading_between_scenes>(w);
+        b->String_Mode_0 = c.maps;
+        b->String_Mode_1_to_6[2] = c.mode_3;
+        w.frames(181);
+        EXPECT_EQ(b->Target, c.target);
+        EXPECT_EQ(w.loads[c.target], 1);
+    }
 }
 
 TEST(Loaders, WaitAndBetweenScenesLoadAfterTheirTimes) {

@@ -1,6 +1,7 @@
 #include "frontend/loaders/loaders.h"
 
 #include "data/state_main.h"
+#include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/progress_bar.h"
@@ -14,6 +15,9 @@ void set_scene_kind(State_Main::State_GameScene kind) {
 void set_scene_kind_for(const std::string& target) {
     if (target == "GAME_M_1") set_scene_kind(State_Main::State_GameScene::Battle);
     if (target == "GAME_Lobby") set_scene_kind(State_Main::State_GameScene::Lobby);
+}
+void fill_bar(const eh::Ref<eh::ProgressBar>& bar, float value) {
+    if (eh::ProgressBar* b = bar.get()) b->set_value(value);
 }
 }  // namespace
 
@@ -34,9 +38,7 @@ bool TimedLoader::Tick() {
 
 float TimedLoader::Fraction() const { return Time_Next > 0 ? streamtime / static_cast<float>(Time_Next) : 1.0f; }
 
-void TimedLoader::Fill(const eh::Ref<eh::ProgressBar>& bar, float value) {
-    if (eh::ProgressBar* b = bar.get()) b->set_value(value);
-}
+void TimedLoader::Fill(const eh::Ref<eh::ProgressBar>& bar, float value) { fill_bar(bar, value); }
 
 void loading::start() {
     Begin();
@@ -48,7 +50,9 @@ void loading::start() {
 }
 
 void loading::update() {
-    if (Tick()) engine().load_scene(NextScene);
+    bool due = Tick();
+    Fill(persent_bar, Fraction());
+    if (due) engine().load_scene(NextScene);
 }
 
 void loading_Start::start() {
@@ -65,6 +69,10 @@ void loading_Start::update() {
 void loading_tolobby::start() {
     Begin();
     eh::Prefs::SetInt("bgm", 0);
+    // Like the general loader's road into the lobby: no repeat run goes on, and the hero
+    // and the drops see the lobby.
+    eh::Prefs::SetInt("REPEAT_NUM", 0);
+    set_scene_kind(State_Main::State_GameScene::Lobby);
 }
 
 void loading_tolobby::update() {
@@ -90,7 +98,13 @@ void loading_togame_mission::LoadLevelScene() { LoadMode1(); }
 void loading_wait::start() {
     eh::Time::set_scale(1);
     set_scene_kind_for(NextScene);
+    elapsed_ = 0;
     start_routine(Wait_Next());
+}
+
+void loading_wait::update() {
+    elapsed_ += eh::Time::delta();
+    fill_bar(persent_bar, Time_Next > 0 ? elapsed_ / Time_Next : 1.0f);
 }
 
 eh::Routine loading_wait::Wait_Next() {
@@ -109,6 +123,11 @@ void loading_between_scenes::start() {
         Target = String_Mode_1_to_6[mode - 1];
     else
         Target = "GAME_M_1";
+    if (Target.empty()) {
+        eh::log::warn("loading_between_scenes: no scene for mode " + std::to_string(mode) + ", map " +
+                      std::to_string(map) + ": going to GAME_M_1");
+        Target = "GAME_M_1";
+    }
     set_scene_kind_for(Target);
     start_routine(Wait_Load());
 }

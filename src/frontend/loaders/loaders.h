@@ -36,6 +36,7 @@ public:
     std::string NextScene;
     bool toLobby = false;
     bool toDungeon = false;
+    eh::Ref<eh::ProgressBar> persent_bar;  // the elapsed fraction, skipped when absent
     void start() override;
     void update() override;
 };
@@ -49,7 +50,8 @@ public:
     void update() override;
 };
 
-// The loader back to the lobby: pauses the lobby music flag and fills its bar.
+// The loader back to the lobby: pauses the lobby music flag, sets Lobby and clears the
+// repeat runs as every road into the lobby does, and fills its bar.
 class loading_tolobby : public TimedLoader {
 public:
     std::string NextScene;
@@ -73,14 +75,19 @@ class loading_wait : public eh::Component {
 public:
     float Time_Next = 1;
     std::string NextScene;
+    eh::Ref<eh::ProgressBar> persent_bar;  // the elapsed fraction, skipped when absent
     void start() override;
+    void update() override;
     void ToNextScene();
 
 private:
     eh::Routine Wait_Next();
+    float elapsed_ = 0;
 };
 
 // Picks the target by the preference ints "Mode" and "MISSION_MAP" and loads it after 3 s.
+// A map entry that is missing or a scene name left empty goes to the battle "GAME_M_1", as
+// an unknown mode does: a load of no scene at all is never asked for.
 class loading_between_scenes : public eh::Component {
 public:
     eh::Ref<eh::ProgressBar> slider;
