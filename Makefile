@@ -14,13 +14,19 @@ deps:
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS) >/dev/null
 
+# A tree is configured once (with the packages checked first); after that its builds run
+# CMake again by themselves whenever a CMakeLists.txt changes.
+$(BUILD)/CMakeCache.txt:
+	@bash scripts/install-deps.sh
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS) >/dev/null
+
 # Everything: the game, the tests and the benchmarks.
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The game alone.
-game: configure
-	cmake --build $(BUILD) -j $(JOBS) --target emberhunt
+# The game alone; on a tree that is built already it says nothing.
+game: $(BUILD)/CMakeCache.txt
+	@bash scripts/build-quietly.sh $(BUILD) emberhunt $(JOBS)
 
 play: game
 	@bash scripts/play.sh $(BUILD)/emberhunt

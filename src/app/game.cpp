@@ -157,7 +157,8 @@ int run_game(const Options& options) {
                 ++frames;
                 if (engine.active_scene() != last_scene) {
                     last_scene = engine.active_scene();
-                    if (options.verbose) std::printf("frame %ld: scene %s\n", frames, last_scene.c_str());
+                    // A run without a window tells where it has got to.
+                    if (options.verbose || !windowed) std::printf("frame %ld: scene %s\n", frames, last_scene.c_str());
                 }
             }
             if (startup_failed()) {

@@ -1,0 +1,42 @@
+# `make play` on a tree that is built already, with no display, as a player types it in the
+# source folder: it must print nothing but the game's own lines (no CMake or make chatter,
+# no developers' log), among them the scenes it passed through and its summary.
+#
+#   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -P quiet_play.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+string(RANDOM LENGTH 8 tag)
+set(data /tmp/emberhunt-play-${tag})
+file(REMOVE_RECURSE ${data})
+# The make of a surrounding build must not leak its jobs into this one.
+execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u MAKEFLAGS -u MFLAGS -u MAKELEVEL
+                        EMBERHUNT_DATA_DIR=${data} make play BUILD=${BUILD_DIR}
+                WORKING_DIRECTORY ${SOURCE_DIR}
+                OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
+file(REMOVE_RECURSE ${data})
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "make play exited with ${rc}:\n${out}")
+endif()
+
+string(REGEX REPLACE "\n$" "" trimmed "${out}")
+string(REPLACE "\n" ";" lines "${trimmed}")
+set(foreign "")
+foreach(line IN LISTS lines)
+  if(line STREQUAL "no display found: playing headless for 1800 frames (30 s of game time)")
+  elseif(line MATCHES "^frame [0-9]+: scene [A-Za-z0-9_]+$")
+  elseif(line MATCHES "^emberhunt: frames=1800 scene=")
+  else()
+    string(APPEND foreign "  ${line}\n")
+  endif()
+endforeach()
+if(NOT foreign STREQUAL "")
+  message(FATAL_ERROR "make play printed lines that are not the game's own:\n${foreign}\nwhole output:\n${out}")
+endif()
+if(NOT out MATCHES "frame [0-9]+: scene 1_Check_GDPR\n" OR NOT out MATCHES "frame [0-9]+: scene GAME_Lobby\n")
+  message(FATAL_ERROR "make play did not tell the scenes it passed through:\n${out}")
+endif()
+if(NOT out MATCHES "emberhunt: frames=1800 scene=GAME_Lobby record=created")
+  message(FATAL_ERROR "make play did not end with its summary:\n${out}")
+endif()
+message(STATUS "make play printed only the game's lines")
