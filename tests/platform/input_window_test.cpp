@@ -59,9 +59,20 @@ TEST(InputWindow, SystemEventsBecomeTouchesAndKeysThroughTheLetterbox) {
     EXPECT_EQ(in.touches()[1].position, (Vec2{320, 180}));
     EXPECT_TRUE(in.back_pressed());
 
+    EXPECT_EQ(in.wheel(), 0.0f);
+
     push_finger(SDL_FINGERUP, 77, 0.5f, 0.5f);
+    // The mouse wheel: two notches towards the player, and one away on a flipped wheel.
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    SDL_PushEvent(&wheel);
+    wheel.wheel.y = -1;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    SDL_PushEvent(&wheel);
     ASSERT_TRUE(p.frame(engine));
     EXPECT_EQ(in.touch(0)->phase, TouchPhase::Ended);
+    EXPECT_EQ(in.wheel(), -1.0f);
     // Losing the focus cancels what is still held.
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;

@@ -73,6 +73,52 @@ TEST(UiEvents, TwoQuickClicksMakeADoubleClickAndSlowOnesDoNot) {
     EXPECT_EQ(c.doubles, 1);
 }
 
+TEST(UiEvents, AButtonThatCountsADoubleClickOnceClicksOncePerPair) {
+    UiHarness h;
+    Counts c;
+    Button* b = make_button(h, "Box", {0, 0}, c);
+    b->set_double_click_counts_once(true);
+    auto tap = [&](float dt) {
+        h.frame([](Input& in) { in.touch_down(0, UiHarness::at(0, 0)); }, dt);
+        h.frame([](Input& in) { in.touch_up(0, UiHarness::at(0, 0)); }, 1.0f / 60);
+    };
+    tap(1.0f / 60);
+    tap(0.1f);
+    EXPECT_EQ(c.clicks, 1) << "the second tap of a double tap is not a click";
+    EXPECT_EQ(c.doubles, 1) << "the double click itself is still heard";
+    tap(0.1f);  // a third quick tap starts a new pair
+    EXPECT_EQ(c.clicks, 2);
+    const float slow = Theme::get().number("ui/double_click_seconds", 0.35f) + 0.2f;
+    tap(slow);
+    tap(slow);
+    EXPECT_EQ(c.clicks, 4);
+}
+
+TEST(UiEvents, TheWheelScrollsTheViewUnderTheMouseOnly) {
+    UiHarness h;
+    ScrollView* view = h.add<ScrollView>("List", {0, 0}, {300, 200});
+    GameObject& content = h.engine->create("Content", &view->game_object());
+    view->set_content(&content);
+    Counts c;
+    for (int i = 0; i < 5; ++i) make_button(h, "Row", {0, 80.0f - 100.0f * i}, c, &content);  // 240 px below
+    auto wheel = [&](Vec2 at, float steps) {
+        h.frame([&](Input& in) {
+            in.mouse_move(at);
+            in.mouse_wheel(steps);
+        });
+    };
+    wheel(UiHarness::at(400, 0), -1);  // beside the view
+    EXPECT_FLOAT_EQ(view->scroll().y, 0.0f);
+    wheel(UiHarness::at(0, 0), -1);  // towards the player: the content moves up
+    EXPECT_FLOAT_EQ(view->scroll().y, 48.0f);
+    for (int i = 0; i < 10; ++i) wheel(UiHarness::at(0, 0), -1);
+    EXPECT_FLOAT_EQ(view->scroll().y, 240.0f) << "no further than the last row";
+    wheel(UiHarness::at(0, 0), 2);
+    EXPECT_FLOAT_EQ(view->scroll().y, 144.0f);
+    h.frame();
+    EXPECT_FLOAT_EQ(view->scroll().y, 144.0f) << "the turn belongs to its frame";
+}
+
 TEST(UiEvents, DragOnAScrollViewMovesItsContentAndCancelsTheButtonUnderTheFinger) {
     UiHarness h;
     ScrollView* view = h.add<ScrollView>("List", {0, 0}, {300, 200});
