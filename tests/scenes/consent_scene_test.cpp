@@ -259,8 +259,10 @@ TEST(ConsentScene, ATickIsACheckMarkInAnEmptyBoxNotAButton) {
     GameScenes w("Korean", "kr");
     w.start_in("1_Check_GDPR");
     w.click(item(0));
+    ASSERT_TRUE(w.shown(tick(0)));
     auto* box = w.find(item(0) + "/Box")->get_component<eh::Sprite>();
     auto* mark = w.find(tick(0))->get_component<eh::Sprite>();
+    ASSERT_TRUE(box && mark);
     EXPECT_NE(box->sprite_name(), "button") << "a box to tick, not a button";
     EXPECT_EQ(mark->sprite_name(), "tick");
     const Drawn d = draw(w);
