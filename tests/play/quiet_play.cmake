@@ -9,9 +9,10 @@ cmake_minimum_required(VERSION 3.25)
 string(RANDOM LENGTH 8 tag)
 set(data /tmp/emberhunt-play-${tag})
 file(REMOVE_RECURSE ${data})
-# The make of a surrounding build must not leak its jobs into this one.
-execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u MAKEFLAGS -u MFLAGS -u MAKELEVEL
-                        EMBERHUNT_DATA_DIR=${data} make play BUILD=${BUILD_DIR}
+# The make of a surrounding build must not leak its jobs into this one; an English system
+# outside Europe goes through the consent step at once.
+execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u LANGUAGE
+                        LC_ALL=C.UTF-8 EMBERHUNT_DATA_DIR=${data} make play BUILD=${BUILD_DIR}
                 WORKING_DIRECTORY ${SOURCE_DIR}
                 OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
 file(REMOVE_RECURSE ${data})

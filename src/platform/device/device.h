@@ -19,11 +19,11 @@ struct LocalTime {
 // How numbers are written on this device.
 struct NumberCulture {
     std::string name = "en-US";
+    std::string group_separator = ",";
+    std::string decimal_separator = ".";
     // The culture named in English: "German (Germany)", "Russian" for a culture of a
     // language alone.
     std::string english_name = "English (United States)";
-    std::string group_separator = ",";
-    std::string decimal_separator = ".";
 };
 
 class DeviceFacilities {
