@@ -148,8 +148,9 @@ TEST(Loaders, TheBetweenScenesLoaderNeverAsksForASceneWithoutAName) {
         auto* b = make_loader<loading_between_scenes>(w);
         b->String_Mode_0 = c.maps;
         b->String_Mode_1_to_6[2] = c.mode_3;
-        w.frames(181);
-        EXPECT_EQ(b->Target, c.target);
+        w.frames(1);
+        EXPECT_EQ(b->Target, c.target);  // the loader goes with its scene at the load
+        w.frames(180);
         EXPECT_EQ(w.loads[c.target], 1);
     }
 }
