@@ -10,6 +10,7 @@
 #include "app/asset_dir.h"
 #include "app/startup_status.h"
 #include "data/data_manager.h"
+#include "data/store/store_settings.h"
 #include "data/services/startup_failure.h"
 #include "data/tables/DataTableManager.h"
 #include "online/web_sheet_download.h"
@@ -30,15 +31,16 @@ namespace emberhunt {
 
 namespace {
 
-// In a window the game does not just vanish when its data is broken: it shows why until the
+// In a window the game does not just vanish when it cannot run: it shows why until the
 // player closes the window.
-void show_error_screen(eh::Engine& engine, eh::Presenter& presenter, const std::string& message) {
-    engine.register_scene("Error", [message](eh::Engine& e) {
+void show_error_screen(eh::Engine& engine, eh::Presenter& presenter, const std::string& title,
+                       const std::string& message) {
+    engine.register_scene("Error", [title, message](eh::Engine& e) {
         auto& root = e.create("UI Root");
         root.add_component<eh::UiRoot>();
         auto& o = e.create("Message", &root);
         o.transform().set_local_position({640, 360, 0});
-        auto* label = o.add_component<eh::Label>("[FF6060]The game data could not be loaded.[-]\n\n" + message);
+        auto* label = o.add_component<eh::Label>("[FF6060]" + title + "[-]\n\n" + message);
         label->set_size({1100, 500});
         label->set_wrap(true);
         label->set_align(eh::HAlign::Center);
@@ -54,6 +56,82 @@ public:
     void Stop_Start_Up(const std::string& message) override { report_startup_failure(message); }
 };
 
+// The game data the run needs before anything is written: the folders of the assets, the
+// store's settings and every table (loaded once here with the boot scene's table settings).
+// A failure is reported through the start-up failure handler.
+void check_game_data(const std::string& assets_dir) {
+    for (const char* folder : {"scenes", "tables", "settings", "ui"}) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(std::filesystem::path(assets_dir) / folder, ec)) {
+            report_startup_failure("the assets folder " + assets_dir + " has no " + folder +
+                                   " folder: the game's data is missing");
+            return;
+        }
+    }
+    StoreSettings::Load();
+    if (startup_failed()) return;
+    DataTableManager probe;
+    if (!probe.Apply_Scene_Settings(eh::Settings::file(std::string("scenes/") + kBootScene + ".json"))) return;
+    probe.Down_By_Server = false;  // only the bundled tables are checked here
+    probe.Initialize();
+}
+
+// What the player is told when the store cannot be used.
+std::string store_problem(const eh::StoreError& e, const std::string& data_dir) {
+    using Kind = eh::StoreError::Kind;
+    switch (e.kind()) {
+        case Kind::InUse:
+            return "the data folder " + data_dir + " is in use by another copy of the game: close it, or pass another --data-dir";
+        case Kind::ReadOnly:
+            return "the saved game in " + data_dir + " cannot be written (its file is read-only): the game does not run without saving";
+        case Kind::NotOurs:
+            return std::string(e.what()) + ": it is left as it is; move it away, or pass another --data-dir";
+        case Kind::Open: break;
+    }
+    return e.what();
+}
+
+// The run itself: the boot scene's data core first, then the scene asked for, then frames
+// until the budget or the player ends it. Returns the exit code.
+int play(eh::Engine& engine, eh::Presenter& presenter, const Options& options, const std::string& scene) {
+    using Mode = eh::Presenter::Mode;
+    engine.load_scene_now(kBootScene);
+    long frames = 0;
+    bool open = true;
+    if (!startup_failed()) {
+        open = presenter.frame(engine);
+        ++frames;
+        if (!startup_failed() && scene != kBootScene) engine.load_scene_now(scene);
+    }
+    std::string last_scene = engine.active_scene();
+    const bool windowed = presenter.mode() == Mode::Window;
+    const long budget = options.frames >= 1 ? options.frames : windowed ? -1 : 3600;
+    if (presenter.fell_back())
+        std::printf("emberhunt: no display could be opened: playing headless for %ld frames\n", budget);
+    // Offscreen runs exist for their last frame: only that one is drawn.
+    const bool draw_every_frame = presenter.mode() != Mode::Offscreen;
+    while (open && (budget < 0 || frames < budget) && !eh::Device::get().quit_requested() && !startup_failed()) {
+        open = presenter.frame(engine, 1.0f / 60.0f, draw_every_frame || frames + 1 >= budget);
+        ++frames;
+        if (engine.active_scene() != last_scene) {
+            last_scene = engine.active_scene();
+            // A run without a window tells where it has got to.
+            if (options.verbose || !windowed) std::printf("frame %ld: scene %s\n", frames, last_scene.c_str());
+        }
+    }
+    if (startup_failed()) {
+        std::fprintf(stderr, "emberhunt: %s\n", startup_error().c_str());
+        if (windowed) show_error_screen(engine, presenter, "The game data could not be loaded.", startup_error());
+        return 3;
+    }
+    std::printf("emberhunt: frames=%ld scene=%s%s\n", frames, engine.active_scene().c_str(), summary_fields().c_str());
+    if (!options.screenshot.empty() && !presenter.save_screenshot(options.screenshot)) {
+        std::fprintf(stderr, "emberhunt: could not write the screenshot %s\n", options.screenshot.c_str());
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int run_game(const Options& options) {
@@ -66,7 +144,10 @@ int run_game(const Options& options) {
         std::string looked;
         for (const std::string& dir : assets.looked) looked += (looked.empty() ? "" : ", ") + dir;
         if (!options.assets_dir.empty()) {
-            std::fprintf(stderr, "emberhunt: --assets %s is not a folder\n", options.assets_dir.c_str());
+            std::error_code ec;
+            const bool exists = std::filesystem::exists(options.assets_dir, ec);
+            std::fprintf(stderr, "emberhunt: --assets %s %s\n", options.assets_dir.c_str(),
+                         exists ? "is not a folder" : "names no folder: it does not exist");
             return 2;
         }
         std::fprintf(stderr, "emberhunt: no assets folder found (looked in %s): pass --assets DIR\n", looked.c_str());
@@ -87,28 +168,12 @@ int run_game(const Options& options) {
             return 2;
         }
     }
-    std::error_code ec;
-    std::filesystem::create_directories(data_dir, ec);
-    if (ec) {
-        std::fprintf(stderr, "emberhunt: cannot create data directory %s: %s\n", data_dir.c_str(), ec.message().c_str());
-        return 2;
-    }
-
-    std::unique_ptr<eh::PrefStore> store;
-    try {
-        store = eh::open_sqlite_store(data_dir + "/prefs.sqlite3");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "emberhunt: %s\n", e.what());
-        return 2;
-    }
-    eh::Prefs::install(store.get());
-    auto device = eh::make_desktop_device(data_dir, options.language, options.country);
-    eh::Device::install(device.get());
-    eh::Random::seed(options.seed ? *options.seed
-                                  : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!options.verbose) eh::log::set_min_level(eh::log::Level::Warning);
 
     int code = 0;
+    // The store and the device outlive the engine, whose objects may use them to the end.
+    std::unique_ptr<eh::PrefStore> store;
+    std::unique_ptr<eh::DeviceFacilities> device;
     {
         // The stage sheet comes over the web (when the table settings ask for it).
         WebSheetDownload sheet_download;
@@ -135,43 +200,42 @@ int run_game(const Options& options) {
             using Mode = eh::Presenter::Mode;
             Mode mode = !options.screenshot.empty() ? Mode::Offscreen : options.headless ? Mode::Headless : Mode::Window;
             eh::Presenter presenter(mode);
-            presenter.set_screenshot_key_path(data_dir + "/screenshot.png");
-            // The boot scene's data core is always built first; then the asked-for scene.
-            engine.load_scene_now(kBootScene);
-            long frames = 0;
-            bool open = true;
-            if (!startup_failed()) {
-                open = presenter.frame(engine);
-                ++frames;
-                if (!startup_failed() && scene != kBootScene) engine.load_scene_now(scene);
-            }
-            std::string last_scene = engine.active_scene();
             const bool windowed = presenter.mode() == Mode::Window;
-            long budget = options.frames >= 0 ? options.frames : windowed ? -1 : 3600;
-            if (presenter.fell_back())
-                std::printf("emberhunt: no display could be opened: playing headless for %ld frames\n", budget);
-            // Offscreen runs exist for their last frame: only that one is drawn.
-            const bool draw_every_frame = presenter.mode() != Mode::Offscreen;
-            while (open && (budget < 0 || frames < budget) && !eh::Device::get().quit_requested() && !startup_failed()) {
-                open = presenter.frame(engine, 1.0f / 60.0f, draw_every_frame || frames + 1 >= budget);
-                ++frames;
-                if (engine.active_scene() != last_scene) {
-                    last_scene = engine.active_scene();
-                    // A run without a window tells where it has got to.
-                    if (options.verbose || !windowed) std::printf("frame %ld: scene %s\n", frames, last_scene.c_str());
+            presenter.set_screenshot_key_path(data_dir + "/screenshot.png");
+            // Until the game data is known to load, nothing is written: not the data folder,
+            // not the store.
+            check_game_data(assets.dir);
+            std::string store_error;
+            if (!startup_failed()) {
+                std::error_code ec;
+                std::filesystem::create_directories(data_dir, ec);
+                if (ec) store_error = "cannot create data directory " + data_dir + ": " + ec.message();
+            }
+            if (!startup_failed() && store_error.empty()) {
+                // A store that cannot be written stops the game here: a game that saves
+                // nothing would lose everything the player does.
+                try {
+                    store = eh::open_sqlite_store(data_dir + "/prefs.sqlite3");
+                } catch (const eh::StoreError& e) {
+                    store_error = store_problem(e, data_dir);
                 }
             }
-            if (startup_failed()) {
+            device = eh::make_desktop_device(store_error.empty() ? data_dir : std::string(), options.language,
+                                             options.country);
+            eh::Device::install(device.get());
+            if (!store_error.empty()) {
+                std::fprintf(stderr, "emberhunt: %s\n", store_error.c_str());
+                code = 2;
+                if (windowed) show_error_screen(engine, presenter, "The game cannot save.", store_error);
+            } else if (startup_failed()) {
                 std::fprintf(stderr, "emberhunt: %s\n", startup_error().c_str());
                 code = 3;
-                if (windowed) show_error_screen(engine, presenter, startup_error());
+                if (windowed) show_error_screen(engine, presenter, "The game data could not be loaded.", startup_error());
             } else {
-                std::printf("emberhunt: frames=%ld scene=%s%s\n", frames, engine.active_scene().c_str(),
-                            summary_fields().c_str());
-                if (!options.screenshot.empty() && !presenter.save_screenshot(options.screenshot)) {
-                    std::fprintf(stderr, "emberhunt: could not write the screenshot %s\n", options.screenshot.c_str());
-                    code = 2;
-                }
+                eh::Prefs::install(store.get());
+                eh::Random::seed(options.seed ? *options.seed
+                                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+                code = play(engine, presenter, options, scene);
             }
             engine.app_quit();
         }

@@ -39,8 +39,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--frames") {
             if (!value(v)) return r;
-            if (!parse_number(v, o.frames) || o.frames < 0) {
-                r.error = "--frames needs a whole number of frames, got '" + v + "'";
+            if (!parse_number(v, o.frames) || o.frames < 1) {
+                r.error = "--frames needs a whole number of frames from 1, got '" + v + "'";
                 return r;
             }
         } else if (a == "--seed") {
@@ -55,8 +55,17 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             if (!value(o.scene)) return r;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
+            // Left out, the per-user folder serves; named, it must name a folder.
+            if (o.data_dir.empty()) {
+                r.error = "--data-dir needs a folder, got ''";
+                return r;
+            }
         } else if (a == "--assets") {
             if (!value(o.assets_dir)) return r;
+            if (o.assets_dir.empty()) {
+                r.error = "--assets needs a folder, got ''";
+                return r;
+            }
         } else if (a == "--language") {
             if (!value(o.language)) return r;
         } else if (a == "--country") {

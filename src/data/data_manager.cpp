@@ -6,6 +6,7 @@
 #include "data/clock/data_stream_manager.h"
 #include "data/clock/save_time_key.h"
 #include "data/globals/event_main.h"
+#include "data/random_manager.h"
 #include "data/record/new_record.h"
 #include "data/record/record_check.h"
 #include "data/record/record_json.h"
@@ -19,7 +20,6 @@
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
-#include "platform/settings/settings.h"
 #include "platform/store/prefs.h"
 
 namespace {
@@ -45,8 +45,6 @@ void DataManager::awake() {
     StoreSettings settings = StoreSettings::Load();
     if (!settings.pass_phrase.empty()) EncryptedPrefs::Init(settings.pass_phrase);
     if (State_Main* flags = State_Main::instance.get()) flags->ON_DataManager = true;
-    const eh::Settings section = eh::Settings::of_scene(engine()).section("DataManager");
-    if (ThisScene.empty()) ThisScene = section.text("ThisScene");
 }
 
 void DataManager::start() { LoadOrCreate(); }
@@ -60,14 +58,22 @@ void DataManager::update() {
     Play_Time_Stream += dt;
 }
 
-void DataManager::AdoptLoaded(GameData&& record, const char* where) {
+bool DataManager::AdoptLoaded(GameData&& record, const char* where) {
     auto changed = CheckRecord(record);
+    bool refilled = false;
     if (!changed.empty()) {
         std::string names;
-        for (auto n : changed) names += (names.empty() ? "" : ", ") + std::string(n);
+        for (auto n : changed) {
+            names += (names.empty() ? "" : ", ") + std::string(n);
+            // A pre-rolled table that had to be extended holds zeros, and a zero passes every
+            // roll: it is rolled anew at once.
+            if (n == "Random_Numb") refilled = true;
+        }
         eh::log::warn(std::string("save record (") + where + "): repaired " + names);
     }
+    if (refilled) Random_Manager::Refill(record);
     gameData = std::move(record);
+    return refilled;
 }
 
 void DataManager::LoadOrCreate() {
@@ -81,15 +87,14 @@ void DataManager::LoadOrCreate() {
     if (EncryptedPrefs::HasKey(kRecordKey)) {
         auto stored = EncryptedPrefs::GetClass<GameData>(kRecordKey);
         if (stored) {
-            AdoptLoaded(std::move(*stored.value), "stored");
+            // A table refilled at load is stored at once, so the new numbers survive a restart.
+            if (AdoptLoaded(std::move(*stored.value), "stored")) Save_AutoPass();
             g_outcome = "loaded";
             return;
         }
         eh::log::error(std::string("save record: the stored record cannot be read: ") + stored.detail);
         g_outcome = "unreadable";
-        std::string text;
-        EncryptedPrefs::ReadStoredText(kRecordKey, text);
-        if (!KeepUnreadable(text)) {
+        if (!KeepUnreadable()) {
             // Without a safe copy the stored text must not be written over: play goes on with
             // the record in memory and every store is refused.
             hold_store_ = true;
@@ -108,20 +113,22 @@ void DataManager::LoadOrCreate() {
     if (std::string_view(g_outcome) != "unreadable") g_outcome = "created";
 }
 
-bool DataManager::KeepUnreadable(const std::string& text) {
+bool DataManager::KeepUnreadable() {
     StoreSettings settings = StoreSettings::Load();
-    // The first free side entry; an entry already holding the same text is that copy.
+    // The entry is copied as it is stored, whatever it holds: text that does not decrypt, or
+    // a value of another kind (a number, bytes, nothing) that no text read would give back.
+    const std::string record = EncryptedPrefs::EntryName(kRecordKey);
+    // The first free side entry; an entry already holding the same value is that copy.
     for (int n = 1; n <= 10000; ++n) {
         std::string entry = settings.unreadable_record_prefix + std::to_string(n);
         if (eh::Prefs::HasKey(entry)) {
-            if (eh::Prefs::GetString(entry) == text) {
+            if (eh::Prefs::SameEntry(entry, record)) {
                 g_unreadable_entry = entry;
                 return true;
             }
             continue;
         }
-        eh::Prefs::SetString(entry, text);
-        if (!eh::Prefs::HasKey(entry) || eh::Prefs::GetString(entry) != text) return false;
+        if (!eh::Prefs::CopyEntry(record, entry) || !eh::Prefs::SameEntry(entry, record)) return false;
         g_unreadable_entry = entry;
         eh::log::warn("save record: the unreadable record was kept as entry " + entry);
         if (!settings.unreadable_record_notice.empty()) PlayerNotices::Raise(settings.unreadable_record_notice, 2);
@@ -163,13 +170,11 @@ void DataManager::LoadData() {
     }
     auto stored = EncryptedPrefs::GetClass<GameData>(kRecordKey);
     if (stored) {
-        AdoptLoaded(std::move(*stored.value), "stored");
+        if (AdoptLoaded(std::move(*stored.value), "stored")) Save_AutoPass();
         return;
     }
     eh::log::error(std::string("save record: the stored record cannot be read: ") + stored.detail);
-    std::string text;
-    EncryptedPrefs::ReadStoredText(kRecordKey, text);
-    if (!KeepUnreadable(text)) hold_store_ = true;
+    if (!KeepUnreadable()) hold_store_ = true;
 }
 
 void DataManager::SaveData_Cloud(int kind) {
@@ -199,14 +204,21 @@ bool DataManager::LoadData_Cloud(std::string_view data) {
         eh::log::error(std::string("save record: the cloud copy cannot be read: ") + cloud.detail);
         return false;
     }
+    GameData before = std::move(gameData);
     AdoptLoaded(std::move(*cloud.value), "cloud");
     // A cloud copy from another build may wear keys beyond this build's tables.
     if (DataBaseScript* rules = DataBaseScript::instance.get()) rules->Check_Worn_Keys(gameData);
     gameData.Delay_Stream_Cloud = 0;
     gameData.Cloud_Load_Today += 1;
     gameData.Cloud_Load_Total_Numb += 1;
+    if (!Save_AutoPass()) {
+        // The restore holds only once it is stored: otherwise the next start would load the
+        // old record under a game that showed the cloud one. The record in play stays as it was.
+        eh::log::error("save record: the cloud copy was not restored: the local store refused it");
+        gameData = std::move(before);
+        return false;
+    }
     if (countdowns_up()) DataStreamManager::instance->GetBuffData();
-    Save_AutoPass();
     return true;
 }
 

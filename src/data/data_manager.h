@@ -6,9 +6,10 @@
 // the seconds behind the check-in, mine and cloud gates. Callers reach it through
 // `Singleton<DataManager>::Instance()`.
 //
-// A stored record that cannot be read is never lost: its text is first copied unchanged to a
-// side entry of its own (see StoreSettings), the player is told once, and the owner goes on
-// as for a missing record. Until that copy holds, nothing is written over the stored entry.
+// A stored record that cannot be read is never lost: its entry is first copied unchanged (its
+// kind and value as stored, text or not) to a side entry of its own (see StoreSettings), the
+// player is told once, and the owner goes on as for a missing record. Until that copy holds,
+// nothing is written over the stored entry.
 #pragma once
 #include <string>
 #include <string_view>
@@ -26,14 +27,17 @@ public:
     // The side entry the last unreadable record was copied to; empty when none.
     static const std::string& LastUnreadableEntry();
 
-    // Scene setting ("DataManager": {"ThisScene": ...}): the scene in which a missing record
-    // is created.
+    // Scene setting ("DataManager": {"ThisScene": ...}), given by the scene that makes the
+    // owner: the scene in which a missing record is created. An owner made on demand by
+    // Instance() has none, so it loads a stored record but never creates one.
     std::string ThisScene;
     float Play_Time_Stream = 0;
     std::string UserID;
     GameData gameData;
 #if EH_DEV_TOOLS
-    bool TestMode = false;  // shows the developer delete button
+    // Scene setting ("DataManager": {"TestMode": true}): the developer overlay shows the
+    // "Delete" button that runs the developer reset.
+    bool TestMode = false;
 #endif
 
     void awake() override;
@@ -52,8 +56,8 @@ public:
     void Save_Cloud_Draw();
     void Save_Cloud_with_Message();
     void Save_Cloud_Lobby_Exit();
-    // Replaces the record with the cloud copy; false (nothing changed) for empty or
-    // unreadable text.
+    // Replaces the record with the cloud copy and stores it; false (nothing changed) for
+    // empty or unreadable text, and when the local store refuses the restored record.
     bool LoadData_Cloud(std::string_view data);
 
     void Reset_All_Daily_Quest();
@@ -76,9 +80,12 @@ public:
 private:
     bool Store();
     void LoadOrCreate();
-    // Copies unreadable stored text to a side entry; false when the copy did not hold.
-    bool KeepUnreadable(const std::string& text);
-    void AdoptLoaded(GameData&& record, const char* where);
+    // Copies the unreadable stored entry, exactly as stored, to a side entry; false when the
+    // copy did not hold.
+    bool KeepUnreadable();
+    // Checks a record read from the store or the cloud and makes it the live one; true when
+    // its pre-rolled table had to be refilled (the record then needs storing).
+    bool AdoptLoaded(GameData&& record, const char* where);
 #if EH_DEV_TOOLS
     eh::Routine Quit_After_Reset();
 #endif

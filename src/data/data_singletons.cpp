@@ -11,6 +11,7 @@
 #include "data/random_manager.h"
 #include "data/state_main.h"
 #include "platform/engine/object.h"
+#include "platform/settings/settings.h"
 
 void AssembleDataSingletons(eh::Engine& engine) {
     if (!State_Main::instance) {
@@ -18,9 +19,15 @@ void AssembleDataSingletons(eh::Engine& engine) {
         flags.add_component<State_Main>();
         engine.dont_destroy_on_load(&flags);
     }
+    const eh::Settings settings = eh::Settings::of_scene(engine);
     if (!engine.find_object_of_type<DataManager>()) {
         auto& owner = engine.create("_DataManager");
-        owner.add_component<DataManager>();
+        auto* manager = owner.add_component<DataManager>();
+        const eh::Settings own = settings.section("DataManager");
+        manager->ThisScene = own.text("ThisScene");
+#if EH_DEV_TOOLS
+        manager->TestMode = own.flag("TestMode", false);
+#endif
         engine.dont_destroy_on_load(&owner);
     }
     if (!DataStreamManager::instance) {
@@ -30,7 +37,12 @@ void AssembleDataSingletons(eh::Engine& engine) {
         core.add_component<Random_Manager>();
         core.add_component<Event_Main>();
         core.add_component<Global_GameData>();
-        core.add_component<GetCountryCode>();
+        auto* country = core.add_component<GetCountryCode>();
+#if EH_DEV_TOOLS
+        country->TestMode = settings.section("GetCountryCode").flag("TestMode", false);
+#else
+        (void)country;
+#endif
         core.add_component<AutoBackup>();
         engine.dont_destroy_on_load(&core);
     }

@@ -4,8 +4,9 @@
 // loads: the countdowns must keep running between scenes, the event flags must reach the
 // battle, and the app-start resets ("REPEAT_NUM") must run once per run. The record upgrade
 // is made in every scene that asks and follows that scene's settings.
-// Settings come from the scene's file ("DataManager": {"ThisScene"},
-// "Data_Chanage": {"Bool_Change", "Wait_Change_Time"}).
+// Settings come from the scene's file ("DataManager": {"ThisScene", "TestMode"},
+// "GetCountryCode": {"TestMode"}, "Data_Chanage": {"Bool_Change", "Wait_Change_Time"}); the
+// two test modes are read in developer builds only.
 #pragma once
 #include "platform/engine/engine.h"
 

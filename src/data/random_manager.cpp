@@ -28,10 +28,13 @@ void Random_Manager::Check_Reset() {
 void Random_Manager::Reset_Random() {
     DataManager* owner = DataManager::Instance();
     if (!owner) return;
-    GameData& d = owner->gameData;
+    Refill(owner->gameData);
+    owner->SaveData();
+}
+
+void Random_Manager::Refill(GameData& d) {
     if (d.Random_Numb.size() < 100) d.Random_Numb.resize(100);
     for (size_t i = 0; i < 100; ++i) d.Random_Numb[i] = eh::Random::Range(0.0f, 100.0f);
     d.Random_Numb[0] = eh::Random::Range(0.01f, 100.0f);
     d.Random_Numb_Num = 0;
-    owner->SaveData();
 }

@@ -3,7 +3,8 @@
 // `Instance()` returns the live T: the stored one while its object lives, else an existing
 // T found in the loaded scenes, else a new T on a new object named "_" + the class name
 // ("_DataManager") that survives scene loads. A found T is not marked persistent: it lives
-// as long as the object it sits on.
+// as long as the object it sits on. A made T has woken when Instance returns, also when it
+// is asked for while a scene is being assembled; it carries none of the scene's settings.
 #pragma once
 #include <string>
 
@@ -27,6 +28,7 @@ public:
         engine->dont_destroy_on_load(&object);
         T* made = object.template add_component<T>();
         instance = made;
+        engine->wake_now(*made);  // during an assembly it would wake only after the scene
         return made;
     }
 

@@ -8,6 +8,14 @@ void State_Main::on_awake() {
     ON_DataBase = false;
     ON_DataStreamManager = false;
     State_Scene = State_GameScene::Main;
+    game_state = Scene_Start_Game_State(engine());
+}
+
+int32_t State_Main::Scene_Start_Game_State(const eh::Engine& engine) {
     // Any 32-bit value is a valid start value: 0 plays, anything else freezes.
-    game_state = eh::Settings::of_scene(engine()).section("State_Main").whole("game_state", game_state);
+    return eh::Settings::of_scene(engine).section("State_Main").whole("game_state", 0);
+}
+
+void State_Main::Apply_Scene_Start(const eh::Engine& engine) {
+    if (State_Main* flags = instance.get()) flags->game_state = Scene_Start_Game_State(engine);
 }

@@ -7,6 +7,7 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/tables/DataTableManager.h"
 #include "platform/engine/object.h"
+#include "scenes/developer_overlay.h"
 
 namespace emberhunt {
 
@@ -19,6 +20,8 @@ void assemble_data_core(eh::Engine& engine) {
     rules.add_component<DataBaseScript>();
     auto& tables = engine.create("DataTableManager");
     tables.add_component<DataTableManager>();
+    // A debug build's developer tools, when the boot scene's settings ask for them.
+    assemble_developer_overlay(engine);
 }
 
 void register_script_order(eh::Engine& engine) {

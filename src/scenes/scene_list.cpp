@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "battle/effects/fight_effects.h"
+#include "data/state_main.h"
 #include "platform/settings/settings.h"
 #include "scenes/data_core.h"
 #include "scenes/frontend_scenes.h"
@@ -48,6 +49,8 @@ std::span<const SceneDeclaration> scene_declarations() { return kScenes; }
 void register_scene(eh::Engine& engine, const SceneDeclaration& scene) {
     engine.register_scene(scene.name, [assemble = scene.assemble, core = scene.data_core](eh::Engine& e) {
         if (core == DataCore::Needed) assemble_data_core(e);
+        // The flag holder outlives the scenes; each scene gives its own start values.
+        State_Main::Apply_Scene_Start(e);
         assemble(e);
     });
 }

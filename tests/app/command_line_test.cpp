@@ -40,9 +40,23 @@ TEST(CommandLine, ParsesEveryOption) {
 
 TEST(CommandLine, RejectsWhatItDoesNotKnow) {
     for (auto args : {std::vector<std::string>{"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"},
-                      {"--seed", "x"}}) {
-        EXPECT_NE(emberhunt::parse_options(args).error, "") << args[0];
+                      {"--frames", "0"}, {"--seed", "x"}, {"--data-dir", ""}, {"--assets", ""}}) {
+        EXPECT_NE(emberhunt::parse_options(args).error, "") << args[0] << " '" << args.back() << "'";
     }
+}
+
+TEST(CommandLine, AnEmptyDataFolderOrNoFramesIsAWrongCommandLine) {
+    // Not the per-user folder, and not one frame: exit 2 and the usage.
+    eh::test::TempDir temp;
+    RunResult empty_dir = run("--headless --frames 1 --data-dir ''");
+    EXPECT_EQ(empty_dir.code, 2) << empty_dir.out;
+    EXPECT_NE(empty_dir.out.find("emberhunt: --data-dir needs a folder"), std::string::npos) << empty_dir.out;
+    EXPECT_NE(empty_dir.out.find("usage:"), std::string::npos) << empty_dir.out;
+    RunResult no_frames = run("--headless --frames 0 --data-dir " + temp.path());
+    EXPECT_EQ(no_frames.code, 2) << no_frames.out;
+    EXPECT_NE(no_frames.out.find("emberhunt: --frames needs a whole number of frames from 1, got '0'"), std::string::npos)
+        << no_frames.out;
+    EXPECT_EQ(no_frames.out.find("emberhunt: frames="), std::string::npos) << no_frames.out;
 }
 
 TEST(CommandLine, BadOptionOrSceneExitsWithCode2) {
@@ -184,9 +198,14 @@ TEST(Assets, TheGivenFolderThenBesideTheExecutableThenTheInstalledFolderThenTheS
 
 TEST(Assets, AGivenFolderThatIsNoneIsAWrongCommandLine) {
     std::string dir = fresh_dir();
-    RunResult r = run("--headless --frames 1 --assets " + dir + "/nowhere --data-dir " + dir);
+    RunResult r = run("--headless --frames 1 --assets " + dir + "/nowhere --data-dir " + dir + "/data");
     EXPECT_EQ(r.code, 2);
-    EXPECT_NE(r.out.find("--assets " + dir + "/nowhere is not a folder"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--assets " + dir + "/nowhere names no folder: it does not exist"), std::string::npos) << r.out;
+    std::ofstream(dir + "/file") << "not a folder";
+    r = run("--headless --frames 1 --assets " + dir + "/file --data-dir " + dir + "/data");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find("--assets " + dir + "/file is not a folder"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/data")) << "nothing is made for a run that cannot start";
     std::filesystem::remove_all(dir);
 }
 

@@ -2,10 +2,14 @@
 // and a message naming the file and the key, whichever reader meets it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/store/encrypted_prefs.h"
+#include "platform/store/prefs.h"
 #include "support/executable.h"
 
 namespace {
@@ -77,7 +81,52 @@ TEST(SettingsErrors, AMissingAssetsFolderIsACommandLineError) {
     eh::test::TempDir data;
     auto r = run_game("--headless --frames 1 --assets " + data.file("nothing") + " --data-dir " + data.path());
     EXPECT_EQ(r.code, 2) << r.out;
-    EXPECT_NE(r.out.find("is not a folder"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--assets " + data.file("nothing") + " names no folder: it does not exist"), std::string::npos)
+        << r.out;
+}
+
+// Broken game data stops the run before the store is written: a player's saved game and
+// settings are as they were, and a new data folder gets no store at all.
+TEST(SettingsErrors, NothingIsWrittenToTheStoreBeforeTheTablesHaveLoaded) {
+    eh::test::TempDir data;
+    auto first = run_game("--headless --frames 30 --language English --country us --data-dir " + data.path());
+    ASSERT_EQ(first.code, 0) << first.out;
+    auto read_store = [&] {
+        auto store = eh::open_sqlite_store(data.file("prefs.sqlite3"));
+        return std::make_pair(store->get_string("VERSION"), store->get_string(EncryptedPrefs::EntryName("gameData")));
+    };
+    const auto before = read_store();
+    ASSERT_FALSE(before.first.empty());
+
+    struct Case {
+        const char* what;
+        std::function<void(const AssetCopy&)> damage;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"a table", [](const AssetCopy& a) { std::filesystem::remove(a.root() + "/tables/Stage.csv"); },
+         "table Stage (tables/Stage.csv): the file cannot be read"},
+        {"the tables folder", [](const AssetCopy& a) { std::filesystem::remove_all(a.root() + "/tables"); },
+         "has no tables folder: the game's data is missing"},
+        {"the version", [](const AssetCopy& a) {
+             a.edit_json("settings/app_globals.json", [](nlohmann::json& j) { j["Version"] = "9.9.9"; });
+             std::filesystem::remove(a.root() + "/tables/Weapon.csv");
+         },
+         "table Weapon (tables/Weapon.csv): the file cannot be read"},
+    };
+    for (const Case& c : cases) {
+        AssetCopy assets;
+        c.damage(assets);
+        auto r = run_game("--headless --frames 30 --assets " + assets.root() + " --data-dir " + data.path());
+        EXPECT_EQ(r.code, 3) << c.what << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.what << "\n" << r.out;
+        EXPECT_EQ(read_store(), before) << c.what;
+
+        eh::test::TempDir fresh;
+        auto f = run_game("--headless --frames 30 --assets " + assets.root() + " --data-dir " + fresh.file("new"));
+        EXPECT_EQ(f.code, 3) << c.what << "\n" << f.out;
+        EXPECT_FALSE(std::filesystem::exists(fresh.file("new/prefs.sqlite3"))) << c.what;
+    }
 }
 
 }  // namespace

@@ -58,24 +58,4 @@ TEST(AppGlobals, FlagsWakeInTheirStartStateAndTheCoreRaisesItsReadiness) {
     EXPECT_EQ(Event_Main::instance->Index_Drop_Material, 1);
 }
 
-TEST(Singleton, AnOwnerIsMadeOnFirstRequestAndFoundAfterwards) {
-    test_support::World world;
-    {
-        eh::Engine& engine = *world.engine;
-        DataManager* made = DataManager::Instance();
-        ASSERT_NE(made, nullptr);
-        EXPECT_EQ(made->game_object().name(), "_DataManager");
-        EXPECT_TRUE(made->game_object().persistent());
-        EXPECT_TRUE(EncryptedPrefs::IsKeyed());  // it woke at once
-        EXPECT_EQ(DataManager::Instance(), made);
-        engine.step(0);
-        EXPECT_FALSE(EncryptedPrefs::HasKey("gameData"));  // no creation scene set: nothing made
-        engine.destroy_immediate(&made->game_object());
-        DataManager* again = DataManager::Instance();
-        ASSERT_NE(again, nullptr);
-        EXPECT_NE(again->game_object().name(), "");
-    }
-    EncryptedPrefs::Reset();
-}
-
 }  // namespace

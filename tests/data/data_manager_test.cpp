@@ -6,6 +6,7 @@
 #include "data/record/new_record.h"
 #include "support/data_world.h"
 #include "support/fake_services.h"
+#include "support/raw_sqlite.h"
 
 namespace {
 
@@ -92,6 +93,35 @@ TEST(DataManagerStart, AnUnreadableRecordIsKeptAsideOnceAndANewOneStored) {
     h.restart();
     EXPECT_EQ(DataManager::LastUnreadableEntry(), side);
     EXPECT_EQ(notices.shown.size(), 1u);
+}
+
+// The record's entry holding something other than text (bytes, a number, no value) is kept
+// aside exactly as stored, kind and all, before the new record is written over it.
+TEST(DataManagerStart, ARecordEntryThatIsNotTextIsKeptAsideAsStored) {
+    const char* values[] = {"3, x'0001feff'", "1, 1234", "3, NULL", "2, 1065353216", "3, 2.5"};
+    for (const char* value : values) {
+        DataCoreWorld h;
+        const std::string db = h.dir.file("prefs.sqlite3");
+        const std::string entry = EncryptedPrefs::EntryName("gameData");
+        ASSERT_EQ(test_support::raw_sql(db, std::string("INSERT INTO prefs(key, kind, value) VALUES(?1, ") + value + ")",
+                                        entry),
+                  "");
+        const std::string stored = test_support::raw_entry(db, entry);
+        ASSERT_FALSE(stored.empty());
+        h.start();
+        EXPECT_STREQ(DataManager::LastLoadOutcome(), "unreadable") << value;
+        const std::string side = DataManager::LastUnreadableEntry();
+        ASSERT_FALSE(side.empty()) << value;
+        EXPECT_EQ(test_support::raw_entry(db, side), stored) << value;
+        EXPECT_EQ(h.stored_record().Have_Sword[1], 5) << "a new record in its place: " << value;
+        // Started again on the same unreadable value, the copy is found, not made twice.
+        ASSERT_EQ(test_support::raw_sql(db, std::string("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ") + value + ")",
+                                        entry),
+                  "");
+        h.restart();
+        EXPECT_EQ(DataManager::LastUnreadableEntry(), side) << value;
+        EXPECT_FALSE(eh::Prefs::HasKey(StoreSettings::Load().unreadable_record_prefix + "2")) << value;
+    }
 }
 
 TEST(DataManagerStart, OutsideTheBootSceneAnUnreadableRecordIsKeptAndTheNextSaveReplacesIt) {
@@ -269,6 +299,16 @@ TEST(DataManagerCloud, ARestoreCountsItselfAndStoresLocallyWithoutStampingTheTim
     EXPECT_EQ(h.record().Delay_Stream_Cloud, 0.0f);
     EXPECT_EQ(h.stored_record().gem, 900);
     EXPECT_EQ(eh::Prefs::GetString("TIME_SAVE"), "marker");
+
+    // A restore the local store refuses is no restore: the record in play stays.
+    GameData refused = other;
+    refused.gem = 555;
+    h.recording->refuse_record = true;
+    EXPECT_FALSE(h.owner().LoadData_Cloud(EncryptedPrefs::GetStringData("gameData", refused)));
+    h.recording->refuse_record = false;
+    EXPECT_EQ(h.record().gem, 900);
+    EXPECT_EQ(h.record().Cloud_Load_Today, 2);
+    EXPECT_EQ(h.stored_record().gem, 900);
 
     // Empty or unreadable text changes nothing and says so.
     std::string before = h.stored_text();

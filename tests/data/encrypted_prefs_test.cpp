@@ -183,6 +183,8 @@ public:
     bool has_key(std::string_view) const override { return false; }
     void delete_key(std::string_view) override {}
     void delete_all() override {}
+    bool copy_entry(std::string_view, std::string_view) override { return false; }
+    bool same_entry(std::string_view, std::string_view) const override { return false; }
 };
 
 TEST(EncryptedPrefsFailure, AWriteTheStoreRefusedIsNotReportedAsStored) {

@@ -162,6 +162,36 @@ TEST(RecordJson, EveryFloatAndDoubleReadsBackBitForBit) {
     EXPECT_EQ(Read("{\"playerExp\":1.00000005960464477539062500001}").playerExp, 1.00000012f);
 }
 
+TEST(RecordJson, NegativeZeroReadsBackNegative) {
+    GameData d;
+    d.playerExp = -0.0f;
+    d.gold = -0.0;
+    d.Random_Numb[7] = -0.0f;
+    d.UserName = "-0 \"-0\" 0";  // the same characters inside a text are no number
+    const std::string json = ToJson(d);
+    EXPECT_EQ(MemberText(json, "playerExp"), "-0");
+    EXPECT_EQ(MemberText(json, "gold"), "-0");
+    GameData back = Read(json);
+    EXPECT_EQ(back.FirstDifference(d), "");
+    EXPECT_TRUE(std::signbit(back.playerExp));
+    EXPECT_TRUE(std::signbit(back.gold));
+    EXPECT_TRUE(std::signbit(back.Random_Numb[7]));
+    EXPECT_FALSE(std::signbit(back.Random_Numb[6]));
+
+    // Among other numbers, unknown members and whole-number members, each keeps its sign.
+    GameData mixed = Read("{\"unknown\":[-0,0,\"-0\"],\"gem\":-0,\"playerExp\":0,\"gold\":-0,"
+                          "\"Random_Numb\":[1,-0,0,-0.0,-0E+00]}");
+    EXPECT_EQ(mixed.gem, 0);
+    EXPECT_FALSE(std::signbit(mixed.playerExp));
+    EXPECT_TRUE(std::signbit(mixed.gold));
+    ASSERT_EQ(mixed.Random_Numb.size(), 5u);
+    EXPECT_FALSE(std::signbit(mixed.Random_Numb[0]));
+    EXPECT_TRUE(std::signbit(mixed.Random_Numb[1]));
+    EXPECT_FALSE(std::signbit(mixed.Random_Numb[2]));
+    EXPECT_TRUE(std::signbit(mixed.Random_Numb[3]));
+    EXPECT_TRUE(std::signbit(mixed.Random_Numb[4]));
+}
+
 TEST(RecordJson, NanAndInfinitiesAreNullAndReadBackAsZero) {
     GameData d;
     d.playerExp = std::nanf("");

@@ -2,6 +2,7 @@
 // two-hand test, caps and costs, and the charm, artifact and adventurer badges.
 #include <climits>
 
+#include "data/game_types.h"
 #include "data/rules/rule_math.h"
 #include "support/rules_world.h"
 
@@ -58,10 +59,10 @@ TEST_F(Rules, AntiMagicAndTheFixedFigures) {
     EXPECT_EQ(db_.Get_Ability_Down_AntiMagic(500), 99.0f * 0.01f);
     EXPECT_EQ(db_.Get_Max_Repeat_Numb(), 50);
     EXPECT_EQ(db_.Get_Delay_Time_Cloud(), 120.0f);
-    for (int chapter : {0, 1, 2, 3, 4, -1, 100}) {
-        const int expected = chapter >= 0 && chapter <= 3 ? 10 * chapter + 10 : 50;
-        EXPECT_EQ(db_.Get_Max_Area(chapter), expected) << chapter;
-    }
+    struct Area {
+        int chapter, areas;
+    } areas[] = {{0, 10}, {1, 20}, {2, 30}, {3, 40}, {4, 50}, {-1, 50}, {100, 50}};
+    for (const Area& a : areas) EXPECT_EQ(db_.Get_Max_Area(a.chapter), a.areas) << a.chapter;
     EXPECT_EQ(db_.Get_Persent_Draw_Rare(2), 80.0f);
     EXPECT_EQ(db_.Get_Persent_Draw_Rare(4), 5.0f);
     EXPECT_EQ(db_.Get_Persent_Draw_Rare(5), 0.0f);
@@ -112,8 +113,17 @@ TEST_F(Rules, BreakYieldsByRarityAndLevel) {
 TEST_F(Rules, TwoHandTestByTypeAndByShippedWeapon) {
     for (int t : {INT_MIN, -1, 0, 1, 3, 6, 7, 9, 10}) EXPECT_TRUE(db_.IsTwohand_Weapon(t)) << t;
     for (int t : {2, 4, 5, 8}) EXPECT_FALSE(db_.IsTwohand_Weapon(t)) << t;
-    for (int key = 1; key <= db_.Get_Max_Eq_Index_By_Type(1); ++key)
-        EXPECT_EQ(db_.IsTwohand_Weapon_by_index(key), db_.IsTwohand_Weapon(tables().refWeapon[key].WP_W_TYPE)) << key;
+    // Shipped swords by key: their weapon types (read off Weapon.csv) run 1..10 and repeat.
+    struct Sword {
+        int key, type;
+        bool two_handed;
+    } swords[] = {{1, 1, true},  {2, 2, false}, {3, 3, true},  {4, 4, false}, {5, 5, false}, {6, 6, true},
+                  {7, 7, true},  {8, 8, false}, {9, 9, true},  {10, 10, true}, {12, 2, false}, {33, 3, true},
+                  {36, 6, true}, {35, 5, false}};
+    for (const Sword& w : swords) {
+        ASSERT_EQ(tables().refWeapon[w.key].WP_W_TYPE, w.type) << w.key;
+        EXPECT_EQ(db_.IsTwohand_Weapon_by_index(w.key), w.two_handed) << w.key;
+    }
     EXPECT_EQ(db_.Get_String_Twohand(3), lang(888));
     EXPECT_EQ(db_.Get_String_Twohand(2), lang(889));
     EXPECT_FALSE(lang(888).empty());
@@ -209,6 +219,14 @@ TEST_F(Rules, AdventurerBadgeWhenABetterOneIsOwned) {
     EXPECT_TRUE(db_.Check_Bool_Not_Best_Advanturer());
     d.Now_Advanturer = 7;
     EXPECT_FALSE(db_.Check_Bool_Not_Best_Advanturer());
+    // Only adventurers up to the cap count: a flag beyond it (the record has room for 100)
+    // names none the tables hold.
+    const int cap = db_.Get_Max_Eq_Index_By_Type(EqType::Adventurer);
+    ASSERT_LT(cap, 100);
+    d.Bool_Advanturer[static_cast<size_t>(cap) + 1] = true;
+    EXPECT_FALSE(db_.Check_Bool_Not_Best_Advanturer());
+    d.Bool_Advanturer[static_cast<size_t>(cap)] = true;
+    EXPECT_TRUE(db_.Check_Bool_Not_Best_Advanturer());
 }
 
 TEST_F(Rules, UniformPickOfAListElement) {

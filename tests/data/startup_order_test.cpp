@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/rules/DataBaseScript.h"
@@ -36,23 +38,43 @@ TEST(StartupOrder, DataSingletonsCreatedInAnyOrderWakeAndStartInTheirOwn) {
         h.device.now.month = 7;
         h.engine = std::make_unique<eh::Engine>();
         RegisterDataScriptOrder(*h.engine);
+        // What really runs, in the order it runs.
+        std::vector<std::string> woke, started;
+        h.engine->set_life_observer([&](const eh::Component& c, std::string_view phase) {
+            (phase == "awake" ? woke : started).push_back(c.type_name());
+        });
         h.engine->register_scene(DataCoreWorld::kBoot, [&](eh::Engine& e) {
             for (auto& make : makers) make(e);
         });
         h.engine->load_scene_now(DataCoreWorld::kBoot);
-
-        // Wake: the flag holder first, so the flags the others raise are not cleared again.
-        ASSERT_TRUE(State_Main::instance) << "round " << round;
-        EXPECT_TRUE(State_Main::instance->ON_DataManager) << "round " << round;
-        EXPECT_TRUE(State_Main::instance->ON_DataStreamManager) << "round " << round;
-        EXPECT_TRUE(State_Main::instance->ON_DataBase) << "round " << round;
-        EXPECT_TRUE(EncryptedPrefs::IsKeyed()) << "round " << round;
-
-        // Start: the record is made before the countdowns read it, the clock writes "MONTH"
-        // before the countdowns copy it into the season, and the tables load.
         h.frames(0);
+        auto at = [](const std::vector<std::string>& order, const char* name) {
+            auto it = std::find(order.begin(), order.end(), name);
+            EXPECT_NE(it, order.end()) << name << " never ran";
+            return it - order.begin();
+        };
+
+        // Wake: the flag holder first (it clears the readiness flags the others raise); the
+        // owner keys the store before the countdowns and the rules object raise theirs, and
+        // the rules object comes before the tables and the pre-rolled numbers.
+        EXPECT_EQ(at(woke, "State_Main"), 0) << "round " << round;
+        EXPECT_LT(at(woke, "DataManager"), at(woke, "DataStreamManager")) << "round " << round;
+        EXPECT_LT(at(woke, "DataStreamManager"), at(woke, "DataBaseScript")) << "round " << round;
+        EXPECT_LT(at(woke, "DataBaseScript"), at(woke, "DataTableManager")) << "round " << round;
+        EXPECT_LT(at(woke, "DataBaseScript"), at(woke, "Random_Manager")) << "round " << round;
+
+        // Start: the record is loaded or made first, the clock writes "MONTH", the countdowns
+        // read both, and the tables load last of the four.
+        EXPECT_LT(at(started, "DataManager"), at(started, "Time_Manager_Main")) << "round " << round;
+        EXPECT_LT(at(started, "Time_Manager_Main"), at(started, "DataStreamManager")) << "round " << round;
+        EXPECT_LT(at(started, "DataStreamManager"), at(started, "DataTableManager")) << "round " << round;
+
+        // And what the order is for.
+        ASSERT_TRUE(State_Main::instance) << "round " << round;
+        EXPECT_TRUE(State_Main::instance->ON_DataManager && State_Main::instance->ON_DataStreamManager &&
+                    State_Main::instance->ON_DataBase)
+            << "round " << round;
         EXPECT_STREQ(DataManager::LastLoadOutcome(), "created") << "round " << round;
-        EXPECT_EQ(eh::Prefs::GetInt("MONTH"), 7) << "round " << round;
         EXPECT_EQ(h.record().Season, 7) << "round " << round;
         ASSERT_TRUE(DataTableManager::Instance) << "round " << round;
         EXPECT_TRUE(DataTableManager::Instance->Loaded()) << "round " << round;

@@ -1,6 +1,8 @@
 // Loading the whole table set, failing loudly on a broken table, and the text lookups.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/store/prefs.h"
+#include "support/temp_dir.h"
 #include "support/world.h"
 
 namespace {
@@ -80,6 +83,25 @@ TEST_F(Tables, BrokenRowStopsTheLoadNamingTableLineAndReason) {
     EXPECT_EQ(m.refMatCollect.size(), 3u);
     EXPECT_TRUE(m.refMagicshop.empty());
     EXPECT_TRUE(m.refStage.empty());
+}
+
+TEST_F(Tables, ATableMakesRoomForBoundedRowsWhateverItsLineCount) {
+    // A text of many blank lines (a hundred million once asked for 32 GB up front) loads its
+    // few rows with no more room made than the bound.
+    eh::test::TempDir dir;
+    std::filesystem::copy(EH_TEST_FIXTURE_DIR "/tables", dir.path(), std::filesystem::copy_options::recursive);
+    const size_t blank_lines = DataTableManager::kMaxReservedRows + 904;
+    std::ofstream(dir.file("tables/Language.csv"), std::ios::binary)
+        << "KEY,EN,KO,JP,CN,LANG5,LANG6,LANG7,LANG8,LANG9,LANG10\n"
+        << "1,Hello,a,b,c,d,e,f,g,h,i\n"
+        << std::string(blank_lines, '\n') << "2,Bye,a,b,c,d,e,f,g,h,i";
+    world_.set_asset_root(dir.path());
+    DataTableManager m;
+    apply(m, settings());
+    ASSERT_TRUE(m.Initialize()) << m.load_error->message();
+    EXPECT_EQ(m.refLanguage.keys(), (std::vector<int32_t>{1, 2}));
+    EXPECT_LE(m.refLanguage.capacity(), DataTableManager::kMaxReservedRows);
+    EXPECT_LT(DataTableManager::kMaxReservedRows, blank_lines);
 }
 
 TEST_F(Tables, BrokenSettingsFailWithAClearMessage) {

@@ -49,6 +49,35 @@ TEST(EngineLifecycle, ScriptOrderDecidesWakeAndStartWhateverTheCreationOrder) {
     }
 }
 
+template <int N>
+class Updater : public eh::Component {
+public:
+    void update() override { g_log.push_back("update " + std::to_string(N)); }
+};
+
+// A component added after another was destroyed still updates in script order, whether the
+// destroyed one sat last in the update list (its hole at the back) or anywhere else.
+TEST(EngineLifecycle, UpdateKeepsScriptOrderAfterADestroy) {
+    for (bool destroy_last : {true, false}) {
+        eh::Engine engine;
+        engine.set_script_order<Updater<-10>>(-10);
+        auto& a = engine.create("a");
+        a.add_component<Updater<0>>();
+        auto& b = engine.create("b");
+        b.add_component<Updater<1>>();
+        engine.step(1.0f / 60);
+        engine.destroy(destroy_last ? &b : &a);
+        engine.step(1.0f / 60);  // the destroyed one leaves its hole in the list
+
+        engine.create("late").add_component<Updater<-10>>();
+        g_log.clear();
+        engine.step(1.0f / 60);
+        const std::string kept = destroy_last ? "update 0" : "update 1";
+        EXPECT_EQ(g_log, (std::vector<std::string>{"update -10", kept}))
+            << (destroy_last ? "the hole at the back" : "a hole before the last");
+    }
+}
+
 class Looper : public eh::Component {
 public:
     int ticks = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <fstream>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "support/raw_sqlite.h"
 #include "support/temp_dir.h"
 
 namespace eh {
@@ -134,6 +137,31 @@ TEST_P(StoreRules, DeleteRemovesOneEntryAndDeleteAllEvery) {
     EXPECT_EQ(store_->get_int("after"), 1);
 }
 
+TEST_P(StoreRules, AnEntryIsCopiedWithItsKindAndValue) {
+    store_->set_int("i", -7);
+    store_->set_float("f", std::bit_cast<float>(0x7fc01234u));
+    store_->set_string("s", "with\0nul"s);
+    for (const char* key : {"i", "f", "s"}) {
+        const std::string copy = std::string(key) + ".copy";
+        ASSERT_TRUE(store_->copy_entry(key, copy)) << key;
+        EXPECT_TRUE(store_->same_entry(key, copy)) << key;
+    }
+    EXPECT_EQ(store_->get_int("i.copy"), -7);
+    EXPECT_EQ(std::bit_cast<uint32_t>(store_->get_float("f.copy")), 0x7fc01234u);
+    EXPECT_EQ(store_->get_string("s.copy"), "with\0nul"s);
+    // A copy over an entry of another kind replaces it; entries that differ in kind or value
+    // are not the same.
+    ASSERT_TRUE(store_->copy_entry("s", "i.copy"));
+    EXPECT_EQ(store_->get_string("i.copy"), "with\0nul"s);
+    store_->set_string("twelve", "12");
+    store_->set_int("12", 12);
+    EXPECT_FALSE(store_->same_entry("twelve", "12"));
+    EXPECT_FALSE(store_->same_entry("i", "f"));
+    EXPECT_FALSE(store_->copy_entry("absent", "x"));
+    EXPECT_FALSE(store_->has_key("x"));
+    EXPECT_FALSE(store_->same_entry("absent", "absent"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, StoreRules,
     ::testing::Values(StoreKind{"memory", [](const TempDir&) { return make_memory_store(); }},
@@ -174,6 +202,112 @@ TEST(FileStore, UnusableFileIsReportedAndLeftAlone) {
     std::ifstream in(path, std::ios::binary);
     std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(after, garbage);
+}
+
+// Entries the typed calls never write (bytes, no value) are copied as they are stored.
+TEST(FileStore, EntriesOfEveryStoredKindAreCopiedExactly) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.db");
+    auto store = open_sqlite_store(path);
+    const struct {
+        const char* key;
+        const char* sql_value;
+    } kinds[] = {{"blob", "3, x'00ff1000'"}, {"null", "3, NULL"}, {"real", "1, 2.5"}, {"odd", "7, 'seven'"}};
+    for (const auto& k : kinds)
+        ASSERT_EQ(test_support::raw_sql(path, "INSERT INTO prefs(key, kind, value) VALUES(?1, " + std::string(k.sql_value) + ")",
+                                        k.key),
+                  "");
+    for (const auto& k : kinds) {
+        const std::string copy = std::string(k.key) + ".copy";
+        ASSERT_TRUE(store->copy_entry(k.key, copy)) << k.key;
+        EXPECT_TRUE(store->same_entry(k.key, copy)) << k.key;
+        EXPECT_EQ(test_support::raw_entry(path, copy), test_support::raw_entry(path, k.key)) << k.key;
+        EXPECT_EQ(store->get_string(k.key, "?"), "?") << "no text read gives " << k.key << " back";
+    }
+    EXPECT_EQ(test_support::raw_entry(path, "blob.copy"), "3|blob|X'00FF1000'");
+    EXPECT_FALSE(store->same_entry("blob", "null"));
+}
+
+// One process, one open store: a second open of the same file (another copy of the game) is
+// refused while the first holds it, in this process and in another, and allowed after.
+TEST(FileStore, AFileIsOpenInOneStoreAtATime) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.db");
+    auto kind_of_refusal = [&]() -> int {
+        try {
+            open_sqlite_store(path);
+        } catch (const StoreError& e) {
+            return static_cast<int>(e.kind());
+        }
+        return -1;
+    };
+    {
+        auto first = open_sqlite_store(path);
+        first->set_int("mine", 1);
+        EXPECT_EQ(kind_of_refusal(), static_cast<int>(StoreError::Kind::InUse));
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) _exit(kind_of_refusal() == static_cast<int>(StoreError::Kind::InUse) ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process opened it too";
+        EXPECT_EQ(first->get_int("mine"), 1);
+    }
+    auto again = open_sqlite_store(path);
+    EXPECT_EQ(again->get_int("mine"), 1);
+}
+
+// Another program's database is recognised by its tables and refused before anything in it
+// changes: not its bytes, not its journal mode.
+TEST(FileStore, AnotherProgramsDatabaseIsRefusedUntouched) {
+    const char* schemas[] = {
+        "CREATE TABLE accounts(id INTEGER PRIMARY KEY, name TEXT)",
+        "CREATE TABLE prefs(name TEXT PRIMARY KEY, setting TEXT)",  // a table of our name, not ours
+    };
+    for (const char* schema : schemas) {
+        TempDir dir;
+        const std::string path = dir.file("prefs.db");
+        ASSERT_EQ(test_support::raw_sql(path, schema), "");
+        std::ifstream in(path, std::ios::binary);
+        const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        try {
+            open_sqlite_store(path);
+            ADD_FAILURE() << "opened " << schema;
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.kind(), StoreError::Kind::NotOurs) << e.what();
+            EXPECT_NE(std::string(e.what()).find("another program's database"), std::string::npos) << e.what();
+        }
+        std::ifstream again(path, std::ios::binary);
+        const std::string after((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(after, before) << schema;
+        EXPECT_FALSE(std::filesystem::exists(path + "-wal")) << schema;
+    }
+}
+
+// A store file that cannot be written is refused at once instead of dropping every save. As
+// root every file is writable, so the open is tried by a child that gave up root.
+TEST(FileStore, AReadOnlyFileIsRefused) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.db");
+    open_sqlite_store(path)->set_int("saved", 1);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        try {
+            open_sqlite_store(path);
+        } catch (const StoreError& e) {
+            _exit(e.kind() == StoreError::Kind::ReadOnly ? 0 : 3);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened, 2: could not give up root, 3: refused for another reason";
 }
 
 // A child writes entry i, then reports i on a pipe once the calls have returned; the parent

@@ -64,14 +64,17 @@ inline void empty_service_slots() {
 }
 
 // Passes every call to the real store and keeps a copy of each record written, decoded.
+// With `refuse_record` set, writes of the record entry fail as a full disk's would.
 class RecordingStore : public eh::PrefStore {
 public:
     explicit RecordingStore(std::unique_ptr<eh::PrefStore> inner) : inner_(std::move(inner)) {}
     std::vector<GameData> saves;
+    bool refuse_record = false;
 
     bool set_int(std::string_view k, int32_t v) override { return inner_->set_int(k, v); }
     bool set_float(std::string_view k, float v) override { return inner_->set_float(k, v); }
     bool set_string(std::string_view k, std::string_view v) override {
+        if (refuse_record && k == EncryptedPrefs::EntryName("gameData")) return false;
         const bool stored = inner_->set_string(k, v);
         if (k == EncryptedPrefs::EntryName("gameData")) {
             auto d = EncryptedPrefs::GetClass_String<GameData>("gameData", v);
@@ -85,6 +88,8 @@ public:
     bool has_key(std::string_view k) const override { return inner_->has_key(k); }
     void delete_key(std::string_view k) override { inner_->delete_key(k); }
     void delete_all() override { inner_->delete_all(); }
+    bool copy_entry(std::string_view from, std::string_view to) override { return inner_->copy_entry(from, to); }
+    bool same_entry(std::string_view a, std::string_view b) const override { return inner_->same_entry(a, b); }
 
 private:
     std::unique_ptr<eh::PrefStore> inner_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "data/store/json_text.h"
 
@@ -77,9 +78,36 @@ struct Number {
     std::string_view text;  // when not
 };
 
+// The places, counted among every number of the text from 0, of the numbers written "-0".
+// The parser hands an integer -0 over as plain 0, but a float member written so is the
+// negative zero (the writer writes it that way), so the reader needs to know which they are.
+std::vector<size_t> negative_zeros(std::string_view text) {
+    std::vector<size_t> out;
+    size_t number = 0;
+    auto is_number_char = [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {  // a string: skip to its closing quote
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            continue;
+        }
+        if (c != '-' && !(c >= '0' && c <= '9')) continue;
+        size_t end = i;
+        while (end < text.size() && is_number_char(text[end])) ++end;
+        if (text.substr(i, end - i) == "-0") out.push_back(number);
+        ++number;
+        i = end - 1;
+    }
+    return out;
+}
+
 class RecordReader : public nlohmann::json_sax<json> {
 public:
-    explicit RecordReader(GameData& d) : d_(d) {}
+    RecordReader(GameData& d, std::vector<size_t> negative_zeros)
+        : d_(d), negative_zeros_(std::move(negative_zeros)) {}
     std::string error;
 
     bool null() override {
@@ -115,10 +143,19 @@ public:
     }
 
     bool number_integer(number_integer_t v) override {
-        return number({true, v < 0, v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v), {}});
+        const bool negative = v < 0 || (v == 0 && next_is_negative_zero());
+        if (v != 0) ++numbers_;
+        return number({true, negative, v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v), {}});
     }
-    bool number_unsigned(number_unsigned_t v) override { return number({true, false, v, {}}); }
-    bool number_float(number_float_t, const string_t& text) override { return number({false, false, 0, text}); }
+    bool number_unsigned(number_unsigned_t v) override {
+        const bool negative = v == 0 && next_is_negative_zero();
+        if (v != 0) ++numbers_;
+        return number({true, negative, v, {}});
+    }
+    bool number_float(number_float_t, const string_t& text) override {
+        ++numbers_;
+        return number({false, false, 0, text});
+    }
 
     bool string(string_t& s) override {
         if (skipping()) return skipped_scalar();
@@ -190,6 +227,14 @@ public:
     }
 
 private:
+    // Counts the zero just met and says whether it was written "-0".
+    bool next_is_negative_zero() {
+        while (zero_at_ < negative_zeros_.size() && negative_zeros_[zero_at_] < numbers_) ++zero_at_;
+        const bool negative = zero_at_ < negative_zeros_.size() && negative_zeros_[zero_at_] == numbers_;
+        ++numbers_;
+        return negative;
+    }
+
     bool skipping() const { return skip_depth_ > 0 || skip_next_; }
     bool skipped_scalar() {
         if (skip_depth_ == 0) skip_next_ = false;
@@ -297,6 +342,9 @@ private:
     }
 
     GameData& d_;
+    std::vector<size_t> negative_zeros_;
+    size_t zero_at_ = 0;   // the first of negative_zeros_ not yet passed
+    size_t numbers_ = 0;   // numbers met so far
     const FieldInfo* member_ = nullptr;
     int depth_ = 0;
     bool in_array_ = false;
@@ -307,7 +355,7 @@ private:
 }  // namespace
 
 bool ReadJson(std::string_view text, GameData& record, std::string& error) {
-    RecordReader reader(record);
+    RecordReader reader(record, negative_zeros(text));
     bool ok = json::sax_parse(text.begin(), text.end(), &reader, nlohmann::detail::input_format_t::json, true);
     if (!ok) {
         error = reader.error.empty() ? "the text could not be read as JSON" : reader.error;

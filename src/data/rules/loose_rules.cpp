@@ -221,9 +221,10 @@ int DataBaseScript::Get_Price_Numb_Upgrade_Artifact(int rarity, int level) const
 
 bool DataBaseScript::Check_Bool_Not_Best_Advanturer() const {
     const GameData& d = rules::Record();
+    // Only the adventurers the tables hold count: keys 1 .. the cap.
     int best = 0;
-    for (int i = static_cast<int>(d.Bool_Advanturer.size()) - 1; i >= 1; --i)
-        if (d.Bool_Advanturer[static_cast<size_t>(i)]) {
+    for (int i = Get_Max_Eq_Index_By_Type(EqType::Adventurer); i >= 1; --i)
+        if (Entry(d.Bool_Advanturer, i)) {
             best = i;
             break;
         }

@@ -99,7 +99,7 @@ public:
     // The returned view stays valid until the next call.
     static std::string_view EncryptText(std::string_view json);
     static DecodeError DecryptText(std::string_view base64, std::string& json);
-    // The raw stored text of key (for keeping an unreadable entry aside).
+    // The raw stored text of key (an entry of another kind reads as empty text).
     static DecodeError ReadStoredText(std::string_view key, std::string& text);
     // Stores text under key's entry; false when the preference store reported the write failed.
     static bool StoreText(std::string_view key, std::string_view text);

@@ -1,5 +1,6 @@
 #include "data/tables/DataTableManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <iterator>
@@ -137,10 +138,11 @@ bool DataTableManager::Apply_Settings(const nlohmann::json& settings, std::strin
 
 // ---- loading
 
-void DataTableManager::on_awake() {
+void DataTableManager::on_awake() { Apply_Scene_Settings(eh::Settings::of_scene(engine())); }
+
+bool DataTableManager::Apply_Scene_Settings(const eh::Settings& scene) {
     // The scene names the settings file, or carries the settings (and may name a file to
     // start from); without either the shipped file serves.
-    const eh::Settings scene = eh::Settings::of_scene(engine());
     std::string file(kDefaultSettingsFile);
     eh::Settings section(nlohmann::json::object(), scene.file_name(), "DataTableManager");
     if (scene.raw("DataTableManager").is_string()) {
@@ -157,6 +159,7 @@ void DataTableManager::on_awake() {
         const auto& e = !scene.ok() ? scene.first_error() : !shipped.ok() ? shipped.first_error() : section.first_error();
         Fail({"settings", e->file, 0, e->key.empty() ? e->reason : e->key + " " + e->reason}, false);
     }
+    return ok;
 }
 
 void DataTableManager::start() {
@@ -178,11 +181,14 @@ bool DataTableManager::Load_Table(size_t index, const std::string& file, tables:
         Fail({name, file, 0, "the file cannot be read"});
         return false;
     }
+    // Room for the rows the text can hold, so the load does not move rows as it grows; the
+    // line count is only an upper bound (blank lines hold no row), so the room is capped and a
+    // longer table grows past it.
     size_t lines = 0;
     for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', text.data() + text.size() - p)));
          ++p)
         ++lines;
-    table.reserve(lines);
+    table.reserve(std::min(lines, kMaxReservedRows));
     const CsvLoadResult r = MADUtils::CSVLoad_Text(text, add);
     if (!r.ok) {
         Fail({name, file, r.line, r.reason});

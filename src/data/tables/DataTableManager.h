@@ -59,6 +59,8 @@ public:
     static inline eh::Ref<DataTableManager>& Instance = instance;
 
     static constexpr size_t kTableCount = 37;
+    // The most rows a table makes room for before it loads (the shipped ones hold fewer).
+    static constexpr size_t kMaxReservedRows = 4096;
     // The text settings in load order ("csv_Language" ...).
     static const std::array<std::string_view, kTableCount>& Table_Texts();
 
@@ -84,6 +86,10 @@ public:
     bool Apply_Settings(const nlohmann::json& settings, std::string& error);
     // The settings file used when the scene names none.
     static constexpr std::string_view kDefaultSettingsFile = "scenes/tables.json";
+    // The settings a scene gives (its "DataTableManager": a file name, or a section laid over
+    // the file it names or the default one); what waking in that scene applies. False, with
+    // `load_error` set and the failure reported, when they are broken.
+    bool Apply_Scene_Settings(const eh::Settings& scene);
 
     // ---- loading
     void on_awake() override;

@@ -67,6 +67,7 @@ public:
         rows_.reserve(rows);
         keys_.reserve(rows);
     }
+    size_t capacity() const { return rows_.capacity(); }
 
     void clear() {
         rows_.clear();

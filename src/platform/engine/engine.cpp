@@ -214,8 +214,13 @@ int Engine::script_order_of(const Component& c) const {
 }
 
 void Engine::on_component_attached(Component& c) {
-    // Appending keeps the list sorted unless the newcomer runs earlier than the last one.
-    if (!updatables_.empty() && updatables_.back() && by_order(&c, updatables_.back())) updatables_dirty_ = true;
+    // Appending keeps the list sorted unless the newcomer runs earlier than the last live
+    // one; the holes of destroyed components say nothing of the order, so skip them.
+    for (auto it = updatables_.rbegin(); it != updatables_.rend(); ++it)
+        if (*it) {
+            if (by_order(&c, *it)) updatables_dirty_ = true;
+            break;
+        }
     updatables_.push_back(&c);
     if (!c.object_->active_in_hierarchy()) return;  // wakes when first activated
     if (!batches_.empty()) {
@@ -225,10 +230,17 @@ void Engine::on_component_attached(Component& c) {
     wake(c);
 }
 
+void Engine::wake_now(Component& c) {
+    if (c.awoken_ || !c.alive() || c.destroying_ || !c.object_->active_in_hierarchy()) return;
+    for (auto& b : batches_) b.erase(std::remove(b.begin(), b.end(), &c), b.end());
+    wake(c);
+}
+
 void Engine::wake(Component& c) {
     if (c.awoken_) return;
     c.awoken_ = true;
     Ref<Component> alive(&c);
+    if (life_observer_) life_observer_(c, "awake");
     c.awake();
     if (!alive || c.destroying_) return;
     if (c.enabled_ && c.object_->active_in_hierarchy()) {
@@ -300,6 +312,7 @@ void Engine::run_starts() {
             c->start_queued_ = false;
             if (c->started_ || !c->is_active_and_enabled()) continue;  // queued again when enabled
             c->started_ = true;
+            if (life_observer_) life_observer_(*c, "start");
             c->start();
         }
     }

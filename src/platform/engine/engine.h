@@ -139,6 +139,10 @@ public:
         return n;
     }
     void on_component_attached(Component& c);
+    // Wakes a component now, even while a scene or template is being built (where it would
+    // otherwise wake with the rest of it): for a component made on demand that its caller
+    // uses at once. Nothing happens to one already awake, destroyed or inactive.
+    void wake_now(Component& c);
     void on_activation_changed(GameObject& o, bool was_active);
     void on_enabled_changed(Component& c);
     uint64_t next_sequence() { return ++sequence_; }
@@ -148,6 +152,11 @@ public:
 
     // Called at the start of every frame, before any component (web requests poll here).
     void add_frame_hook(std::function<void()> hook) { frame_hooks_.push_back(std::move(hook)); }
+
+    // Told of every wake and start just before the component's own (phase "awake" or
+    // "start"), so a test can see the order they really run in.
+    using LifeObserver = std::function<void(const Component&, std::string_view phase)>;
+    void set_life_observer(LifeObserver observer) { life_observer_ = std::move(observer); }
 
 private:
     void run_starts();
@@ -188,6 +197,7 @@ private:
     // The destructor drops every object first (without callbacks), so a service going away
     // never meets a component that still counts on it.
     std::vector<std::unique_ptr<EngineService>> services_;
+    LifeObserver life_observer_;
 };
 
 // Time of the current engine, for game code.

@@ -1,4 +1,6 @@
 // The preference store kept in memory only: the same rules as the file store, no file.
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -36,6 +38,20 @@ public:
         if (it != entries_.end()) entries_.erase(it);
     }
     void delete_all() override { entries_.clear(); }
+    bool copy_entry(std::string_view from, std::string_view to) override {
+        auto it = entries_.find(from);
+        if (it == entries_.end()) return false;
+        Value copy = it->second;
+        entries_[std::string(to)] = std::move(copy);
+        return true;
+    }
+    bool same_entry(std::string_view a, std::string_view b) const override {
+        auto x = entries_.find(a), y = entries_.find(b);
+        if (x == entries_.end() || y == entries_.end() || x->second.index() != y->second.index()) return false;
+        if (const float* f = std::get_if<float>(&x->second))  // by the stored bits: NaN and -0 too
+            return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(y->second));
+        return x->second == y->second;
+    }
 
 private:
     using Value = std::variant<int32_t, float, std::string>;

@@ -71,4 +71,14 @@ void Prefs::DeleteAll() {
     if (PrefStore* s = store_or_report()) s->delete_all();
 }
 
+bool Prefs::CopyEntry(std::string_view from, std::string_view to) {
+    PrefStore* s = store_or_report();
+    return s && s->copy_entry(from, to);
+}
+
+bool Prefs::SameEntry(std::string_view a, std::string_view b) {
+    PrefStore* s = store_or_report();
+    return s && s->same_entry(a, b);
+}
+
 }  // namespace eh

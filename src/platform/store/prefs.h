@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,35 @@ public:
     virtual bool has_key(std::string_view key) const = 0;
     virtual void delete_key(std::string_view key) = 0;
     virtual void delete_all() = 0;
+    // Copies the entry under `from`, exactly as it is stored whatever its kind (also a value
+    // the typed reads above cannot give back), to `to`; false when `from` is absent or the
+    // write failed.
+    virtual bool copy_entry(std::string_view from, std::string_view to) = 0;
+    // Whether both entries exist and hold the same kind and the same stored value.
+    virtual bool same_entry(std::string_view a, std::string_view b) const = 0;
 };
 
-// Backed by an SQLite file (WAL journal, synchronous=NORMAL). Throws std::runtime_error when
-// the file cannot be opened or created.
+// Why a store file cannot be used.
+class StoreError : public std::runtime_error {
+public:
+    enum class Kind {
+        Open,       // cannot be opened or created (a missing or read-only folder ...)
+        InUse,      // another process has the store open (a second copy of the game)
+        ReadOnly,   // the file cannot be written
+        NotOurs,    // not a database, or another program's database
+    };
+    StoreError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+// Backed by an SQLite file (WAL journal, synchronous=NORMAL), held for this process alone
+// while the store is open. Throws StoreError when the file cannot be opened or created, is
+// in use by another process (or another open store of this one), cannot be written, or is
+// not a preference store: a file that is not a database or whose tables are another
+// program's is refused before anything in it is changed.
 std::unique_ptr<PrefStore> open_sqlite_store(const std::string& path);
 // A store in memory only, for tests that need no file.
 std::unique_ptr<PrefStore> make_memory_store();
@@ -47,6 +73,8 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    static bool CopyEntry(std::string_view from, std::string_view to);
+    static bool SameEntry(std::string_view a, std::string_view b);
 };
 
 }  // namespace eh

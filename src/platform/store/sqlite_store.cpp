@@ -10,12 +10,22 @@
 //         3 text: value is TEXT of the UTF-8 bytes, bound with their length
 // Journal: WAL with synchronous=NORMAL. Every write is a single auto-committed statement, so
 // it is committed when the call returns and survives a killed process.
+//
+// One process at a time: the store takes an exclusive advisory lock (flock) on the file for
+// as long as it is open, so a second copy of the game on the same folder is refused instead
+// of writing over the first one's saves. Before anything is changed the file is checked: it
+// must be a database holding nothing but the prefs table (or nothing yet), and writable.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
@@ -80,15 +90,20 @@ private:
 
 class SqliteStore final : public PrefStore {
 public:
-    explicit SqliteStore(const std::string& path) {
+    explicit SqliteStore(const std::string& path) : path_(path) {
+        lock();
         int rc = sqlite3_open_v2(path.c_str(), &db_,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (rc != SQLITE_OK) fail("cannot open " + path);
+        if (rc != SQLITE_OK) fail(StoreError::Kind::Open, "cannot open " + path);
         sqlite3_busy_timeout(db_, 2000);
-        // Reading the journal mode back also makes SQLite read the file: a file that is not a
-        // database fails here and is left untouched.
+        // Only reads until the file is known to be ours: a file that is not a database fails
+        // the first read, another program's database is recognised by its tables, and neither
+        // is touched.
+        check_ours();
+        if (sqlite3_db_readonly(db_, "main") == 1)
+            fail(StoreError::Kind::ReadOnly, path + " cannot be written (it is read-only)", false);
         std::string mode = query_text("PRAGMA journal_mode=WAL");
-        if (mode != "wal") fail("cannot use a WAL journal for " + path + " (mode '" + mode + "')");
+        if (mode != "wal") fail(StoreError::Kind::Open, "cannot use a WAL journal for " + path + " (mode '" + mode + "')");
         exec("PRAGMA synchronous=NORMAL");
         exec("CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY, kind INTEGER NOT NULL, value)");
         prepare(set_,
@@ -98,6 +113,12 @@ public:
         prepare(has_, "SELECT 1 FROM prefs WHERE key = ?1");
         prepare(delete_, "DELETE FROM prefs WHERE key = ?1");
         prepare(delete_all_, "DELETE FROM prefs");
+        prepare(copy_,
+                "INSERT INTO prefs(key, kind, value) SELECT ?2, kind, value FROM prefs WHERE key = ?1 "
+                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        prepare(same_,
+                "SELECT a.kind = b.kind AND typeof(a.value) = typeof(b.value) AND a.value IS b.value "
+                "FROM prefs a, prefs b WHERE a.key = ?1 AND b.key = ?2");
     }
 
     SqliteStore(const SqliteStore&) = delete;
@@ -174,19 +195,95 @@ public:
         if (sqlite3_step(*s) != SQLITE_DONE) log::error(std::string("preference store: delete of every entry failed: ") + sqlite3_errmsg(db_));
     }
 
+    bool copy_entry(std::string_view from, std::string_view to) override {
+        Use s(copy_);
+        bind_key(*s, from);
+        sqlite3_bind_blob64(*s, 2, to.data() ? to.data() : "", to.size(), SQLITE_STATIC);
+        if (!step_write(*s, to)) return false;
+        return sqlite3_changes(db_) == 1;
+    }
+
+    bool same_entry(std::string_view a, std::string_view b) const override {
+        Use s(same_);
+        bind_key(*s, a);
+        sqlite3_bind_blob64(*s, 2, b.data() ? b.data() : "", b.size(), SQLITE_STATIC);
+        const int rc = sqlite3_step(*s);
+        if (rc == SQLITE_ROW) return sqlite3_column_int(*s, 0) == 1;
+        if (rc != SQLITE_DONE) report("read of", a);
+        return false;
+    }
+
 private:
-    [[noreturn]] void fail(const std::string& what) {
-        std::string message = "preference store: " + what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+    [[noreturn]] void fail(StoreError::Kind kind, const std::string& what, bool with_reason = true) {
+        std::string message = "preference store: " + what;
+        if (with_reason) message += std::string(": ") + (db_ ? sqlite3_errmsg(db_) : "out of memory");
         close();
-        throw std::runtime_error(message);
+        throw StoreError(kind, message);
+    }
+    [[noreturn]] void fail(const std::string& what) { fail(StoreError::Kind::Open, what); }
+
+    // The lock that keeps the store to this process; held on a descriptor of its own until
+    // the store closes (after the connection, whose own locks the closing would drop).
+    void lock() {
+        lock_fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const int error = errno;
+        // A read-only file is locked all the same; it is refused below, with its reason.
+        if (lock_fd_ < 0 && error == EACCES) lock_fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (lock_fd_ < 0)
+            throw StoreError(StoreError::Kind::Open, "preference store: cannot open " + path_ + ": " + std::strerror(error));
+        if (::flock(lock_fd_, LOCK_EX | LOCK_NB) != 0) {
+            const int lock_error = errno;
+            ::close(lock_fd_);
+            lock_fd_ = -1;
+            if (lock_error == EWOULDBLOCK)
+                throw StoreError(StoreError::Kind::InUse, "preference store: " + path_ + " is in use by another process");
+            throw StoreError(StoreError::Kind::Open, "preference store: cannot lock " + path_ + ": " + std::strerror(lock_error));
+        }
+    }
+
+    // The file holds nothing yet, or the prefs table alone with its three columns.
+    void check_ours() {
+        std::vector<std::string> foreign;
+        bool has_prefs = false;
+        {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db_, "SELECT type, name FROM sqlite_master", -1, &stmt, nullptr) != SQLITE_OK)
+                fail(StoreError::Kind::NotOurs, path_ + " is not a preference store");
+            int rc;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                const std::string type = column_text(stmt, 0), name = column_text(stmt, 1);
+                if (type == "table" && name == "prefs") has_prefs = true;
+                else if (!(type == "index" && name == "sqlite_autoindex_prefs_1")) foreign.push_back(name);
+            }
+            sqlite3_finalize(stmt);
+            if (rc != SQLITE_DONE) fail(StoreError::Kind::NotOurs, path_ + " is not a preference store");
+        }
+        if (!foreign.empty())
+            fail(StoreError::Kind::NotOurs, path_ + " is another program's database (it holds " + foreign.front() + ")", false);
+        if (!has_prefs) return;
+        std::vector<std::string> columns;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs')", -1, &stmt, nullptr) != SQLITE_OK)
+            fail(StoreError::Kind::NotOurs, path_ + " is not a preference store");
+        while (sqlite3_step(stmt) == SQLITE_ROW) columns.push_back(column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+        if (columns != std::vector<std::string>{"key", "kind", "value"})
+            fail(StoreError::Kind::NotOurs, path_ + " is another program's database (its prefs table differs)", false);
+    }
+
+    static std::string column_text(sqlite3_stmt* stmt, int column) {
+        const unsigned char* t = sqlite3_column_text(stmt, column);
+        return t ? reinterpret_cast<const char*>(t) : "";
     }
 
     // The statements are finalized before the connection closes (a close with live
     // statements would leave the file open).
     void close() {
-        for (Statement* s : {&set_, &get_, &has_, &delete_, &delete_all_}) s->finalize();
+        for (Statement* s : {&set_, &get_, &has_, &delete_, &delete_all_, &copy_, &same_}) s->finalize();
         sqlite3_close(db_);
         db_ = nullptr;
+        if (lock_fd_ >= 0) ::close(lock_fd_);  // the connection is closed: its locks go with it anyway
+        lock_fd_ = -1;
     }
 
     void prepare(Statement& s, const char* sql) {
@@ -234,8 +331,10 @@ private:
         log::error(std::string("preference store: ") + what + " key '" + printable_key(key) + "' failed: " + sqlite3_errmsg(db_));
     }
 
+    std::string path_;
+    int lock_fd_ = -1;
     sqlite3* db_ = nullptr;
-    Statement set_, get_, has_, delete_, delete_all_;
+    Statement set_, get_, has_, delete_, delete_all_, copy_, same_;
 };
 
 }  // namespace
