@@ -120,7 +120,9 @@ TEST(SettingsErrors, NothingIsWrittenToTheStoreBeforeTheTablesHaveLoaded) {
         auto r = run_game("--headless --frames 30 --assets " + assets.root() + " --data-dir " + data.path());
         EXPECT_EQ(r.code, 3) << c.what << "\n" << r.out;
         EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.what << "\n" << r.out;
-        EXPECT_EQ(read_store(), before) << c.what;
+        const auto after = read_store();
+        EXPECT_EQ(after.first, before.first) << c.what << ": the version was written";
+        EXPECT_TRUE(after.second == before.second) << c.what << ": the record was written";
 
         eh::test::TempDir fresh;
         auto f = run_game("--headless --frames 30 --assets " + assets.root() + " --data-dir " + fresh.file("new"));
