@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,15 +39,16 @@ void show_error_screen(eh::Engine& engine, eh::Presenter& presenter, const std::
     engine.register_scene("Error", [title, message](eh::Engine& e) {
         auto& root = e.create("UI Root");
         root.add_component<eh::UiRoot>();
-        auto& o = e.create("Message", &root);
-        o.transform().set_local_position({640, 360, 0});
-        auto* label = o.add_component<eh::Label>("[FF6060]" + title + "[-]\n\n" + message);
+        auto& o = e.create("Message", &root);  // widgets under a root are placed from the canvas centre
+        std::string text = message;
+        if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        auto* label = o.add_component<eh::Label>("[FF6060]" + title + "[-]\n\n" + text + ".");
         label->set_size({1100, 500});
         label->set_wrap(true);
         label->set_align(eh::HAlign::Center);
     });
     engine.load_scene_now("Error");
-    while (presenter.frame(engine) && !eh::Device::get().quit_requested()) {
+    while (presenter.frame(engine)) {
     }
 }
 
@@ -220,9 +222,6 @@ int run_game(const Options& options) {
                     store_error = store_problem(e, data_dir);
                 }
             }
-            device = eh::make_desktop_device(store_error.empty() ? data_dir : std::string(), options.language,
-                                             options.country);
-            eh::Device::install(device.get());
             if (!store_error.empty()) {
                 std::fprintf(stderr, "emberhunt: %s\n", store_error.c_str());
                 code = 2;
@@ -232,6 +231,8 @@ int run_game(const Options& options) {
                 code = 3;
                 if (windowed) show_error_screen(engine, presenter, "The game data could not be loaded.", startup_error());
             } else {
+                device = eh::make_desktop_device(data_dir, options.language, options.country);
+                eh::Device::install(device.get());
                 eh::Prefs::install(store.get());
                 eh::Random::seed(options.seed ? *options.seed
                                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
