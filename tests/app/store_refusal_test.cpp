@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "data/store/encrypted_prefs.h"
@@ -64,11 +66,20 @@ TEST(StoreRefusal, AReadOnlyStoreIsRefused) {
     const std::string before = bytes_of(dir + "/prefs.sqlite3");
     // Root writes any file: the game then runs as a user without that power.
     std::string env;
+    std::string assets;
+    std::optional<test_support::AssetCopy> copy;
     if (geteuid() == 0) {
         if (!std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root and no setpriv";
         env = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups";
+        // The checkout may sit in a folder only root may enter: that user gets the game data
+        // from a copy it can read, and the binary must be one it may run.
+        if (std::system((env + " /bin/sh -c 'test -x " + std::string(EH_EXECUTABLE) + "'").c_str()) != 0)
+            GTEST_SKIP() << "the game binary cannot be run by an unprivileged user here";
+        copy.emplace();
+        ASSERT_EQ(chmod(std::filesystem::path(copy->root()).parent_path().c_str(), 0755), 0);
+        assets = " --assets " + copy->root();
     }
-    const std::string out = play(dir, env);
+    const std::string out = play(dir + assets, env);
     EXPECT_NE(out.find("emberhunt: the saved game in " + dir + " cannot be written (its file is read-only)"),
               std::string::npos)
         << out;
