@@ -1,5 +1,6 @@
 #include "scenes/data_core.h"
 
+#include "battle/battle_script_order.h"
 #include "character/character_rules.h"
 #include "economy/economy_rules.h"
 #include "data/data_script_order.h"
@@ -26,6 +27,7 @@ void assemble_data_core(eh::Engine& engine) {
 
 void register_script_order(eh::Engine& engine) {
     RegisterDataScriptOrder(engine);
+    Register_Battle_Script_Order(engine);
 }
 
 }  // namespace emberhunt

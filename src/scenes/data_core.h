@@ -8,7 +8,8 @@ namespace emberhunt {
 // save-record owner are made once and kept across scene loads; the others are per scene.
 void assemble_data_core(eh::Engine& engine);
 
-// Orders the data singletons' wake and start as the start-up needs.
+// Orders the data singletons' wake and start as the start-up needs, and the battle's
+// components within the frame.
 void register_script_order(eh::Engine& engine);
 
 }  // namespace emberhunt

@@ -1,9 +1,9 @@
 #include "scenes/scene_list.h"
 
-#include "battle/effects/fight_effects.h"
 #include "data/state_main.h"
 #include "platform/settings/settings.h"
 #include "scenes/data_core.h"
+#include "scenes/fight_scenes.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/placeholder_scene.h"
 
@@ -19,12 +19,6 @@ void assemble_placeholder(eh::Engine& engine) {
     o.add_component<PlaceholderScene>(s.text("next_scene"), s.number("wait_seconds", 1.0f, 0, 3600));
 }
 
-// A fighting scene, so far: its placeholder, the effect spawner and the number pools.
-void assemble_fighting_placeholder(eh::Engine& engine) {
-    assemble_placeholder(engine);
-    Assemble_Fight_Effects(engine);
-}
-
 // Every scene, with whether it carries the data core. The boot scene makes the persistent
 // data singletons; the lobby and the battle add the per-scene rules and tables.
 constexpr SceneDeclaration kScenes[] = {
@@ -35,8 +29,8 @@ constexpr SceneDeclaration kScenes[] = {
     {"9_Loading_tolobby", assemble_loader, DataCore::None},
     {"10_Loading_toDungeon", assemble_loader, DataCore::None},
     {"11_Loading_tolobby", assemble_loader, DataCore::None},
-    {"GAME_Lobby", assemble_fighting_placeholder, DataCore::Needed},
-    {"GAME_M_1", assemble_fighting_placeholder, DataCore::Needed},
+    {"GAME_Lobby", assemble_lobby, DataCore::Needed},
+    {"GAME_M_1", assemble_battle, DataCore::Needed},
     {"10_Mine", assemble_placeholder, DataCore::None},
     {"12_SelectMode", assemble_placeholder, DataCore::None},
     {"4_Shop", assemble_placeholder, DataCore::None},

@@ -190,13 +190,14 @@ TEST(RenderOffscreen, ShapesFillTheirOutlineAndNotTheirBox) {
         bool inside;
     };
     struct Case {
-        Shape shape;
+        VisualShape shape;
         std::vector<Probe> probes;
     } cases[] = {
-        {Shape::Diamond, {{0.5f, 0.5f, true}, {0.7f, 0.7f, true}, {0.3f, 0.7f, true}, {0.1f, 0.9f, false}, {0.9f, 0.1f, false}}},
-        {Shape::Triangle, {{0.5f, 0.6f, true}, {0.2f, 0.95f, true}, {0.1f, 0.2f, false}, {0.9f, 0.2f, false}}},
-        {Shape::Circle, {{0.5f, 0.5f, true}, {0.8f, 0.8f, true}, {0.05f, 0.05f, false}, {0.95f, 0.95f, false}}},
-        {Shape::Box, {{0.02f, 0.02f, true}, {0.98f, 0.98f, true}}},
+        {VisualShape::Diamond, {{0.5f, 0.5f, true}, {0.7f, 0.7f, true}, {0.3f, 0.7f, true}, {0.1f, 0.9f, false}, {0.9f, 0.1f, false}}},
+        {VisualShape::Triangle, {{0.5f, 0.6f, true}, {0.2f, 0.95f, true}, {0.1f, 0.2f, false}, {0.9f, 0.2f, false}}},
+        {VisualShape::Circle, {{0.5f, 0.5f, true}, {0.8f, 0.8f, true}, {0.05f, 0.05f, false}, {0.95f, 0.95f, false}}},
+        {VisualShape::Box, {{0.02f, 0.02f, true}, {0.98f, 0.98f, true}}},
+        {VisualShape::Ring, {{0.5f, 0.01f, true}, {0.01f, 0.5f, true}, {0.5f, 0.5f, false}, {0.7f, 0.5f, false}, {0.02f, 0.02f, false}}},
     };
     for (const Case& c : cases) {
         device->begin_frame({0, 0, 0, 1});

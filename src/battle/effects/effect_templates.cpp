@@ -22,7 +22,7 @@ struct VisualSpec {
     std::string sprite;
     eh::Color color = eh::Color::white();
     eh::Vec2 size{1, 1};
-    eh::Shape shape = eh::Shape::Box;
+    eh::VisualShape shape = eh::VisualShape::Box;
     bool shadow = false;
     std::string state = "Idle";
 };
@@ -158,10 +158,10 @@ public:
             s.color = color(v.value("color", json()), w + ".color", s.color);
             s.size = vec2(v.value("size", json()), w + ".size", s.size);
             const std::string shape = text(v.value("shape", json()), w + ".shape", "box");
-            if (shape == "box") s.shape = eh::Shape::Box;
-            else if (shape == "circle") s.shape = eh::Shape::Circle;
-            else if (shape == "diamond") s.shape = eh::Shape::Diamond;
-            else if (shape == "triangle") s.shape = eh::Shape::Triangle;
+            if (shape == "box") s.shape = eh::VisualShape::Box;
+            else if (shape == "circle") s.shape = eh::VisualShape::Circle;
+            else if (shape == "diamond") s.shape = eh::VisualShape::Diamond;
+            else if (shape == "triangle") s.shape = eh::VisualShape::Triangle;
             else fail(w + ".shape", "must be box, circle, diamond or triangle");
             s.shadow = flag(v.value("shadow", json()), w + ".shadow", false);
             s.state = text(v.value("state", json()), w + ".state", s.state);

@@ -109,4 +109,6 @@ private:
 
     eh::Ref<eh::UiCamera> camera_;
     bool keys_ = false;
+    eh::Rect zone_set_{};  // the zone as the scene set it
+    bool zone_placed_ = false;
 };

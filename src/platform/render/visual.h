@@ -11,12 +11,14 @@
 
 namespace eh {
 
-enum class Shape { Box, Circle, Diamond, Triangle };
+// The outline of a visual (the render's own word: `eh::Shape` is the physics').
+// Ring: a circle's rim (a range ring on the ground).
+enum class VisualShape { Box, Circle, Diamond, Triangle, Ring };
 
 class Visual : public Component {
 public:
-    Shape shape() const { return shape_; }
-    void set_shape(Shape s) { shape_ = s; }
+    VisualShape shape() const { return shape_; }
+    void set_shape(VisualShape s) { shape_ = s; }
     Color color() const { return color_; }
     void set_color(Color c) { color_ = c; }
     // Width and height in world units; the shape stands on the object's position.
@@ -29,6 +31,16 @@ public:
     void set_sprite(std::string name) { sprite_ = std::move(name); }
     bool shadow() const { return shadow_; }
     void set_shadow(bool on) { shadow_ = on; }
+    // Lying on the ground instead of standing: the size runs along x and z (as the view
+    // foreshortens it), centred on the object's position, under everything that stands.
+    // Flat visuals draw in `flat_order` (the floor 0 first, marks on it above), then by depth.
+    bool flat() const { return flat_; }
+    int flat_order() const { return flat_order_; }
+    void set_flat(bool on, int order = 0) {
+        flat_ = on;
+        flat_order_ = order;
+        if (on) shadow_ = false;
+    }
 
     // The animation state ("Idle", "Move", "Attack", "Hit", "Death"...; the theme gives each
     // its form). Setting the same state again restarts it.
@@ -39,12 +51,14 @@ public:
     CachedText& label_cache() { return label_cache_; }
 
 private:
-    Shape shape_ = Shape::Box;
+    VisualShape shape_ = VisualShape::Box;
     Color color_ = Color::white();
     Vec2 size_{1, 1};
     std::string label_;
     std::string sprite_;
     bool shadow_ = true;
+    bool flat_ = false;
+    int flat_order_ = 0;
     std::string state_ = "Idle";
     double state_start_ = 0;
     CachedText label_cache_;

@@ -53,7 +53,7 @@ Color mix(Color a, Color b, float t) {
 }  // namespace
 
 void WorldRenderer::fill_shape(RenderDevice& device, int shape, Rect box, Color color, float angle_deg) {
-    if (static_cast<Shape>(shape) == Shape::Box && angle_deg == 0) {
+    if (static_cast<VisualShape>(shape) == VisualShape::Box && angle_deg == 0) {
         device.fill_rect(box, color);
         return;
     }
@@ -74,17 +74,33 @@ void WorldRenderer::fill_shape(RenderDevice& device, int shape, Rect box, Color 
             point(q.x, q.y);
         }
     };
-    switch (static_cast<Shape>(shape)) {
-        case Shape::Box: fan({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}); break;
-        case Shape::Diamond: fan({{0, -1}, {1, 0}, {0, 1}, {-1, 0}}); break;
-        case Shape::Triangle: fan({{0, -1}, {1, 1}, {-1, 1}}); break;
-        case Shape::Circle: {
+    switch (static_cast<VisualShape>(shape)) {
+        case VisualShape::Box: fan({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}); break;
+        case VisualShape::Diamond: fan({{0, -1}, {1, 0}, {0, 1}, {-1, 0}}); break;
+        case VisualShape::Triangle: fan({{0, -1}, {1, 1}, {-1, 1}}); break;
+        case VisualShape::Circle: {
             static const std::vector<Vec2> ring = [] {
                 std::vector<Vec2> r;
                 for (int i = 0; i < 20; ++i) r.push_back({std::cos(i * kPi / 10), std::sin(i * kPi / 10)});
                 return r;
             }();
             fan(ring);
+            break;
+        }
+        case VisualShape::Ring: {
+            // A band between the rim and 92 % of it, in quads.
+            constexpr int kSegments = 48;
+            constexpr float kInner = 0.92f;
+            for (int i = 0; i < kSegments; ++i) {
+                float a0 = i * 2 * kPi / kSegments, a1 = (i + 1) * 2 * kPi / kSegments;
+                Vec2 o0{std::cos(a0), std::sin(a0)}, o1{std::cos(a1), std::sin(a1)};
+                point(o0.x, o0.y);
+                point(o1.x, o1.y);
+                point(o1.x * kInner, o1.y * kInner);
+                point(o0.x, o0.y);
+                point(o1.x * kInner, o1.y * kInner);
+                point(o0.x * kInner, o0.y * kInner);
+            }
             break;
         }
     }
@@ -114,7 +130,7 @@ void WorldRenderer::draw_visual(RenderDevice& device, const WorldCamera::View& v
     if (v.shadow()) {
         Color sc = Theme::get().color("world/shadow_color", {0, 0, 0, 0.33f});
         sc.a *= alpha;
-        fill_shape(device, static_cast<int>(Shape::Circle), {base.x - w * 0.5f, base.y - w * 0.15f, w, w * 0.3f}, sc);
+        fill_shape(device, static_cast<int>(VisualShape::Circle), {base.x - w * 0.5f, base.y - w * 0.15f, w, w * 0.3f}, sc);
     }
     Color body = v.color();
     if (f.flash_seconds > 0 && t < f.flash_seconds) body = mix(body, f.flash, 1 - t / f.flash_seconds);
@@ -151,6 +167,21 @@ void WorldRenderer::draw_visual(RenderDevice& device, const WorldCamera::View& v
     }
 }
 
+void WorldRenderer::draw_flat(RenderDevice& device, const WorldCamera::View& view, Visual& v) {
+    float ppu = view.pixels_per_unit();
+    Vec3 scale = v.transform().lossy_scale();
+    Vec2 centre = screen_to_device(view.world_to_screen(v.transform().position()));
+    // Depth along z shows foreshortened by the view's tilt.
+    float w = v.size().x * std::fabs(scale.x) * ppu;
+    float h = v.size().y * std::fabs(scale.y) * ppu * std::sin(view.pitch_degrees * kPi / 180.0f);
+    Rect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    if (!v.sprite().empty()) {
+        if (auto tex = SpriteLibrary::get().texture(device, v.sprite(), std::max(w, h))) device.draw_texture(*tex, nullptr, box, v.color());
+        return;
+    }
+    fill_shape(device, static_cast<int>(v.shape()), box, v.color());
+}
+
 void WorldRenderer::draw(Engine& engine, RenderDevice& device, const WorldCamera::View& view) {
     if (!device.draws()) return;
     items_.clear();
@@ -161,14 +192,26 @@ void WorldRenderer::draw(Engine& engine, RenderDevice& device, const WorldCamera
                        : dynamic_cast<ParticleBurst*>(c.get()) ? 1
                        : dynamic_cast<FloatingText*>(c.get()) ? 2 : -1;
             if (kind < 0 || !c->enabled()) continue;
+            int order = 0;
+            if (kind == 0)
+                if (const auto* v = static_cast<const Visual*>(c.get()); v->flat()) kind = 3, order = v->flat_order();
             // Floating texts and particles draw over the shapes about them.
-            items_.push_back({view.depth_of(o->transform().position()) - (kind ? 0.5f : 0), c.get(), kind});
+            items_.push_back({view.depth_of(o->transform().position()) - (kind == 1 || kind == 2 ? 0.5f : 0), c.get(),
+                              kind, order});
         }
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    // What lies on the ground first (by its order), then the rest, each farthest first.
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        const bool fa = a.kind == 3, fb = b.kind == 3;
+        if (fa != fb) return fa;
+        if (fa && a.order != b.order) return a.order < b.order;
+        return a.depth > b.depth;
+    });
     float ppu = view.pixels_per_unit();
     for (const Item& it : items_) {
-        if (it.kind == 0) {
+        if (it.kind == 3) {
+            draw_flat(device, view, *static_cast<Visual*>(it.c));
+        } else if (it.kind == 0) {
             draw_visual(device, view, *static_cast<Visual*>(it.c));
         } else if (it.kind == 1) {
             auto& p = *static_cast<ParticleBurst*>(it.c);

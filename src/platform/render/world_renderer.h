@@ -1,5 +1,6 @@
 // Draws the world: every active Visual, ParticleBurst and FloatingText of the engine,
-// farthest first, through the world camera's projection.
+// through the world camera's projection: first what lies flat on the ground (by its flat
+// order, then farthest first), then everything else farthest first.
 #pragma once
 #include <vector>
 
@@ -19,11 +20,13 @@ public:
 
 private:
     void draw_visual(RenderDevice& device, const WorldCamera::View& view, Visual& v);
+    void draw_flat(RenderDevice& device, const WorldCamera::View& view, Visual& v);
     std::vector<Vertex> vertices_;
     struct Item {
         float depth;
         Component* c;
         int kind;
+        int order;  // flat visuals: their flat order
     };
     std::vector<Item> items_;
 };
