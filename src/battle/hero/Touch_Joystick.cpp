@@ -31,16 +31,19 @@ void Touch_Joystick::Apply_Settings(const eh::Settings& s) {
     placementSnap = static_cast<PlacementSnap>(s.whole("placementSnap", placementSnap, leftTop, bot));
     remoteTesting = s.flag("remoteTesting", remoteTesting);
     const nlohmann::json& z = s.raw("tapZone");
-    if (z.is_null()) return;
     constexpr double kLimit = 1000;  // camera units: a view is some tens wide
     const auto number = [&](size_t i, double lo) {
         return z[i].is_number() && z[i].get<double>() >= lo && z[i].get<double>() <= kLimit;
     };
-    if (!z.is_array() || z.size() != 4 || !number(0, -kLimit) || !number(1, -kLimit) || !number(2, 0) || !number(3, 0)) {
+    if (z.is_null()) {
+    } else if (!z.is_array() || z.size() != 4 || !number(0, -kLimit) || !number(1, -kLimit) || !number(2, 0) ||
+               !number(3, 0)) {
         s.fail("tapZone", "must be [x, y, width, height] in camera units, the size from 0 to 1000");
-        return;
+    } else {
+        // Once awake the zone has moved to its corner; the margins as set are kept apart.
+        (woken_ ? zone_set_ : tapZone) = {z[0].get<float>(), z[1].get<float>(), z[2].get<float>(), z[3].get<float>()};
     }
-    tapZone = {z[0].get<float>(), z[1].get<float>(), z[2].get<float>(), z[3].get<float>()};
+    if (woken_) Calculate();
 }
 
 void Touch_Joystick::awake() {
@@ -48,6 +51,7 @@ void Touch_Joystick::awake() {
         if (eh::GameObject* parent = transform().parent()) camera_ = parent->get_component<eh::UiCamera>();
     if (!joystickBase) joystickBase = transform().find("Base");
     if (!joystick) joystick = transform().find("Joystick");
+    woken_ = true;
     Calculate();
 }
 

@@ -111,4 +111,5 @@ private:
     bool keys_ = false;
     eh::Rect zone_set_{};  // the zone as the scene set it
     bool zone_placed_ = false;
+    bool woken_ = false;
 };
