@@ -17,6 +17,7 @@
 #include "platform/settings/settings.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
+#include "platform/ui/widget.h"
 
 namespace {
 
@@ -138,10 +139,17 @@ Touch_Joystick& Build_Joystick(eh::Engine& engine, const eh::Settings& settings)
         s->set_color(eh::Color{1, 1, 1, alpha});
         return &o;
     };
-    // The resting look is faint; the held look (shown only while held) bright.
-    eh::GameObject* base = picture(stick_root, "Base", "joystick_base", 2.4f, 0.3f);
-    eh::GameObject* knob = picture(stick_root, "Joystick", "joystick_knob", 1.1f, 0.4f);
-    joystick->JoySprite1 = picture(*base, "JoySprite1", "joystick_base", 2.4f, 0.85f);
+    // The base and the stick carry two looks each: a faint one always, and the bright one
+    // shown only while held.
+    const auto part = [&](const char* name, const char* sprite, float size) {
+        eh::GameObject& o = Child(stick_root, name);
+        o.add_component<eh::Widget>()->set_size({size, size});  // the base's width sets the reach
+        picture(o, "Rest", sprite, size, 0.3f);
+        return &o;
+    };
+    eh::GameObject* base = part("Base", "joystick_base", 2.4f);
+    eh::GameObject* knob = part("Joystick", "joystick_knob", 1.1f);
+    joystick->JoySprite1 = picture(*base, "JoySprite1", "joystick_base", 2.4f, 0.9f);
     joystick->JoySprite2 = picture(*knob, "JoySprite2", "joystick_knob", 1.1f, 0.95f);
     joystick->JoySprite1->set_active(false);
     joystick->JoySprite2->set_active(false);
