@@ -71,7 +71,7 @@ void build_scene(Engine& engine) {
         GameObject& o = engine.create("Monster");
         o.transform().set_position(shape_at(i));
         auto* v = o.add_component<Visual>();
-        v->set_shape(Shape::Box);
+        v->set_shape(VisualShape::Box);
         v->set_color(shape_color(i));
         v->set_size({0.8f, 1.2f});
         v->set_shadow(false);
