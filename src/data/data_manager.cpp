@@ -288,6 +288,10 @@ bool DataManager::Check_Can_Get_Mine() {
     return gameData.Delay_Stream_Mine > 100.0f;
 }
 
+bool DataManager::Check_Fullads_View() const {
+    return gameData.playerLevel >= 9 && gameData.Infor_ViewVideo < 200;
+}
+
 // ---------------------------------------------------------------- a new install
 
 void DataManager::CheckLanguage() {

@@ -66,6 +66,9 @@ public:
     void Check_Delete_Event();
     bool Check_Can_Get_7day();
     bool Check_Can_Get_Mine();
+    // Whether a full-screen advert may be offered: level 9 or more and fewer than 200 free
+    // rewards watched ever.
+    bool Check_Fullads_View() const;
 
     void CheckLanguage();
     std::string CheckID();

@@ -4,6 +4,7 @@
 #include "character/character_rules.h"
 #include "economy/economy_rules.h"
 #include "data/data_script_order.h"
+#include "lobby/lobby_script_order.h"
 #include "data/data_singletons.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/tables/DataTableManager.h"
@@ -28,6 +29,7 @@ void assemble_data_core(eh::Engine& engine) {
 void register_script_order(eh::Engine& engine) {
     RegisterDataScriptOrder(engine);
     Register_Battle_Script_Order(engine);
+    RegisterLobbyScriptOrder(engine);
 }
 
 }  // namespace emberhunt

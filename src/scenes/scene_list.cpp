@@ -5,6 +5,7 @@
 #include "scenes/data_core.h"
 #include "scenes/fight_scenes.h"
 #include "scenes/frontend_scenes.h"
+#include "scenes/lobby_scenes.h"
 #include "scenes/placeholder_scene.h"
 
 namespace emberhunt {
@@ -27,7 +28,7 @@ constexpr SceneDeclaration kScenes[] = {
     {"2_Start", assemble_placeholder, DataCore::None},
     {"3_Notice", assemble_loader, DataCore::None},
     {"9_Loading_tolobby", assemble_loader, DataCore::None},
-    {"10_Loading_toDungeon", assemble_loader, DataCore::None},
+    {"10_Loading_toDungeon", assemble_dungeon_loader, DataCore::Needed},
     {"11_Loading_tolobby", assemble_loader, DataCore::None},
     {"GAME_Lobby", assemble_lobby, DataCore::Needed},
     {"GAME_M_1", assemble_battle, DataCore::Needed},

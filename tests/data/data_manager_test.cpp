@@ -253,6 +253,22 @@ TEST(DataManagerGates, EventsEndAfterFortyEightHoursOfPlayInOneRun) {
     EXPECT_TRUE(events.ON_Event_Drop_Material);
 }
 
+TEST(DataManagerGates, FullScreenAdvertsWaitForLevelNineAndStopAtTwoHundredRewards) {
+    DataCoreWorld h;
+    h.start();
+    GameData& r = h.owner().gameData;
+    struct Case {
+        int level;
+        double watched;
+        bool offered;
+    } cases[] = {{8, 0, false}, {9, 0, true}, {40, 199, true}, {40, 200, false}};
+    for (const Case& c : cases) {
+        r.playerLevel = c.level;
+        r.Infor_ViewVideo = c.watched;
+        EXPECT_EQ(h.owner().Check_Fullads_View(), c.offered) << c.level << " " << c.watched;
+    }
+}
+
 TEST(DataManagerCloud, TheCloudCopyIsTheStoredTextAndGoesOnlyWhenItCan) {
     DataCoreWorld h;
     h.start();

@@ -169,6 +169,39 @@ TEST(EngineLifecycle, SceneLoadKeepsPersistentObjectsAndTheirRoutines) {
     EXPECT_EQ(engine.active_scene(), "B");
 }
 
+// Hears the scene going, and sees whether its neighbour is still there then.
+class UnloadWitness : public eh::Component {
+public:
+    eh::Ref<eh::GameObject> neighbour;
+    std::vector<std::string>* told = nullptr;
+    void on_scene_unload() override {
+        told->push_back(game_object().name() + (neighbour ? " sees its neighbour" : " alone"));
+    }
+};
+
+TEST(EngineLifecycle, ComponentsOfAGoingSceneHearItBeforeAnyOfThemIsDestroyed) {
+    eh::Engine engine;
+    std::vector<std::string> told;
+    engine.register_scene("A", [&](eh::Engine& e) {
+        auto& first = e.create("First");
+        auto& child = e.create("Child", &first);
+        auto& kept = e.create("Kept");
+        e.dont_destroy_on_load(&kept);
+        auto* w1 = first.add_component<UnloadWitness>();
+        auto* w2 = child.add_component<UnloadWitness>();
+        auto* w3 = kept.add_component<UnloadWitness>();
+        w1->told = w2->told = w3->told = &told;
+        w1->neighbour = &child;
+        w2->neighbour = &first;
+    });
+    engine.register_scene("B", [](eh::Engine&) {});
+    engine.load_scene_now("A");
+    engine.step(0.1f);
+    engine.load_scene("B");
+    engine.step(0.1f);
+    EXPECT_EQ(told, (std::vector<std::string>{"First sees its neighbour", "Child sees its neighbour"}));
+}
+
 TEST(EngineLifecycle, WeakReferencesReadNoneAfterDestroy) {
     eh::Engine engine;
     auto& o = engine.create("Target");

@@ -42,6 +42,10 @@ public:
     virtual void on_destroy() {}
     virtual void on_application_pause(bool /*paused*/) {}
     virtual void on_application_quit() {}
+    // The scene is about to be replaced: told to every awoken component of the objects that
+    // go with it, in creation order, before any of them is destroyed (so each can still read
+    // the others). Persistent objects hear nothing.
+    virtual void on_scene_unload() {}
 
     // Contacts (src/platform/physics), told to every component of the object that owns the
     // touching collider, disabled ones too; `other` is the collider it touched. Trigger events

@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <fstream>
 #include <sstream>
 
@@ -193,6 +194,7 @@ void Engine::do_load_scene(std::string name) {
     std::vector<GameObject*> roots;
     for (const auto& o : objects_)
         if (!o->transform().parent() && !o->persistent_) roots.push_back(o.get());
+    tell_scene_unload(roots);
     for (GameObject* r : roots) destroy_now(r);
 
     active_scene_ = name;
@@ -500,6 +502,19 @@ void Engine::flush_destroyed() {
             if (present) destroy_now(o);
         }
     }
+}
+
+void Engine::tell_scene_unload(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> subtree;
+    for (GameObject* r : roots) collect_subtree(r, subtree);
+    const std::unordered_set<GameObject*> going(subtree.begin(), subtree.end());
+    std::vector<Ref<Component>> told;
+    for (const auto& o : objects_)
+        if (going.count(o.get()))
+            for (Component* c : o->get_components<Component>())
+                if (c->awoken_) told.emplace_back(c);
+    for (auto& r : told)
+        if (Component* c = r.get()) c->on_scene_unload();
 }
 
 void Engine::app_pause(bool paused) {

@@ -164,6 +164,7 @@ private:
     void run_routines();
     void flush_destroyed();
     void do_load_scene(std::string name);
+    void tell_scene_unload(const std::vector<GameObject*>& roots);
     void destroy_now(GameObject* o);
     void wake(Component& c);
     void set_live(Component& c, bool live);

@@ -1,0 +1,327 @@
+#include "lobby/GameScript_UI_Lobby.h"
+
+#include "data/data_manager.h"
+#include "data/game_types.h"
+#include "data/rules/DataBaseScript.h"
+#include "data/state_main.h"
+#include "frontend/loaders/Scene_Manager.h"
+#include "frontend/screens/Screen.h"
+#include "frontend/sleep/SleepMode_Manager.h"
+#include "frontend/sounds/EffectManager_Click.h"
+#include "data/globals/global_gamedata.h"
+#include "lobby/Lobby_Popups.h"
+#include "platform/device/device.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/message.h"
+#include "platform/input/input.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+namespace {
+
+template <class T>
+T* At(const std::vector<eh::Ref<T>>& a, int i) {
+    return i >= 0 && static_cast<size_t>(i) < a.size() ? a[static_cast<size_t>(i)].get() : nullptr;
+}
+
+void Show(eh::GameObject* o, bool on) {
+    if (o && o->active_self() != on) o->set_active(on);
+}
+
+template <class T>
+std::vector<eh::Ref<T>> Refs(const std::vector<T*>& raw) {
+    return {raw.begin(), raw.end()};
+}
+
+bool Gate_Open() {
+    State_Main* s = State_Main::instance.get();
+    return !s || s->UI_ACTIVE;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- binding
+
+void GameScript_UI_Lobby::Bind(Screen& screen) {
+    auto object = [&](const char* name) { return eh::Ref<eh::GameObject>(screen.object(name, kName)); };
+    auto label = [&](const char* name) { return eh::Ref<eh::Label>(screen.widget<eh::Label>(name, kName)); };
+    auto sprite = [&](const char* name) { return eh::Ref<eh::Sprite>(screen.widget<eh::Sprite>(name, kName)); };
+
+    UI_NORMAL_MODE = object("UI_NORMAL_MODE");
+    UI_SLEEP_MODE = object("UI_SLEEP_MODE");
+    UI_OPENED = object("UI_OPENED");
+    UI_INVENS = Refs(screen.list("UI_INVENS", kName, kPanels));
+    UI_LOBBY = Refs(screen.list("UI_LOBBY", kName, kOverlays));
+    UI_TOP_RIGHT_BTNS = Refs(screen.list("UI_TOP_RIGHT_BTNS", kName, 2));
+    TAP_HUNTING_GROUND_TOP = Refs(screen.list("TAP_HUNTING_GROUND_TOP", kName, 2));
+    UI_Label_Player_Exp = label("UI_Label_Player_Exp");
+    UI_Label_Player_Lv = label("UI_Label_Player_Lv");
+    UI_Sprite_Bar_Player_Exp = sprite("UI_Sprite_Bar_Player_Exp");
+    UI_Label_Player_Exp_Sleepmode = label("UI_Label_Player_Exp_Sleepmode");
+    UI_Label_Player_Lv_Sleepmode = label("UI_Label_Player_Lv_Sleepmode");
+    UI_Sprite_Bar_Player_Exp_Sleepmode = sprite("UI_Sprite_Bar_Player_Exp_Sleepmode");
+    UI_Label_Time_Sleepmode = label("UI_Label_Time_Sleepmode");
+    Label_Ticket = {label("Label_Ticket_3"), label("Label_Ticket_4"), label("Label_Ticket_5"), label("Label_Ticket_6")};
+
+    Tab_Groups.clear();
+#define LOBBY_TAB_BIND(name, start, keep)                                    \
+    {                                                                        \
+        Screen::TabGroupObjects g = screen.tab_group(#name, kName);          \
+        Lobby_Tab_Group t;                                                   \
+        t.state_name = #name;                                                \
+        t.state = &name;                                                     \
+        t.keep_first = keep;                                                 \
+        t.pages = Refs(g.pages);                                             \
+        t.marks = Refs(g.marks);                                             \
+        t.labels = Refs(g.labels);                                           \
+        for (const auto& row : g.sprites) t.sprites.push_back(Refs(row));   \
+        Tab_Groups.push_back(std::move(t));                                  \
+    }
+    LOBBY_TAB_GROUPS(LOBBY_TAB_BIND)
+#undef LOBBY_TAB_BIND
+}
+
+// ---------------------------------------------------------------- life
+
+void GameScript_UI_Lobby::on_awake() {
+    if (State_Main* s = State_Main::instance.get()) s->UI_ACTIVE = true;
+    State_Inven_7_Collection = 4;
+    State_Inven_15_3 = 2;
+    hooks_.lobby = this;
+    sleep_.lobby = this;
+    LobbyHooks::Install(&hooks_);
+    SleepModeHooks::Install(&sleep_);
+    Register_Refresh(Refresh::Tickets, [this] { SetUI_Ticket(); });
+    LoadData_Lobby();
+}
+
+void GameScript_UI_Lobby::start() {
+    SetUI_Material();
+    SetUI_Ticket();
+    SetUI();
+    Run_Refresh(Refresh::Potion_Shop);
+    Bool_Possible_Save = true;
+    Start_Tutorial_LV0();
+    start_routine(Wait_Start());
+    start_routine(Wait_Ads_Request());
+}
+
+void GameScript_UI_Lobby::update() {
+    Update_Phone_State();
+    SetUI_Player_Infor();
+}
+
+void GameScript_UI_Lobby::on_destroy() {
+    if (LobbyHooks::Installed() && &LobbyHooks::Get() == &hooks_) LobbyHooks::Install(nullptr);
+    if (SleepModeHooks::Installed() && &SleepModeHooks::Get() == &sleep_) SleepModeHooks::Install(nullptr);
+}
+
+// Every road out of the lobby saves first: the game put away or quit, and any scene change
+// (the roads that save already save again here, which writes the same record).
+void GameScript_UI_Lobby::on_application_pause(bool paused) {
+    if (paused) SaveData_Lobby();
+}
+void GameScript_UI_Lobby::on_application_quit() { SaveData_Lobby(); }
+void GameScript_UI_Lobby::on_scene_unload() { SaveData_Lobby(); }
+
+eh::Routine GameScript_UI_Lobby::Wait_Start() {
+    co_await eh::WaitSeconds{1.0f};
+    // The level-up check and the review prompt come with the hero's level-up.
+}
+
+eh::Routine GameScript_UI_Lobby::Wait_Ads_Request() {
+    co_await eh::WaitSeconds{3.0f};
+    Start_Ads();
+}
+
+const eh::MessageTable* GameScript_UI_Lobby::messages() const {
+    static const eh::MessageTable table = eh::MessageTable::of<GameScript_UI_Lobby>()
+                                              .on("SelectBot_btn", &GameScript_UI_Lobby::SelectBot_btn)
+                                              .on("SelectBot", &GameScript_UI_Lobby::SelectBot)
+                                              .on("tox", &GameScript_UI_Lobby::tox)
+                                              .on("toclse_lobby", &GameScript_UI_Lobby::toclse_lobby)
+                                              .on("toclose_exit", &GameScript_UI_Lobby::toclose_exit)
+                                              .on("toexit", &GameScript_UI_Lobby::toexit)
+                                              .on("tomoregames", &GameScript_UI_Lobby::tomoregames)
+                                              .on("toreview", &GameScript_UI_Lobby::toreview)
+                                              .on("tosleep_mode", &GameScript_UI_Lobby::tosleep_mode)
+                                              .on("toend_sleed_mode", &GameScript_UI_Lobby::toend_sleed_mode)
+                                              .on("togo_dungeon_1", &GameScript_UI_Lobby::togo_dungeon_1)
+                                              .on("togo_dungeon_2", &GameScript_UI_Lobby::togo_dungeon_2)
+                                              .on("togo_dungeon_3", &GameScript_UI_Lobby::togo_dungeon_3)
+                                              .on("togo_dungeon_4", &GameScript_UI_Lobby::togo_dungeon_4)
+                                              .on("togo_dungeon_5", &GameScript_UI_Lobby::togo_dungeon_5)
+                                              .on("togo_dungeon_6", &GameScript_UI_Lobby::togo_dungeon_6)
+                                              .on("togo_dungeon_7", &GameScript_UI_Lobby::togo_dungeon_7)
+                                              .on("togo_dungeon_8", &GameScript_UI_Lobby::togo_dungeon_8);
+    return &table;
+}
+
+// ---------------------------------------------------------------- redraws
+
+void GameScript_UI_Lobby::SetUI() {
+    if (SleepMode_Manager::ON_SleepMode) {
+        Show(UI_NORMAL_MODE.get(), false);
+        Show(UI_SLEEP_MODE.get(), true);
+        return;
+    }
+    Show(UI_NORMAL_MODE.get(), true);
+    Show(UI_SLEEP_MODE.get(), false);
+
+    if (State_UI_LOBBY >= 0 && State_UI_LOBBY < kOverlays)
+        for (int k = 0; k < static_cast<int>(UI_LOBBY.size()); ++k) Show(At(UI_LOBBY, k), k == State_UI_LOBBY);
+
+    for (int i = 0; i < static_cast<int>(UI_INVENS.size()); ++i) Show(At(UI_INVENS, i), i == State_UI);
+    Show(UI_OPENED.get(), State_UI != 0);
+
+    if (State_UI_Top_Right_Btns == 0 || State_UI_Top_Right_Btns == 1)
+        for (int k = 0; k < static_cast<int>(UI_TOP_RIGHT_BTNS.size()); ++k)
+            Show(At(UI_TOP_RIGHT_BTNS, k), k == State_UI_Top_Right_Btns);
+
+    SetUI_BossBattle();
+
+    for (const Lobby_Tab_Group& g : Tab_Groups) {
+        g.Apply();
+        if (g.state == &State_Inven_8_HG) {
+            Show(At(TAP_HUNTING_GROUND_TOP, 0), State_Inven_8_HG < 10);
+            Show(At(TAP_HUNTING_GROUND_TOP, 1), State_Inven_8_HG >= 10);
+        }
+    }
+
+    SetUI_Inven_Stat(0);
+    SetUI_Inven_Stat_Infor();
+}
+
+// The boss buttons come with the hunting-ground field.
+void GameScript_UI_Lobby::SetUI_BossBattle() {}
+
+void GameScript_UI_Lobby::SetUI_Inven_Stat(int tap_numb) {
+    if (tap_numb < 0 || tap_numb >= static_cast<int>(Inven_Stat_Rows.size())) return;
+    const auto& rows = Inven_Stat_Rows[static_cast<size_t>(tap_numb)];
+    for (const auto& row : rows)
+        if (eh::GameObject* o = row.get()) o->send("SetUI");
+    if (tap_numb != 0) return;
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    DataManager* owner = DataManager::Instance();
+    if (!rules || !owner) return;
+    const auto& levels = owner->gameData.LV_Ability;
+    const bool strength_open = (levels.size() > 1 ? levels[1] : 0) < rules->MAXLV_ABILITY(1);
+    Show(At(rows, 0), strength_open);
+    Show(At(rows, 4), !strength_open);
+}
+
+// The information panel redraws its stat sheet and its currency labels once it exists.
+void GameScript_UI_Lobby::SetUI_Inven_Stat_Infor() {}
+void GameScript_UI_Lobby::SetUI_Material() {}
+
+void GameScript_UI_Lobby::SetUI_Player_Infor() {
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    const bool asleep = SleepMode_Manager::ON_SleepMode;
+    eh::Label* exp = (asleep ? UI_Label_Player_Exp_Sleepmode : UI_Label_Player_Exp).get();
+    eh::Label* level = (asleep ? UI_Label_Player_Lv_Sleepmode : UI_Label_Player_Lv).get();
+    eh::Sprite* bar = (asleep ? UI_Sprite_Bar_Player_Exp_Sleepmode : UI_Sprite_Bar_Player_Exp).get();
+    if (exp && rules) exp->set_text(rules->View_Persent_Exp_String(Hero.Float_Exp) + "%");
+    if (level) level->set_text(std::to_string(Hero.P_Level));
+    if (bar) bar->set_fill_amount(Hero.Float_Exp);
+    if (asleep && rules)
+        if (eh::Label* time = UI_Label_Time_Sleepmode.get())
+            time->set_text(rules->SecondToTime_3(static_cast<int>(SleepMode_Manager::Sleep_Time_Stream)));
+}
+
+// ---------------------------------------------------------------- back key, overlays, exit, links
+
+void GameScript_UI_Lobby::Update_Phone_State() {
+    if (!eh::Input::get().back_pressed() || !Gate_Open()) return;
+    switch (State_UI_LOBBY) {
+        case state_ui_lobby::None: State_UI_LOBBY = state_ui_lobby::Exit; break;
+        case state_ui_lobby::Exit:
+        case state_ui_lobby::Review: State_UI_LOBBY = state_ui_lobby::None; break;
+        default: return;  // the restart notice, the cloud work and the stage banner keep the key
+    }
+    SetUI();
+}
+
+void GameScript_UI_Lobby::toclse_lobby() {
+    State_UI_LOBBY = state_ui_lobby::None;
+    SetUI();
+}
+
+void GameScript_UI_Lobby::toloading_lobby() {
+    State_UI_LOBBY = state_ui_lobby::Cloud;
+    SetUI();
+}
+
+void GameScript_UI_Lobby::toclose_exit() {
+    State_UI_LOBBY = state_ui_lobby::None;
+    SetUI();
+}
+
+void GameScript_UI_Lobby::toexit() {
+    SaveData_Lobby();
+    eh::Device::get().quit();
+}
+
+void GameScript_UI_Lobby::toexit_end() { eh::Device::get().quit(); }
+
+void GameScript_UI_Lobby::tomoregames() {
+    if (Global_GameData* g = Global_GameData::instance.get()) eh::Device::get().open_url(g->URL_MOREGAMES);
+}
+
+void GameScript_UI_Lobby::toreview() {
+    EffectManager_Click::Click();
+    if (Global_GameData* g = Global_GameData::instance.get()) eh::Device::get().open_url(g->URL_REVIEW);
+}
+
+void GameScript_UI_Lobby::tosleep_mode() {
+    if (SleepMode_Manager* m = SleepMode_Manager::instance.get()) m->Sleep_Start();
+    EffectManager_Click::Click();
+}
+
+void GameScript_UI_Lobby::toend_sleed_mode() {
+    if (SleepMode_Manager* m = SleepMode_Manager::instance.get()) m->Sleep_End();
+    EffectManager_Click::Click();
+}
+
+void GameScript_UI_Lobby::Start_Tutorial_LV0() {
+    if (DataManager* owner = DataManager::Instance())
+        if (owner->gameData.playerLevel == 0) Lobby_Popups::Get().SystemMessage_Tuto_View(0);
+}
+
+// The advert requests come with the reward dispatch.
+void GameScript_UI_Lobby::Start_Ads() {}
+
+// ---------------------------------------------------------------- the bottom bar and the panel frame
+
+void GameScript_UI_Lobby::SelectBot_btn(int numb_) {
+    if (!Gate_Open()) return;
+    SelectBot(numb_);
+    EffectManager_Click::Click();
+}
+
+void GameScript_UI_Lobby::SelectBot(int numb_) {
+    if (IsBossBattle) return;
+    State_UI = numb_;
+    if (numb_ == state_ui::Shop) {
+        State_Inven_5_Shop = 1;
+        State_Inven_5_1_Shop = 1;
+    }
+    SetUI();
+}
+
+void GameScript_UI_Lobby::tox() {
+    State_UI = 0;
+    State_Inven_9_0_Infor = 0;
+    State_Inven_9_2_Infor = 0;
+    State_Inven_0_1_0 = 0;
+    State_Inven_0_2_0 = 0;
+    State_Inven_5_1_Shop = 1;
+    SetUI();
+    EffectManager_Click::Click();
+}
+
+void GameScript_UI_Lobby::Load_Scene(const char* name) {
+    if (Scene_Manager* m = Scene_Manager::instance.get())
+        m->LoadScene_Btn_String(name);
+    else
+        engine().load_scene(name);
+}

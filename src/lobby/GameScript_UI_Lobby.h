@@ -1,0 +1,256 @@
+// The hub of the lobby scene "GAME_Lobby": which bottom panel is open, which tab of every
+// panel is selected, which full-screen overlay is up; the wallet of currencies and counters
+// with its save and refresh chain; the hero-level header; the dungeon hand-off and its
+// ticket labels; the back key, exit, links and sleep-mode buttons.
+//
+// The screen is data (assets/ui/screens/GAME_Lobby.json): `Bind` takes every object the
+// controller shows, hides or writes by name, and the screen's buttons send it their
+// messages. The controller never builds screens: it shows and hides panels and recolours
+// tab headers; screens with contents redraw themselves.
+//
+// What comes with the hunting-ground field: the lobby hero (`Hero` stands in for its level,
+// experience and potions until `Player_Control` is in the scene), the field's position
+// (`Field` stands in for `Lobby_Enemey_Manager::Now_Chapter` and `Now_Stage`), the boss
+// buttons, and the `LobbyServices` the battle code calls, which forward to the operations
+// here (Get_Gold, Get_Exp, Get_Materials, Plus_Kill_Mon, ...).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/scene_singleton.h"
+#include "data/services/lobby_hooks.h"
+#include "frontend/sleep/sleep_hooks.h"
+#include "lobby/Lobby_Tab_Group.h"
+#include "lobby/Lobby_Wallet.h"
+#include "platform/engine/ref.h"
+
+class Screen;
+namespace eh {
+class Label;
+class Sprite;
+}  // namespace eh
+
+// Every tab group's state field in the order the redraw treats them, with its start value
+// and whether entry 0 of its pages is left alone.
+#define LOBBY_TAB_GROUPS(G)                          \
+    G(State_Inven_0, 0, false)                       \
+    G(State_Inven_0_Upgrade, 0, false)               \
+    G(State_Inven_0_Upgrade_left, 0, false)          \
+    G(State_Inven_0_1, 0, false)                     \
+    G(State_Inven_0_1_0, 0, false)                   \
+    G(State_Inven_0_1_0_SKILL_INDEX, 1, true)        \
+    G(State_Inven_0_2, 0, false)                     \
+    G(State_Inven_0_2_0, 0, false)                   \
+    G(State_Inven_0_2_0_POTION_INDEX, 0, false)      \
+    G(State_Inven_2_Equipment, 1, false)             \
+    G(State_Inven_3_Dungeon, 0, false)               \
+    G(State_Inven_3_0, 0, false)                     \
+    G(State_Inven_3_1, 0, false)                     \
+    G(State_Inven_3_2, 0, false)                     \
+    G(State_Inven_3_3, 0, false)                     \
+    G(State_Inven_3_4, 0, false)                     \
+    G(State_Inven_4_Quest, 0, false)                 \
+    G(State_Inven_4_1_Quest, 0, false)               \
+    G(State_Inven_5_Shop, 1, false)                  \
+    G(State_Inven_5_0_Shop, 0, false)                \
+    G(State_Inven_5_1_Shop, 1, false)                \
+    G(State_Inven_5_2_Shop, 0, false)                \
+    G(State_Inven_5_3_Shop, 0, false)                \
+    G(State_Inven_6_Option, 0, false)                \
+    G(State_Inven_7_Collection, 0, false)            \
+    G(State_Inven_7_0_Collection, 0, false)          \
+    G(State_Inven_7_1_Collection, 0, false)          \
+    G(State_Inven_7_2_Collection, 0, false)          \
+    G(State_Inven_7_3_Collection, 0, false)          \
+    G(State_Inven_8_HG, 0, false)                    \
+    G(State_Inven_9_Artifact, 0, false)              \
+    G(State_Inven_9_0_Charm, 0, false)               \
+    G(State_Inven_9_0_Infor, 0, false)               \
+    G(State_Inven_9_2_Infor, 0, false)               \
+    G(State_Inven_10_Event, 0, false)                \
+    G(State_Inven_11_Infor, 0, false)                \
+    G(State_Inven_12_Bag, 0, false)                  \
+    G(State_Inven_12_0_Bag, 0, false)                \
+    G(State_Inven_12_1_Bag, 0, false)                \
+    G(State_Inven_13_Hero, 0, false)                 \
+    G(State_Inven_13_0, 0, false)                    \
+    G(State_Inven_15_Craft, 0, false)                \
+    G(State_Inven_15_0, 0, false)                    \
+    G(State_Inven_15_1, 0, false)                    \
+    G(State_Inven_15_2, 0, false)                    \
+    G(State_Inven_15_3, 2, false)
+
+class GameScript_UI_Lobby : public SceneSingleton<GameScript_UI_Lobby> {
+public:
+    static constexpr const char* kName = "GameScript_UI_Lobby";
+    static constexpr int kPanels = 16;  // State_UI 0 (none) .. 15
+    static constexpr int kOverlays = 6;
+
+    // ---- flags
+    bool Bool_Possible_Save = true;
+    bool IsBossBattle = false;
+
+    // ---- screen state
+    int32_t State_UI = 0;
+    int32_t State_UI_LOBBY = 0;
+    int32_t State_UI_Top_Right_Btns = 0;
+#define LOBBY_TAB_STATE(name, start, keep_first) int32_t name = start;
+    LOBBY_TAB_GROUPS(LOBBY_TAB_STATE)
+#undef LOBBY_TAB_STATE
+
+    // ---- screen objects (bound from the screen's data)
+    eh::Ref<eh::GameObject> UI_NORMAL_MODE, UI_SLEEP_MODE, UI_OPENED;
+    std::vector<eh::Ref<eh::GameObject>> UI_INVENS, UI_LOBBY, UI_TOP_RIGHT_BTNS, TAP_HUNTING_GROUND_TOP;
+    eh::Ref<eh::Label> UI_Label_Player_Exp, UI_Label_Player_Lv, UI_Label_Player_Exp_Sleepmode,
+        UI_Label_Player_Lv_Sleepmode, UI_Label_Time_Sleepmode;
+    eh::Ref<eh::Sprite> UI_Sprite_Bar_Player_Exp, UI_Sprite_Bar_Player_Exp_Sleepmode;
+    std::vector<Lobby_Tab_Group> Tab_Groups;  // in the redraw's order
+    // The stat rows of the upgrade panel's ability tabs (0 stats, 1-3 upgrades, 4 stat
+    // points, 5 passive skills); they come with the ability screens.
+    std::array<std::vector<eh::Ref<eh::GameObject>>, 6> Inven_Stat_Rows;
+
+    // ---- the wallet and what is written back beside it
+    Lobby_Wallet Wallet;
+    struct Lobby_Hero {
+        int32_t P_Level = 0, P_Exp = 0, Need_Exp = 200;
+        float Float_Exp = 0;
+        std::array<int32_t, 4> Potion_Have{};
+    } Hero;
+    struct Lobby_Field {
+        int32_t Now_Chapter = 1, Now_Stage = 1;
+    } Field;
+
+    // ---- tickets of modes 3 to 6 and their labels
+    int32_t ticket_3 = 0, ticket_4 = 0, ticket_5 = 0, ticket_6 = 0;
+    std::array<eh::Ref<eh::Label>, 4> Label_Ticket;  // Label_Ticket_3 .. Label_Ticket_6
+
+    // ---- the refresh chain that ends every save, in this order; each step is registered by
+    // the screen that owns it (the ticket labels by the controller itself).
+    enum class Refresh : int {
+        Unlocks_And_Red_Dots,  // Lobby_Unlock_Redon_Script::Check_ALL_Unlock
+        Potion_Shop,           // Potion_Shop::SetUI_Potion
+        Draw_Tab,              // Shop_Draw_Manager::SetUI
+        Daily_Shop,            // Shop_Script::SetUI_Daily
+        Reset_Panel,           // Shop_Script::Setui_Reset_Stat
+        Rank_Label,            // Lobby_Script::SetUI_ID_Rank
+        Skill_Buttons,         // Player_UI_Hud::SetUI_Unlock_Skill_Potion
+        Quick_Quest,           // FastQuest::Check_Fast_Quest_Clear
+        Tickets,               // GameScript_UI_Lobby::SetUI_Ticket
+        Count
+    };
+    // Sets the call of a step (a second registration replaces the first).
+    void Register_Refresh(Refresh step, std::function<void()> call);
+
+    // Takes every object the controller needs from the built screen (errors for missing names).
+    void Bind(Screen& screen);
+
+    void on_awake() override;
+    void start() override;
+    void update() override;
+    void on_destroy() override;
+    void on_application_pause(bool paused) override;
+    void on_application_quit() override;
+    void on_scene_unload() override;
+    const eh::MessageTable* messages() const override;
+
+    // ---- redraws
+    void SetUI();
+    void SetUI_BossBattle();
+    void SetUI_Inven_Stat(int tap_numb);
+    void SetUI_Inven_Stat_Infor();
+    void SetUI_Material();
+    void SetUI_Player_Infor();
+    void SetUI_Stream() { SetUI_Player_Infor(); }
+    void SetUI_Ticket();
+
+    // ---- back key, overlays, exit, links, sleep mode
+    void Update_Phone_State();
+    void toclse_lobby();
+    void toloading_lobby();
+    void toclose_exit();
+    void toexit();
+    void toexit_end();
+    void tomoregames();
+    void toreview();
+    void tosleep_mode();
+    void toend_sleed_mode();
+    void Start_Tutorial_LV0();
+    void Start_Ads();
+
+    // ---- the bottom bar and the panel frame
+    void SelectBot_btn(int numb_);
+    void SelectBot(int numb_);
+    void tox();
+
+    // ---- wallet operations (none saves)
+    double Now_Gold() const { return Wallet.Now_Gold(); }
+    int Now_Gem() const { return Wallet.Now_Gem(); }
+    int Now_Ruby() const { return Wallet.Now_Ruby(); }
+    int Now_Bcoin() const { return Wallet.Now_Bcoin(); }
+    int Now_Blackgem() const { return Wallet.Now_Blackgem(); }
+    int Now_Sp() const { return Wallet.Now_Sp(); }
+    int Now_Material(int index_) const { return Wallet.Now_Material(index_); }
+    int Now_Kill_Mon(int mon_index) const { return Wallet.Now_Kill_Mon(mon_index); }
+    int Now_Eq_Draw_Lv(int index_) const { return Wallet.Now_Eq_Draw_Lv(index_); }
+    int Now_Eq_Draw_Exp(int index_) const { return Wallet.Now_Eq_Draw_Exp(index_); }
+    void Get_Gold(int GET_GOLD_);
+    bool Minus_Gold(double MINUS_GOLD_);
+    void Get_Gem(int GET_);
+    void Get_Ruby(int GET_);
+    void Get_BCoin(int GET_);
+    void Get_Blackgem(int GET_);
+    bool Minus_Gem(int Minus_);
+    bool Minus_Ruby(int Minus_);
+    bool Minus_BCoin(int Minus_);
+    bool Minus_Blackgem(int Minus_);
+    void Plus_Sp(int getsp) { Wallet.Plus_Sp(getsp); }
+    bool Minus_Sp(int minussp) { return Wallet.Minus_Sp(minussp); }
+    void Reset_Sp(int total_sp) { Wallet.Reset_Sp(total_sp); }
+    void Reset_Pskill(int total_sp);
+    void Set_Materials(int index_, int numb_) { Wallet.Set_Materials(index_, numb_); }
+    void Get_Materials(int index_, int numb_, bool bool_popup_);
+    bool Minus_Materials(int index_, int numb_) { return Wallet.Minus_Materials(index_, numb_); }
+    void Plus_Kill_Mon(int mon_index, int plus_numb);
+    bool Minus_Kill_Mon(int mon_index, int minus_numb) { return Wallet.Minus_Kill_Mon(mon_index, minus_numb); }
+    void Get_Potion_Popup(int index_, int numb_);
+    void Get_Eq_UI_Popup(int type_, int index_);
+    bool Bool_Can_Buy(int buy_type, int buy_price, int etc_index) const;
+    // Pays the price (false, and nothing paid, when it is not met).
+    bool Buy_Item_Type(int buy_type, int buy_price, int etc_index);
+    void LoadData_Lobby();
+    void SaveData_Lobby();
+
+    // ---- the dungeon hand-off (each takes the stage, floor or grade for "GAME_STAGE")
+    void togo_dungeon_1(int stage_) { Go_Dungeon(1, stage_); }
+    void togo_dungeon_2(int stage_) { Go_Dungeon(2, stage_); }
+    void togo_dungeon_3(int stage_) { Go_Dungeon(3, stage_); }
+    void togo_dungeon_4(int stage_) { Go_Dungeon(4, stage_); }
+    void togo_dungeon_5(int mode_) { Go_Dungeon(5, mode_); }
+    void togo_dungeon_6(int stage_) { Go_Dungeon(6, stage_); }
+    void togo_dungeon_7(int stage_) { Go_Dungeon(7, stage_); }
+    void togo_dungeon_8(int stage_) { Go_Dungeon(8, stage_); }
+
+private:
+    eh::Routine Wait_Start();
+    eh::Routine Wait_Ads_Request();
+    void Go_Dungeon(int mode, int value);
+    // No bottom panel open and the input gate open: the gain popups may show.
+    bool Popups_Allowed() const;
+    void Load_Scene(const char* name);
+
+    struct Hooks final : LobbyHooks {
+        GameScript_UI_Lobby* lobby = nullptr;
+        void SaveData_Lobby() override { lobby->SaveData_Lobby(); }
+        void SetUI_Daily() override { lobby->Run_Refresh(Refresh::Daily_Shop); }
+    } hooks_;
+    struct Sleep final : SleepModeHooks {
+        GameScript_UI_Lobby* lobby = nullptr;
+        void Redraw_Lobby() override { lobby->SetUI(); }
+        void AUTOBATTLE_SLEEPMODE() override {}  // the battle HUD's switch comes with the HUD
+    } sleep_;
+    void Run_Refresh(Refresh step);
+    std::array<std::function<void()>, static_cast<size_t>(Refresh::Count)> refresh_;
+};

@@ -1,0 +1,155 @@
+// The controller's wallet operations, its load and its save with the refresh chain.
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "data/game_types.h"
+#include "data/rules/DataBaseScript.h"
+#include "data/state_main.h"
+#include "frontend/sleep/SleepMode_Manager.h"
+#include "lobby/GameScript_UI_Lobby.h"
+#include "lobby/Lobby_Popups.h"
+
+namespace {
+
+GameData* Record() {
+    DataManager* owner = DataManager::Instance();
+    return owner ? &owner->gameData : nullptr;
+}
+
+int32_t Entry(const std::vector<int32_t>& a, int i) {
+    return i >= 0 && static_cast<size_t>(i) < a.size() ? a[static_cast<size_t>(i)] : 0;
+}
+
+void Raise(std::vector<int32_t>& a, int i, int32_t to) {
+    if (i >= 0 && static_cast<size_t>(i) < a.size() && a[static_cast<size_t>(i)] < to) a[static_cast<size_t>(i)] = to;
+}
+
+}  // namespace
+
+bool GameScript_UI_Lobby::Popups_Allowed() const {
+    State_Main* s = State_Main::instance.get();
+    return State_UI == 0 && (!s || s->UI_ACTIVE) && !SleepMode_Manager::ON_SleepMode;
+}
+
+void GameScript_UI_Lobby::Get_Gold(int GET_GOLD_) {
+    if (!Wallet.Get_Gold(GET_GOLD_)) return;
+    SetUI_Material();
+    if (Popups_Allowed()) Lobby_Popups::Get().Smg_Battle_Popup_Get_Gold(GET_GOLD_);
+}
+
+bool GameScript_UI_Lobby::Minus_Gold(double MINUS_GOLD_) {
+    if (!Wallet.Minus_Gold(MINUS_GOLD_)) return false;
+    SetUI_Material();
+    return true;
+}
+
+void GameScript_UI_Lobby::Get_Gem(int GET_) {
+    if (Wallet.Get_Gem(GET_)) SetUI_Material();
+}
+void GameScript_UI_Lobby::Get_Ruby(int GET_) {
+    if (Wallet.Get_Ruby(GET_)) SetUI_Material();
+}
+void GameScript_UI_Lobby::Get_BCoin(int GET_) {
+    if (Wallet.Get_BCoin(GET_)) SetUI_Material();
+}
+void GameScript_UI_Lobby::Get_Blackgem(int GET_) {
+    if (Wallet.Get_Blackgem(GET_)) SetUI_Material();
+}
+
+bool GameScript_UI_Lobby::Minus_Gem(int Minus_) {
+    if (!Wallet.Minus_Gem(Minus_)) return false;
+    SetUI_Material();
+    return true;
+}
+bool GameScript_UI_Lobby::Minus_Ruby(int Minus_) {
+    if (!Wallet.Minus_Ruby(Minus_)) return false;
+    SetUI_Material();
+    return true;
+}
+bool GameScript_UI_Lobby::Minus_BCoin(int Minus_) {
+    if (!Wallet.Minus_BCoin(Minus_)) return false;
+    SetUI_Material();
+    return true;
+}
+bool GameScript_UI_Lobby::Minus_Blackgem(int Minus_) {
+    if (!Wallet.Minus_Blackgem(Minus_)) return false;
+    SetUI_Material();
+    return true;
+}
+
+void GameScript_UI_Lobby::Reset_Pskill(int total_sp) {
+    Wallet.Set_Materials(material::Passive_Point, 0);
+    Get_Materials(material::Passive_Point, total_sp, false);
+}
+
+void GameScript_UI_Lobby::Get_Materials(int index_, int numb_, bool bool_popup_) {
+    if (Wallet.Get_Materials(index_, numb_) && bool_popup_) Lobby_Popups::Get().Get_Item(index_, numb_, buy_type::Material);
+}
+
+void GameScript_UI_Lobby::Plus_Kill_Mon(int mon_index, int plus_numb) {
+    if (Wallet.Plus_Kill_Mon(mon_index, plus_numb)) Lobby_Popups::Get().Get_Item(mon_index, plus_numb, buy_type::Soul);
+}
+
+void GameScript_UI_Lobby::Get_Potion_Popup(int index_, int numb_) {
+    Lobby_Popups::Get().Get_Item(index_, numb_, buy_type::Potion);
+}
+
+void GameScript_UI_Lobby::Get_Eq_UI_Popup(int type_, int index_) {
+    if (Popups_Allowed()) Lobby_Popups::Get().SYSMSG_INGAME_GET_EQ(type_, index_);
+}
+
+bool GameScript_UI_Lobby::Bool_Can_Buy(int buy_type, int buy_price, int etc_index) const {
+    GameData* r = Record();
+    return r && Wallet.Bool_Can_Buy(buy_type, buy_price, etc_index, *r);
+}
+
+bool GameScript_UI_Lobby::Buy_Item_Type(int buy_type, int buy_price, int etc_index) {
+    GameData* r = Record();
+    if (!r || !Wallet.Buy_Item_Type(buy_type, buy_price, etc_index, *r)) return false;
+    if (buy_type >= buy_type::Gold && buy_type <= buy_type::Black_Gem) SetUI_Material();
+    return true;
+}
+
+void GameScript_UI_Lobby::LoadData_Lobby() {
+    GameData* r = Record();
+    if (!r) return;
+    Wallet.Load(*r);
+    // The stand-ins of the hero and the field take their values from the record as the
+    // hero and the field will.
+    Hero.P_Level = r->playerLevel;
+    Hero.P_Exp = static_cast<int32_t>(std::max(0.0f, r->playerExp));
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    Hero.Need_Exp = rules ? rules->Need_Exp(Hero.P_Level) : 200;
+    Hero.Float_Exp = Hero.Need_Exp > 0 ? std::clamp(static_cast<float>(Hero.P_Exp) / Hero.Need_Exp, 0.0f, 1.0f) : 0;
+    for (int p = 0; p < 4; ++p) Hero.Potion_Have[static_cast<size_t>(p)] = Entry(r->Potion_Have, p);
+    Field.Now_Chapter = std::max(1, r->Now_Lobby_Chapter);
+    Field.Now_Stage = std::max(1, r->Now_Lobby_Stage);
+}
+
+void GameScript_UI_Lobby::SaveData_Lobby() {
+    if (!Bool_Possible_Save) return;  // a cloud load has replaced the record: nothing overwrites it
+    GameData* r = Record();
+    if (!r) return;
+    r->playerLevel = Hero.P_Level;
+    r->playerExp = static_cast<float>(Hero.P_Exp);
+    Wallet.Write(*r);
+    r->Now_Lobby_Stage = Field.Now_Stage;
+    Raise(r->Max_Stage_in_Chapter_Clear_New, Field.Now_Chapter, Field.Now_Stage);
+    r->Now_Lobby_Chapter = Field.Now_Chapter;
+    Raise(r->Max_Dungeon_Clear, game_mode::Hunting_Ground, Field.Now_Chapter);
+    for (int p = 0; p < 4 && static_cast<size_t>(p) < r->Potion_Have.size(); ++p)
+        r->Potion_Have[static_cast<size_t>(p)] = Hero.Potion_Have[static_cast<size_t>(p)];
+    SetUI_Material();
+    if (DataManager* owner = DataManager::Instance()) owner->SaveData();
+    for (int step = 0; step < static_cast<int>(Refresh::Count); ++step) Run_Refresh(static_cast<Refresh>(step));
+}
+
+void GameScript_UI_Lobby::Register_Refresh(Refresh step, std::function<void()> call) {
+    if (step >= Refresh::Count) return;
+    refresh_[static_cast<size_t>(step)] = std::move(call);
+}
+
+void GameScript_UI_Lobby::Run_Refresh(Refresh step) {
+    if (step >= Refresh::Count) return;
+    if (const auto& call = refresh_[static_cast<size_t>(step)]) call();
+}

@@ -1,0 +1,10 @@
+// The lobby controller starts after every other component of its scene (order 0: the
+// popup service among them, whose toasts its start may ask for), and after the data core.
+#pragma once
+#include "platform/engine/engine.h"
+
+namespace lobby_order {
+inline constexpr int kGameScript_UI_Lobby = 20;
+}
+
+void RegisterLobbyScriptOrder(eh::Engine& engine);

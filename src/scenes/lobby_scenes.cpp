@@ -1,0 +1,56 @@
+#include "scenes/lobby_scenes.h"
+
+#include "battle/effects/fight_effects.h"
+#include "battle/fight_scene_kind.h"
+#include "economy/quests/TrackingManager.h"
+#include "frontend/loaders/Scene_Manager.h"
+#include "frontend/screens/Screen.h"
+#include "frontend/sleep/SleepMode_Manager.h"
+#include "frontend/sounds/EffectManager_Click.h"
+#include "lobby/GameScript_UI_Lobby.h"
+#include "lobby/Loading_to_Dungeon.h"
+#include "platform/engine/object.h"
+#include "scenes/frontend_scenes.h"
+#include "scenes/ui_build.h"
+
+namespace emberhunt {
+
+namespace {
+constexpr ScreenDeclaration kScreens[] = {
+    {"GAME_Lobby", "GAME_Lobby"},
+    {"10_Loading_toDungeon", "10_Loading_toDungeon"},
+};
+}  // namespace
+
+std::span<const ScreenDeclaration> screen_declarations() { return kScreens; }
+
+void assemble_lobby(eh::Engine& engine) {
+    engine.create("Fight_Scene_Kind").add_component<Fight_Scene_Kind>(State_Main::State_GameScene::Lobby);
+    Assemble_Fight_Effects(engine);
+    eh::GameObject& canvas = ui::root(engine);
+    eh::GameObject& services = engine.create("Lobby Services");
+    services.add_component<Scene_Manager>();
+    services.add_component<SleepMode_Manager>();
+    services.add_component<FrameManager>();
+    services.add_component<EffectManager_Click>();
+    services.add_component<TrackingManager>();
+
+    eh::GameObject& hub = engine.create("GameScript_UI_Lobby");
+    auto* lobby = hub.add_component<GameScript_UI_Lobby>();
+    Screen screen = Screen::Build(engine, canvas, "GAME_Lobby", &hub);
+    lobby->Bind(screen);
+    screen.finish();
+}
+
+void assemble_dungeon_loader(eh::Engine& engine) {
+    assemble_loader(engine);
+    eh::GameObject* canvas = engine.find("Canvas");
+    if (!canvas) return;
+    eh::GameObject& info = engine.create("Loading_to_Dungeon", canvas);
+    auto* loading = info.add_component<Loading_to_Dungeon>();
+    Screen screen = Screen::Build(engine, *canvas, "10_Loading_toDungeon", &info);
+    loading->Bind(screen);
+    screen.finish();
+}
+
+}  // namespace emberhunt
