@@ -28,6 +28,8 @@
 #include "data/services/stage_sheet_download.h"
 #include "data/services/startup_failure.h"
 #include "data/state_main.h"
+#include "frontend/sleep/sleep_hooks.h"
+#include "lobby/Lobby_Popups.h"
 #include "data/store/encrypted_prefs.h"
 #include "data/store/store_settings.h"
 #include "platform/engine/object.h"
@@ -61,6 +63,8 @@ inline void empty_service_slots() {
     DailyShopDraw::Install(nullptr);
     StageSheetDownload::Install(nullptr);
     StartupFailure::Install(nullptr);
+    SleepModeHooks::Install(nullptr);
+    Lobby_Popups::Install(nullptr);
 }
 
 // Passes every call to the real store and keeps a copy of each record written, decoded.

@@ -1,0 +1,51 @@
+// The lobby scene as the game assembles it, on the data core of a real store: the boot
+// scene first (the record is created), then "GAME_Lobby" from its shipped settings and
+// screen, played by clicking its objects by path.
+#pragma once
+#include <string>
+
+#include "lobby/GameScript_UI_Lobby.h"
+#include "scenes/data_core.h"
+#include "scenes/scene_list.h"
+#include "support/data_world.h"
+
+namespace lobby_test {
+
+inline constexpr const char* kNormal = "UI Root/Canvas/UI_NORMAL_MODE";
+inline constexpr const char* kPanels = "UI Root/Canvas/UI_NORMAL_MODE/Panels";
+inline constexpr const char* kOverlays = "UI Root/Canvas/Overlays";
+
+class LobbyWorld : public test_support::DataCoreWorld {
+public:
+    LobbyWorld() {
+        device.language = "English";
+        device.country = "us";
+        emberhunt::register_script_order(*engine);
+        emberhunt::register_scenes(*engine);
+    }
+    // The boot scene's first frame, then `edit` on the new record, then the lobby and its
+    // first frame.
+    template <class Edit>
+    void enter(Edit edit) {
+        engine->load_scene_now("0_Logo");
+        frames(1);
+        edit(record());
+        engine->load_scene_now("GAME_Lobby");
+        frames(1);
+    }
+    void enter() {
+        enter([](GameData&) {});
+    }
+    GameScript_UI_Lobby& lobby() { return *GameScript_UI_Lobby::instance; }
+    bool shown(const std::string& path) const { return find(path) != nullptr; }
+    // The back key down for one frame, then up.
+    void press_back() {
+        input.begin_frame();
+        input.key_down(eh::Key::Escape);
+        engine->step(1.0f / 60);
+        input.key_up(eh::Key::Escape);
+        frames(1);
+    }
+};
+
+}  // namespace lobby_test
