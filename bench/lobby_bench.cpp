@@ -1,0 +1,65 @@
+// A frame of the lobby as the game assembles it (its screen, the controller, the data core;
+// the hunting-ground field comes later): stepped headless, and stepped and drawn with the
+// software renderer at 1280 x 720, with the field view and with a panel open.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "data/data_manager.h"
+#include "lobby/GameScript_UI_Lobby.h"
+#include "platform/device/device.h"
+#include "platform/engine/engine.h"
+#include "platform/input/input.h"
+#include "platform/runner/presenter.h"
+#include "platform/store/prefs.h"
+#include "scenes/data_core.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+struct Lobby {
+    std::unique_ptr<eh::PrefStore> store = eh::make_memory_store();
+    eh::ScriptedDevice device;
+    eh::Input input;
+    eh::Engine engine;
+    explicit Lobby(int panel) {
+        eh::Prefs::install(store.get());
+        eh::Device::install(&device);
+        eh::Input::install(&input);
+        emberhunt::register_script_order(engine);
+        emberhunt::register_scenes(engine);
+        engine.load_scene_now("0_Logo");
+        engine.step(1.0f / 60);
+        engine.load_scene_now("GAME_Lobby");
+        for (int i = 0; i < 5; ++i) engine.step(1.0f / 60);
+        if (panel) GameScript_UI_Lobby::instance->SelectBot(panel);
+        engine.step(1.0f / 60);
+    }
+    ~Lobby() {
+        eh::Input::install(nullptr);
+        eh::Device::install(nullptr);
+        eh::Prefs::install(nullptr);
+    }
+};
+
+void BM_LobbyFrameHeadless(benchmark::State& state) {
+    Lobby lobby(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        lobby.input.begin_frame();
+        lobby.engine.step(1.0f / 60);
+    }
+}
+BENCHMARK(BM_LobbyFrameHeadless)->Arg(0)->Arg(9)->Unit(benchmark::kMicrosecond);
+
+void BM_LobbyFrameDrawn(benchmark::State& state) {
+    eh::Presenter presenter(eh::Presenter::Mode::Offscreen);
+    Lobby lobby(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        lobby.input.begin_frame();
+        lobby.engine.step(1.0f / 60);
+        presenter.draw(lobby.engine);
+    }
+}
+BENCHMARK(BM_LobbyFrameDrawn)->Arg(0)->Arg(1)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond);
+
+}  // namespace
