@@ -6,7 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 
-void Assemble_Fight_Effects(eh::Engine& engine) {
+ItemManager& Assemble_Fight_Effects(eh::Engine& engine) {
     effect_templates::Register_Shipped(engine);
 
     eh::GameObject& spawner = engine.create("ItemManager");
@@ -17,4 +17,5 @@ void Assemble_Fight_Effects(eh::Engine& engine) {
 
     eh::GameObject& pools = engine.create("ObjectPoolingManager_DMGText");
     pools.add_component<ObjectPoolingManager_DMGText>(ObjectPoolingManager_DMGText::Shipped_Templates());
+    return *items;
 }

@@ -7,5 +7,7 @@
 namespace eh {
 class Engine;
 }
+class ItemManager;
 
-void Assemble_Fight_Effects(eh::Engine& engine);
+// Returns the scene's spawner (it becomes `ItemManager::instance` when the scene wakes).
+ItemManager& Assemble_Fight_Effects(eh::Engine& engine);
