@@ -54,6 +54,11 @@ TEST(SettingsErrors, ABadSettingEndsStartUpWithCode3NamingFileAndKey) {
          "settings/app_globals.json: Season must be a whole number from 0 to 2147483647, not \"spring\""},
         {"ui/theme.json", [](nlohmann::json& j) { j["text"]["default_size"] = "large"; }, "0_Logo",
          "ui/theme.json: text.default_size must be a number from -1e6 to 1e6, not \"large\""},
+        // The monster roster, read by the boot scene and held against the tables it loads.
+        {"battle/monsters.json", [](nlohmann::json& j) { j["monsters"]["7"]["hp"] = "lots"; }, "0_Logo",
+         "battle/monsters.json: monsters.7.hp must be a whole number from 1 to 1000000000, not \"lots\""},
+        {"battle/monsters.json", [](nlohmann::json& j) { j["monsters"].erase("142"); }, "0_Logo",
+         "the monster roster lacks monster 142, named by the boss-score mode"},
     };
     for (const Case& c : cases) {
         AssetCopy assets;
