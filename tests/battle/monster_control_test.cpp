@@ -175,6 +175,65 @@ TEST_F(MonsterWorld, ADeadMonsterTakesNoFurtherBlowConditionHealOrPush) {
     EXPECT_EQ(count("enemy_1"), 0);  // removed 4.5 s after its death
 }
 
+TEST_F(MonsterWorld, TheLevelScalesHealthAndDamageAndTheFieldDealsAFifth) {
+    // Slime: 120 health, 30 damage. Level 25: 120 + 120 x 25 / 10 = 420; 30 + 30 x 25 / 70 = 40.
+    Enemy_Control* m = spawn(1, {0, 0, 0}, 25);
+    EXPECT_EQ(m->max_hp, 420);
+    EXPECT_EQ(m->P_Damage, 40);
+    m->Fixed_HP = true;
+    m->Default_HP = 500;
+    battle::Send(m->game_object(), battle_msg::Init_Enemy_Data, int32_t{25});
+    EXPECT_EQ(m->hp, 500);
+    // 200 at level 1 is 202; the hunting ground's fifth of it, 40. Sent first, it is overwritten.
+    m->Default_DAMAGE = 200;
+    battle::Send(m->game_object(), battle_msg::Init_Enemy_Lobby);
+    battle::Send(m->game_object(), battle_msg::Init_Enemy_Data, int32_t{1});
+    EXPECT_EQ(m->P_Damage, 202);
+    battle::Send(m->game_object(), battle_msg::Init_Enemy_Lobby);
+    EXPECT_EQ(m->P_Damage, 40);
+}
+
+TEST_F(MonsterWorld, TheOverheadBarShowsFromTheFirstChangeOfHealthButNeverOnABoss) {
+    Enemy_Control* m = spawn(1, {0, 0, 0}, 0);  // level 0: its base 120
+    Enemy_Control* boss = spawn(1, {5, 0, 0}, 0, true);
+    ASSERT_TRUE(wake(m));
+    ASSERT_TRUE(wake(boss));
+    EXPECT_FALSE(m->OB_HPBAR->active_self());
+    eh::Prefs::SetInt("TextOn", 1);
+    world_.script_random();
+    for (Enemy_Control* c : {m, boss}) {
+        random_.floats = {100, 100};
+        battle::Send(c->game_object(), battle_msg::Hit, DamagePacket{30, 0, 0});
+    }
+    EXPECT_TRUE(m->OB_HPBAR->active_self());
+    EXPECT_FLOAT_EQ(m->xsize, 0.75f);  // 90 of 120
+    EXPECT_FALSE(boss->OB_HPBAR->active_self());
+    // The white bar falls behind at a whole bar a second.
+    EXPECT_FLOAT_EQ(m->xsize_white, 1.0f);
+    seconds(0.1f);
+    EXPECT_NEAR(m->xsize_white, 0.9f, 0.02f);
+    seconds(0.3f);
+    EXPECT_FLOAT_EQ(m->xsize_white, 0.75f);
+}
+
+TEST_F(MonsterWorld, AFiveSecondBurnTicksEveryPointSevenSecondsAndKeepsItsRemainder) {
+    Enemy_Control* m = spawn(1, {0, 0, 0});
+    ASSERT_TRUE(wake(m));
+    m->hp = m->max_hp = 1000;
+    eh::Prefs::SetInt("TextOn", 1);
+    world_.script_random();
+    random_.floats = {50};  // past the resist chance
+    battle::Send(m->game_object(), battle_msg::Condition_Hit, ConditionPacket{1, 5});
+    ASSERT_TRUE(m->BOOL_CONDITION[condition_index::Fire]);
+    seconds(5.2f);
+    EXPECT_FALSE(m->BOOL_CONDITION[condition_index::Fire]);
+    // Below 1100 health a tick takes 10: six or seven ticks, by how the frames fall.
+    const int ticks = (1000 - m->hp) / 10;
+    EXPECT_TRUE(ticks == 6 || ticks == 7) << ticks;
+    EXPECT_EQ((1000 - m->hp) % 10, 0);
+    EXPECT_GT(m->Stream_Condition[condition_index::Fire], 0.0f);  // the part toward the next tick stays
+}
+
 TEST_F(MonsterWorld, ADeathPaysAndReportsToTheControllerOfItsSceneKind) {
     struct Case {
         const char* what;
