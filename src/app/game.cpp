@@ -10,6 +10,7 @@
 
 #include "app/asset_dir.h"
 #include "app/startup_status.h"
+#include "battle/monsters/monster_roster.h"
 #include "data/data_manager.h"
 #include "data/store/store_settings.h"
 #include "data/services/startup_failure.h"
@@ -59,8 +60,9 @@ public:
 };
 
 // The game data the run needs before anything is written: the folders of the assets, the
-// store's settings and every table (loaded once here with the boot scene's table settings).
-// A failure is reported through the start-up failure handler.
+// store's settings, every table (loaded once here with the boot scene's table settings) and
+// the monster roster, which must cover every monster the tables name. A failure is
+// reported through the start-up failure handler.
 void check_game_data(const std::string& assets_dir) {
     for (const char* folder : {"scenes", "tables", "settings", "ui"}) {
         std::error_code ec;
@@ -75,7 +77,9 @@ void check_game_data(const std::string& assets_dir) {
     DataTableManager probe;
     if (!probe.Apply_Scene_Settings(eh::Settings::file(std::string("scenes/") + kBootScene + ".json"))) return;
     probe.Down_By_Server = false;  // only the bundled tables are checked here
-    probe.Initialize();
+    if (!probe.Initialize()) return;
+    const Monster_Roster roster = Monster_Roster::Read_Shipped();
+    if (!startup_failed()) roster.Check_At_Start_Up(probe);
 }
 
 // What the player is told when the store cannot be used.

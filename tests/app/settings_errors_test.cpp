@@ -54,11 +54,9 @@ TEST(SettingsErrors, ABadSettingEndsStartUpWithCode3NamingFileAndKey) {
          "settings/app_globals.json: Season must be a whole number from 0 to 2147483647, not \"spring\""},
         {"ui/theme.json", [](nlohmann::json& j) { j["text"]["default_size"] = "large"; }, "0_Logo",
          "ui/theme.json: text.default_size must be a number from -1e6 to 1e6, not \"large\""},
-        // The monster roster, read by the boot scene and held against the tables it loads.
+        // The monster roster, read and held against the tables before anything is written.
         {"battle/monsters.json", [](nlohmann::json& j) { j["monsters"]["7"]["hp"] = "lots"; }, "0_Logo",
          "battle/monsters.json: monsters.7.hp must be a whole number from 1 to 1000000000, not \"lots\""},
-        {"battle/monsters.json", [](nlohmann::json& j) { j["monsters"].erase("142"); }, "0_Logo",
-         "the monster roster lacks monster 142, named by the boss-score mode"},
     };
     for (const Case& c : cases) {
         AssetCopy assets;
@@ -118,6 +116,10 @@ TEST(SettingsErrors, NothingIsWrittenToTheStoreBeforeTheTablesHaveLoaded) {
              std::filesystem::remove(a.root() + "/tables/Weapon.csv");
          },
          "table Weapon (tables/Weapon.csv): the file cannot be read"},
+        {"the monster roster", [](const AssetCopy& a) {
+             a.edit_json("battle/monsters.json", [](nlohmann::json& j) { j["monsters"].erase("142"); });
+         },
+         "emberhunt: the monster roster lacks monster 142, named by the boss-score mode"},
     };
     for (const Case& c : cases) {
         AssetCopy assets;

@@ -148,8 +148,8 @@ TEST(MonsterRoster, ARosterShortOfTheTablesStopsStartUpNamingWhatIsMissing) {
 
     test_support::FakeStartupFailure failure;
     StartupFailure* old = StartupFailure::Install(&failure);
-    EXPECT_FALSE(Monster_Roster_Check::Check(roster, test_support::shipped_tables()));
-    EXPECT_TRUE(Monster_Roster_Check::Check(Monster_Roster::Read_Shipped(), test_support::shipped_tables()));
+    EXPECT_FALSE(roster.Check_At_Start_Up(test_support::shipped_tables()));
+    EXPECT_TRUE(Monster_Roster::Read_Shipped().Check_At_Start_Up(test_support::shipped_tables()));
     StartupFailure::Install(old);
     EXPECT_EQ(failure.reported,
               std::vector<std::string>{"the monster roster lacks boss 3, named by the hunting ground's chapter 1 stage 3"});

@@ -314,35 +314,19 @@ std::vector<std::string> Monster_Roster::Missing(const DataTableManager& tables)
 
 // ---------------------------------------------------------------- the start-up check
 
-bool Monster_Roster_Check::Check(const Monster_Roster& roster, const DataTableManager& tables) {
-    const std::vector<std::string> missing = roster.Missing(tables);
+bool Monster_Roster::Check_At_Start_Up(const DataTableManager& tables) const {
+    const std::vector<std::string> missing = Missing(tables);
     if (missing.empty()) return true;
     std::string all;
     for (const std::string& line : missing) all += "\n" + line;
-    eh::log::error("the monster roster (" + std::string(Monster_Roster::kFile) + ") lacks what the tables name:" + all);
+    eh::log::error("the monster roster (" + std::string(kFile) + ") lacks what the tables name:" + all);
     StartupFailure::Report("the monster roster lacks " + missing.front());
     return false;
 }
 
-void Monster_Roster_Check::update() {
-    if (done_) return;
-    done_ = true;
-    // The tables load when their manager starts, before the first frame's updates; without
-    // loaded tables there is nothing to hold the roster against.
-    const DataTableManager* tables = DataTableManager::Instance.get();
-    if (!tables || !tables->Loaded() || !roster_) return;
-    Check(*roster_, *tables);
-}
-
 void Assemble_Monsters(eh::Engine& engine, ItemManager& items) {
-    auto roster = std::make_shared<const Monster_Roster>(Monster_Roster::Read_Shipped());
-    roster->Register(engine);
-    items.OB_ENEMY = roster->Monster_List();
-    items.OB_ENEMY_BOSS = roster->Boss_List();
-    engine.create("Monster_Roster_Check").add_component<Monster_Roster_Check>(std::move(roster));
-}
-
-void Assemble_Monster_Roster_Check(eh::Engine& engine) {
-    auto roster = std::make_shared<const Monster_Roster>(Monster_Roster::Read_Shipped());
-    engine.create("Monster_Roster_Check").add_component<Monster_Roster_Check>(std::move(roster));
+    const Monster_Roster roster = Monster_Roster::Read_Shipped();
+    roster.Register(engine);
+    items.OB_ENEMY = roster.Monster_List();
+    items.OB_ENEMY_BOSS = roster.Boss_List();
 }

@@ -19,9 +19,10 @@
 // the monster controller's defaults. An entry or key that does not read is a setting error
 // of the file (start-up stops); so is an attack or a summoned kind the roster lacks.
 //
-// At start-up the roster is also held against the tables: every kind the hunting ground's
-// and the dungeons' stage tables name, and the fixed kinds of the boss-score mode, must
-// have a monster, and every boss they name a boss (`Missing`).
+// Before the run writes anything the roster is also held against the bundled tables: every
+// kind the hunting ground's and the dungeons' stage tables name, and the fixed kinds of the
+// boss-score mode, must have a monster, and every boss they name a boss
+// (`Check_At_Start_Up`, called by the executable's check of the game data).
 #pragma once
 #include <array>
 #include <map>
@@ -31,7 +32,6 @@
 
 #include "battle/effects/ItemManager.h"
 #include "platform/core/math.h"
-#include "platform/engine/component.h"
 #include "platform/render/visual.h"
 
 namespace eh {
@@ -133,27 +133,13 @@ public:
     FxTemplates Boss_List() const;
 
     // What the tables name that the roster lacks, one line each ("monster 57, named by the
-    // hunting ground's chapter 6"); empty when it covers them all.
+    // hunting ground's chapter 6 stage 7"); empty when it covers them all.
     std::vector<std::string> Missing(const DataTableManager& tables) const;
+    // False when the roster falls short of the tables: every line logged, the first reported
+    // as a start-up failure.
+    bool Check_At_Start_Up(const DataTableManager& tables) const;
 };
 
-// Holds the shipped roster against the loaded tables on the first frame of a scene that
-// has them (the boot scene and the fighting scenes) and stops start-up when it falls short.
-class Monster_Roster_Check : public eh::Component {
-public:
-    explicit Monster_Roster_Check(std::shared_ptr<const Monster_Roster> roster) : roster_(std::move(roster)) {}
-    void update() override;
-    // The check itself: false (start-up stopped, the lines logged) when the roster falls short.
-    static bool Check(const Monster_Roster& roster, const DataTableManager& tables);
-
-private:
-    std::shared_ptr<const Monster_Roster> roster_;
-    bool done_ = false;
-};
-
-// The fighting scenes' monsters: reads the shipped roster, registers its templates, fills
-// the effect spawner's `OB_ENEMY` and `OB_ENEMY_BOSS` and adds the start-up check. Call
-// after the effect spawner is made (`Assemble_Fight_Effects`).
+// The fighting scenes' monsters: reads the shipped roster, registers its templates and fills
+// the effect spawner's `OB_ENEMY` and `OB_ENEMY_BOSS` by kind.
 void Assemble_Monsters(eh::Engine& engine, ItemManager& items);
-// The start-up check alone, for the boot scene.
-void Assemble_Monster_Roster_Check(eh::Engine& engine);
