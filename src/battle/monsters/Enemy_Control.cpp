@@ -71,6 +71,7 @@ void Enemy_Control::start() {
     at_interval_Stream = 0;
     target = engine().find(battle_name::PlayerTarget);
     if (eh::NavAgent* agent = navMeshAgent.get()) agent->set_speed(speed);
+    if (level_given_ && !DataGeted) Init_Enemy_Data(LV);  // told before the rules woke
     start_routine("WaitStart");
     Mat_White = eh::Color::white();
     if (!Mat_RGBOB.empty() && Mat_RGBOB.front()) Mat_Normal = Mat_RGBOB.front()->color();
@@ -83,20 +84,24 @@ void Enemy_Control::start() {
 void Enemy_Control::Init_Enemy_Data(int level) {
     if (Dead_This) return;
     LV = level;
+    level_given_ = true;
     const DataBaseScript* db = DataBaseScript::instance.get();
     if (!db) {
-        // Without the rules object the template's own numbers stand.
-        eh::log::error("Enemy_Control: no rules object; monster " + std::to_string(INDEX_MONSTER) +
-                       " keeps its base numbers");
+        // Told while its scene is still being built, before the rules object woke: the
+        // template's own numbers stand until the monster starts and sets itself up again.
+        if (started()) eh::log::error("Enemy_Control: no rules object; monster " + std::to_string(INDEX_MONSTER) +
+                                      " keeps its base numbers");
         hp = Default_HP;
         P_Damage = Default_DAMAGE;
-    } else {
-        hp = Fixed_HP ? Default_HP : db->Get_Enemy_Hp_By_Lv(Default_HP, level);
-        P_Damage = db->Get_Enemy_Damage_By_Lv(Default_DAMAGE, level);
-        DropGold = db->Get_Plus_Value_Drop_Gold_Total(db->Get_Gold_by_enemy(level));
-        DropExp = db->Get_Plus_Value_Exp_Up_Total(db->Get_Exp_by_enemy(level));
-        for (int i = 0; i < kConditions; ++i) Max_Time_Debuff[static_cast<size_t>(i)] = db->Get_Duration_Time_Debuff(i);
+        max_hp = hp;
+        hp_white = static_cast<float>(hp);
+        return;
     }
+    hp = Fixed_HP ? Default_HP : db->Get_Enemy_Hp_By_Lv(Default_HP, level);
+    P_Damage = db->Get_Enemy_Damage_By_Lv(Default_DAMAGE, level);
+    DropGold = db->Get_Plus_Value_Drop_Gold_Total(db->Get_Gold_by_enemy(level));
+    DropExp = db->Get_Plus_Value_Exp_Up_Total(db->Get_Exp_by_enemy(level));
+    for (int i = 0; i < kConditions; ++i) Max_Time_Debuff[static_cast<size_t>(i)] = db->Get_Duration_Time_Debuff(i);
     max_hp = hp;
     hp_white = static_cast<float>(hp);
     DataGeted = true;
@@ -116,12 +121,17 @@ eh::Routine Enemy_Control::WaitStart() {
     activethis = false;
     if (eh::Collider* c = col.get()) c->set_enabled(false);
     co_await eh::WaitSeconds{StartTime};
-    if (!DataGeted) Init_Enemy_Data(0);
+    if (!DataGeted) Init_Enemy_Data(level_given_ ? LV : 0);
     activethis = true;
     if (eh::Collider* c = col.get()) c->set_enabled(true);
 }
 
 // ---------------------------------------------------------------- the frame
+
+// After the frame's turns (the agent's walk, a push's look): the overhead parts face the camera.
+void Enemy_Control::late_update() {
+    if (eh::GameObject* overhead = OB_OVERHEAD.get()) overhead->transform().set_rotation({});
+}
 
 void Enemy_Control::update() {
     if (Frozen()) {

@@ -146,6 +146,7 @@ public:
     // ---- the frame
     void start() override;
     void update() override;
+    void late_update() override;
     const eh::MessageTable* messages() const override;
 
     // ---- set-up messages
@@ -193,6 +194,8 @@ public:
     void GetDamage_Blood_Hit(int damage);
 
     // ++++ added by this project beside the named operations
+    // The parent of the overhead bar and the glows, kept unturned while the body turns.
+    eh::Ref<eh::GameObject> OB_OVERHEAD;
     // The white bar falls by this much health a second (the whole bar).
     float one_tick_white = 1;
     // The animator's two flags, shown by the body's pictures as "Idle" or "Move" (unless a
@@ -228,6 +231,7 @@ private:
 
     bool idle_ = true, run_ = false;
     bool death_anim_ = false;
+    bool level_given_ = false;  // a level came by "Init_Enemy_Data"
     float hold_until_ = 0;
     // Places a bar's fill at `fraction` of its full width, kept to the left.
     static void Set_Fill(eh::GameObject* fill, float fraction);

@@ -19,13 +19,17 @@ namespace {
 
 constexpr float kBarWidth = 1.1f, kBarHeight = 0.14f;
 
-eh::Visual* Picture(eh::GameObject& o, const MonsterLook& look, bool shadow) {
+// The state of a picture that neither bobs nor pulses (the theme gives it no form).
+constexpr const char* kStill = "Still";
+
+eh::Visual* Picture(eh::GameObject& o, const MonsterLook& look, bool shadow, const char* state = "Idle") {
     auto* v = o.add_component<eh::Visual>();
     v->set_sprite(look.sprite);
     v->set_shape(look.shape);
     v->set_color(look.color);
     v->set_size(look.size);
     v->set_shadow(shadow);
+    v->set_state(state);
     return v;
 }
 
@@ -36,6 +40,7 @@ eh::GameObject& Bar_Part(eh::GameObject& bar, const char* name, eh::Color color,
     v->set_color(color);
     v->set_size({width, kBarHeight});
     v->set_shadow(false);
+    v->set_state(kStill);
     return part;
 }
 
@@ -55,8 +60,10 @@ void Build_Monster(eh::GameObject& o, const MonsterTemplate& m) {
     eh::GameObject& look = e.create("Body", &o);
     eh::Visual* picture = Picture(look, m.look, true);
 
-    // The overhead bar: hidden until the health first changes (a boss never shows it).
-    eh::GameObject& bar = e.create("OB_HPBAR", &o);
+    // What hangs above the head keeps facing the camera while the body turns: the overhead
+    // bar, hidden until the health first changes (a boss never shows it), and the glows.
+    eh::GameObject& overhead = e.create("Overhead", &o);
+    eh::GameObject& bar = e.create("OB_HPBAR", &overhead);
     bar.transform().set_local_position({0, m.look.size.y + 0.3f, 0});
     Bar_Part(bar, "HPBAR_BACK", {0.08f, 0.08f, 0.1f, 0.85f}, kBarWidth + 0.06f);
     eh::GameObject& white = Bar_Part(bar, "HPBAR_WHITE", {1, 1, 1, 0.9f}, kBarWidth);
@@ -69,15 +76,16 @@ void Build_Monster(eh::GameObject& o, const MonsterTemplate& m) {
     // The conditions' glows, a small mark each above the bar.
     std::array<eh::Ref<eh::GameObject>, Enemy_Control::kConditions> glows{};
     for (int i = 0; i < Enemy_Control::kConditions; ++i) {
-        eh::GameObject& g = e.create("EF_CONDITION_" + std::to_string(i), &o);
+        eh::GameObject& g = e.create("EF_CONDITION_" + std::to_string(i), &overhead);
         g.transform().set_local_position({(static_cast<float>(i) - 4.5f) * 0.24f, m.look.size.y + 0.55f, 0});
-        Picture(g, {"condition_" + std::to_string(i), eh::VisualShape::Circle, eh::Color::white(), {0.3f, 0.3f}}, false);
+        Picture(g, {"condition_" + std::to_string(i), eh::VisualShape::Circle, eh::Color::white(), {0.3f, 0.3f}}, false,
+                kStill);
         g.set_active(false);
         glows[static_cast<size_t>(i)] = &g;
     }
 
     eh::GameObject& aim = e.create("OB_AIM_GROND", &o);
-    Picture(aim, {"", eh::VisualShape::Circle, {1, 0.25f, 0.2f, 0.35f}, {1, 0.25f}}, false);
+    Picture(aim, {"", eh::VisualShape::Circle, {1, 0.25f, 0.2f, 0.35f}, {1, 0.25f}}, false, kStill);
     aim.set_active(false);
 
     auto* c = o.add_component<Enemy_Control>();
@@ -118,6 +126,7 @@ void Build_Monster(eh::GameObject& o, const MonsterTemplate& m) {
     c->navMeshAgent = agent;
     c->OB_SHADOW = &look;
     c->Mat_RGBOB.emplace_back(picture);
+    c->OB_OVERHEAD = &overhead;
     c->OB_HPBAR = &bar;
     c->HPBAR = &fill;
     c->HPBAR_WHITE = &white;
@@ -167,7 +176,7 @@ void Build_Attack(eh::GameObject& o, const MonsterAttack& a) {
     }
     eh::GameObject& look = o.engine().create("Body", &o);
     look.transform().set_local_position({0, -a.look.size.y * 0.5f, 0});
-    Picture(look, a.look, false);
+    Picture(look, a.look, false, kStill);
 }
 
 }  // namespace
