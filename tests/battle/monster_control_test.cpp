@@ -149,7 +149,7 @@ TEST_F(MonsterWorld, ALethalExtraHitStopsTheLaterOnesAndThePush) {
     EXPECT_EQ(count("num_dot_blood"), 0);
     EXPECT_FALSE(m->Knockbacking);
     EXPECT_TRUE(m->ThisRigid->is_kinematic());
-    EXPECT_EQ(run_.told, (std::vector<std::string>{"Get_Gold " + std::to_string(m->DropGold),
+    EXPECT_EQ(lobby_.calls, (std::vector<std::string>{"Get_Gold " + std::to_string(m->DropGold),
                                                    "Get_Exp " + std::to_string(m->DropExp), "tokill_enemy 1"}));
 }
 
@@ -170,7 +170,7 @@ TEST_F(MonsterWorld, ADeadMonsterTakesNoFurtherBlowConditionHealOrPush) {
     EXPECT_EQ(m->hp, 0);
     EXPECT_FALSE(m->BOOL_CONDITION[condition_index::Fire]);
     EXPECT_FALSE(m->Knockbacking);
-    EXPECT_EQ(run_.told.size(), 3u);  // one payout and one kill report
+    EXPECT_EQ(lobby_.calls.size(), 3u);  // one payout and one kill report
     seconds(4.6f);
     EXPECT_EQ(count("enemy_1"), 0);  // removed 4.5 s after its death
 }
@@ -244,8 +244,10 @@ TEST_F(MonsterWorld, ADeathPaysAndReportsToTheControllerOfItsSceneKind) {
         size_t undead;
     };
     const std::vector<Case> cases = {
-        {"stage run monster", Scene::Battle, false, false, true, {}, {}, {"Get_Gold", "Get_Exp", "tokill_enemy 2"}, 1, 0},
-        {"stage run boss", Scene::Battle, true, false, true, {}, {}, {"Get_Gold", "Get_Exp", "tokill_boss 2", "Drop_Equipment_Items"}, 0, 1},
+        // In a stage run the run controller serves the lobby's reports too.
+        {"stage run monster", Scene::Battle, false, false, true, {"Get_Gold", "Get_Exp", "tokill_enemy 2"}, {}, {}, 1, 0},
+        {"stage run boss", Scene::Battle, true, false, true, {"Get_Gold", "Get_Exp", "tokill_boss 2"}, {},
+         {"Drop_Equipment_Items"}, 0, 1},
         {"field monster", Scene::Lobby, false, false, false, {"Get_Gold", "Get_Exp", "tokill_enemy 2"},
          {"Drop_Lobby_Equipment", "Drop_Lobby_Materials"}, {}, 0, 0},
         {"field boss", Scene::Lobby, true, false, false, {"Get_Gold", "Get_Exp", "tokill_boss 2"},
@@ -260,18 +262,18 @@ TEST_F(MonsterWorld, ADeathPaysAndReportsToTheControllerOfItsSceneKind) {
     };
     for (const Case& c : cases) {
         flags_->State_Scene = c.scene;
-        lobby_.told.clear();
-        field_.told.clear();
-        run_.told.clear();
+        lobby_.calls.clear();
+        field_.calls.clear();
+        run_.calls.clear();
         hero_side_.heals = 0;
         hero_side_.undead.clear();
         hero_side_.kill_heal = c.kill_heal;
         Enemy_Control* m = spawn(2, {0, 0, 0}, 1, c.boss);
         if (c.copy) battle::Send(m->game_object(), battle_msg::InIt_Copy);
         battle::Send(m->game_object(), battle_msg::Death_Now);
-        EXPECT_EQ(without_amounts(lobby_.told), c.lobby) << c.what;
-        EXPECT_EQ(field_.told, c.field) << c.what;
-        EXPECT_EQ(without_amounts(run_.told), c.run) << c.what;
+        EXPECT_EQ(without_amounts(lobby_.calls), c.lobby) << c.what;
+        EXPECT_EQ(field_.calls, c.field) << c.what;
+        EXPECT_EQ(run_.calls, c.run) << c.what;
         EXPECT_EQ(hero_side_.heals, c.heals) << c.what;
         ASSERT_EQ(hero_side_.undead.size(), c.undead) << c.what;
         if (c.undead) {
@@ -294,9 +296,9 @@ TEST_F(MonsterWorld, SummonsRefillOnlyThePointsWhoseCopyIsGone) {
     seconds(2.0f);  // two more passes: both points still live
     EXPECT_EQ(boss->NOW_MAKE_MONSTER[0].get(), first);
     EXPECT_EQ(count("enemy_1"), 2);
-    run_.told.clear();
+    lobby_.calls.clear();
     battle::Send(*first, battle_msg::Death_Now);
-    EXPECT_TRUE(run_.told.empty());  // a copy pays and reports nothing
+    EXPECT_TRUE(lobby_.calls.empty());  // a copy pays and reports nothing
     seconds(4.0f);  // still lying there
     EXPECT_EQ(boss->NOW_MAKE_MONSTER[0].get(), first);
     seconds(1.6f);  // removed 4.5 s after its death, refilled at the next pass
@@ -334,18 +336,19 @@ TEST_F(MonsterWorld, TheBossTimeCountsOnlyRunningFrames) {
     engine().clock().scale = 1;
     EXPECT_NEAR(boss->time_size, 0.5f, 0.001f);
     EXPECT_NEAR(boss->Now_Timer, 30.0f, 0.02f);
-    EXPECT_TRUE(run_.told.empty());
+    EXPECT_TRUE(lobby_.calls.empty());
     seconds(30.1f);
-    EXPECT_EQ(run_.told, std::vector<std::string>{"tofail_boss"});
+    EXPECT_EQ(lobby_.calls, std::vector<std::string>{"tofail_boss"});
     frames(1);
     EXPECT_EQ(count("boss_2"), 0);  // it leaves at once, without pay
 
     // The treasure chest of a stage run wins by its time instead.
-    run_.told.clear();
+    lobby_.calls.clear();
     Enemy_Control* chest = spawn(141, {0, 0, 0}, 1, true);
     battle::Send(chest->game_object(), battle_msg::to_timer, 1.0f);
     seconds(1.1f);
-    EXPECT_EQ(run_.told, std::vector<std::string>{"toclear_boss_chestking"});
+    EXPECT_EQ(run_.calls, std::vector<std::string>{"toclear_boss_chestking"});
+    EXPECT_TRUE(lobby_.calls.empty());
 }
 
 TEST_F(MonsterWorld, TheChestTalliesEveryBlowThatLandsTheLethalOneToo) {
@@ -364,9 +367,9 @@ TEST_F(MonsterWorld, TheChestTalliesEveryBlowThatLandsTheLethalOneToo) {
     for (int i = 0; i < 14; ++i) random_.floats.push_back(100);
     battle::Send(chest->game_object(), battle_msg::Hit, DamagePacket{70, 0, 0});
     EXPECT_TRUE(chest->Dead_This);
-    EXPECT_EQ(run_.told, (std::vector<std::string>{"Get_Dam_M5 100", "Get_Gold " + std::to_string(chest->DropGold),
-                                                   "Get_Exp " + std::to_string(chest->DropExp), "tokill_boss 141",
-                                                   "Drop_Equipment_Items", "Get_Dam_M5 70"}));
+    EXPECT_EQ(run_.calls, (std::vector<std::string>{"Get_Dam_M5 100", "Drop_Equipment_Items", "Get_Dam_M5 70"}));
+    EXPECT_EQ(lobby_.calls, (std::vector<std::string>{"Get_Gold " + std::to_string(chest->DropGold),
+                                                      "Get_Exp " + std::to_string(chest->DropExp), "tokill_boss 141"}));
 }
 
 }  // namespace

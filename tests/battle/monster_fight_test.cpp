@@ -62,7 +62,7 @@ Fight Run_Fight(uint64_t seed) {
         }
     }
     for (Enemy_Control* m : monsters) f.gold_carried += m->DropGold;
-    for (const std::string& t : s.run_.told)
+    for (const std::string& t : s.lobby_.calls)
         if (t.rfind("Get_Gold ", 0) == 0) f.gold_paid += std::stoi(t.substr(9));
     f.hero_hits = s.hero_body_->damaged.size();
     return f;

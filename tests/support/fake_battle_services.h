@@ -1,6 +1,6 @@
 // The stage run's controller and the hunting ground's field for the fighting scenes' tests:
-// each writes down, in order, what it is told ("Get_Gold 12", "Drop_Equipment_Items"), and
-// installs itself for as long as it lives.
+// each writes down, in order, what it is told ("Get_Dam_M5 100", "Drop_Lobby_Materials
+// boss"), and installs itself for as long as it lives.
 #pragma once
 #include <string>
 #include <vector>
@@ -12,20 +12,15 @@ namespace test_support {
 
 class FakeBattleRunServices : public BattleRunServices {
 public:
-    std::vector<std::string> told;
+    std::vector<std::string> calls;
     FakeBattleRunServices() : replaced_(Install(this)) {}
     ~FakeBattleRunServices() override { Install(replaced_); }
     FakeBattleRunServices(const FakeBattleRunServices&) = delete;
     FakeBattleRunServices& operator=(const FakeBattleRunServices&) = delete;
 
-    void Get_Gold(int n) override { told.push_back("Get_Gold " + std::to_string(n)); }
-    void Get_Exp(int n) override { told.push_back("Get_Exp " + std::to_string(n)); }
-    void tokill_enemy(int m) override { told.push_back("tokill_enemy " + std::to_string(m)); }
-    void tokill_boss(int m) override { told.push_back("tokill_boss " + std::to_string(m)); }
-    void Drop_Equipment_Items(eh::Vec3) override { told.push_back("Drop_Equipment_Items"); }
-    void tofail_boss() override { told.push_back("tofail_boss"); }
-    void toclear_boss_chestking() override { told.push_back("toclear_boss_chestking"); }
-    void Get_Dam_M5(int d) override { told.push_back("Get_Dam_M5 " + std::to_string(d)); }
+    void Drop_Equipment_Items(eh::Vec3) override { calls.push_back("Drop_Equipment_Items"); }
+    void toclear_boss_chestking() override { calls.push_back("toclear_boss_chestking"); }
+    void Get_Dam_M5(int d) override { calls.push_back("Get_Dam_M5 " + std::to_string(d)); }
 
 private:
     BattleRunServices* replaced_;
@@ -33,17 +28,17 @@ private:
 
 class FakeHuntingFieldServices : public HuntingFieldServices {
 public:
-    std::vector<std::string> told;
+    std::vector<std::string> calls;
     FakeHuntingFieldServices() : replaced_(Install(this)) {}
     ~FakeHuntingFieldServices() override { Install(replaced_); }
     FakeHuntingFieldServices(const FakeHuntingFieldServices&) = delete;
     FakeHuntingFieldServices& operator=(const FakeHuntingFieldServices&) = delete;
 
     void Drop_Lobby_Equipment(bool boss, float, float, float) override {
-        told.push_back(std::string("Drop_Lobby_Equipment") + (boss ? " boss" : ""));
+        calls.push_back(std::string("Drop_Lobby_Equipment") + (boss ? " boss" : ""));
     }
     void Drop_Lobby_Materials(bool boss, float, float, float) override {
-        told.push_back(std::string("Drop_Lobby_Materials") + (boss ? " boss" : ""));
+        calls.push_back(std::string("Drop_Lobby_Materials") + (boss ? " boss" : ""));
     }
 
 private:

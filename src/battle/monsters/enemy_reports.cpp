@@ -16,52 +16,41 @@ Scene Scene_Kind() {
     return s ? s->State_Scene : Scene::Main;
 }
 
+// The lobby's services in the two scene kinds that host a fight; none in any other.
+LobbyServices* Host() {
+    const Scene s = Scene_Kind();
+    return s == Scene::Lobby || s == Scene::Battle ? &LobbyServices::Get() : nullptr;
+}
+
 }  // namespace
 
 void Pay(int gold, int exp, bool boss, eh::Vec3 p) {
-    switch (Scene_Kind()) {
-        case Scene::Lobby:
-            LobbyServices::Get().Get_Gold(gold);
-            LobbyServices::Get().Get_Exp(exp);
-            HuntingFieldServices::Get().Drop_Lobby_Equipment(boss, p.x, p.y, p.z);
-            HuntingFieldServices::Get().Drop_Lobby_Materials(boss, p.x, p.y, p.z);
-            break;
-        case Scene::Battle:
-            BattleRunServices::Get().Get_Gold(gold);
-            BattleRunServices::Get().Get_Exp(exp);
-            break;
-        default: break;
+    LobbyServices* host = Host();
+    if (!host) return;
+    host->Get_Gold(gold);
+    host->Get_Exp(exp);
+    if (Scene_Kind() == Scene::Lobby) {
+        HuntingFieldServices::Get().Drop_Lobby_Equipment(boss, p.x, p.y, p.z);
+        HuntingFieldServices::Get().Drop_Lobby_Materials(boss, p.x, p.y, p.z);
     }
 }
 
 void Kill_Enemy(int monster) {
-    switch (Scene_Kind()) {
-        case Scene::Lobby: LobbyServices::Get().tokill_enemy(monster); break;
-        case Scene::Battle: BattleRunServices::Get().tokill_enemy(monster); break;
-        default: break;
-    }
+    if (LobbyServices* host = Host()) host->tokill_enemy(monster);
 }
 
 void Kill_Boss(int monster, eh::Vec3 position) {
-    switch (Scene_Kind()) {
-        case Scene::Lobby: LobbyServices::Get().tokill_boss(monster); break;
-        case Scene::Battle:
-            BattleRunServices::Get().tokill_boss(monster);
-            BattleRunServices::Get().Drop_Equipment_Items(position);
-            break;
-        default: break;
-    }
+    LobbyServices* host = Host();
+    if (!host) return;
+    host->tokill_boss(monster);
+    if (Scene_Kind() == Scene::Battle) BattleRunServices::Get().Drop_Equipment_Items(position);
 }
 
 void Boss_Time_Out(bool chest) {
-    switch (Scene_Kind()) {
-        case Scene::Lobby: LobbyServices::Get().tofail_boss(); break;
-        case Scene::Battle:
-            if (chest) BattleRunServices::Get().toclear_boss_chestking();
-            else BattleRunServices::Get().tofail_boss();
-            break;
-        default: break;
-    }
+    LobbyServices* host = Host();
+    if (!host) return;
+    if (chest && Scene_Kind() == Scene::Battle) BattleRunServices::Get().toclear_boss_chestking();
+    else host->tofail_boss();
 }
 
 void Chest_Damage(int damage) {

@@ -1,7 +1,9 @@
-// The one place that decides whom a monster reports to: in the lobby's hunting ground
-// (`State_Main::State_Scene` Lobby) the lobby controller (`LobbyServices`) and the field
-// (`HuntingFieldServices`), in a stage run (Battle) the run controller
-// (`BattleRunServices`); in any other scene kind nothing is reported.
+// The one place that decides whom a monster reports to, by `State_Main::State_Scene`:
+// - Lobby (the hunting ground): the lobby controller (`LobbyServices`) and the field
+//   (`HuntingFieldServices`);
+// - Battle (a stage run): the run controller, through the same `LobbyServices` (which it
+//   serves there, booking into the run's tallies) and `BattleRunServices`;
+// - any other scene kind: nobody.
 #pragma once
 #include "platform/core/math.h"
 
