@@ -4,6 +4,8 @@
 #include "battle/effects/fight_effects.h"
 #include "battle/fight_scene_kind.h"
 #include "battle/hero/hero_assembly.h"
+#include "battle/monsters/monster_roster.h"
+#include "battle/monsters/placed_monsters.h"
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
 
@@ -18,9 +20,10 @@ void scene_kind(eh::Engine& engine, State_Main::State_GameScene kind) {
 void assemble_battle(eh::Engine& engine) {
     const eh::Settings s = eh::Settings::of_scene(engine);
     scene_kind(engine, State_Main::State_GameScene::Battle);
-    Assemble_Fight_Effects(engine);
+    Assemble_Monsters(engine, Assemble_Fight_Effects(engine));
     Assemble_Arena(engine, s.section("Arena"));
     Assemble_Hero(engine, s);
+    Assemble_Placed_Monsters(engine, s.section("Monsters"));
 }
 
 }  // namespace emberhunt

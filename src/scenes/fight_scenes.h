@@ -4,8 +4,9 @@
 
 namespace emberhunt {
 
-// "GAME_M_1": its scene kind, the effect spawner and number pools, the walled arena and the
-// hero with its joystick, auto-play and camera.
+// "GAME_M_1": its scene kind, the effect spawner and number pools, the roster's monster
+// templates, the walled arena, the hero with its joystick, auto-play and camera, and the
+// monsters its settings place.
 void assemble_battle(eh::Engine& engine);
 
 }  // namespace emberhunt

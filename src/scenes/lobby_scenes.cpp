@@ -2,6 +2,7 @@
 
 #include "battle/effects/fight_effects.h"
 #include "battle/fight_scene_kind.h"
+#include "battle/monsters/monster_roster.h"
 #include "economy/quests/TrackingManager.h"
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/screens/Screen.h"
@@ -26,7 +27,7 @@ std::span<const ScreenDeclaration> screen_declarations() { return kScreens; }
 
 void assemble_lobby(eh::Engine& engine) {
     engine.create("Fight_Scene_Kind").add_component<Fight_Scene_Kind>(State_Main::State_GameScene::Lobby);
-    Assemble_Fight_Effects(engine);
+    Assemble_Monsters(engine, Assemble_Fight_Effects(engine));
     eh::GameObject& canvas = ui::root(engine);
     eh::GameObject& services = engine.create("Lobby Services");
     services.add_component<Scene_Manager>();

@@ -1,6 +1,7 @@
 // The battle scene "GAME_M_1" as the game assembles it, run headless frame by frame on the
 // shipped settings after the boot scene built the data core; with fingers placed in the
-// joystick's camera units and monsters that the hero's searches can choose.
+// joystick's camera units and monsters that the hero's searches can choose. The monsters the
+// shipped settings place are taken away first, so a test's own are the only ones.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "battle/hero/Player_Control.h"
 #include "battle/hero/Touch_Joystick.h"
 #include "battle/hero/hero_assembly.h"
+#include "battle/monsters/Enemy_Control.h"
 #include "platform/engine/object.h"
 #include "platform/render/camera.h"
 #include "scenes/data_core.h"
@@ -38,6 +40,8 @@ public:
         engine->load_scene_now(emberhunt::kBootScene);
         frames(1);
         engine->load_scene_now("GAME_M_1");
+        for (Enemy_Control* placed : engine->find_objects_of_type<Enemy_Control>())
+            engine->destroy_immediate(&placed->game_object());
         frames(1);
     }
 

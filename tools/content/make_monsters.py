@@ -18,9 +18,14 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "battle", "monsters.json"))
 
-# Colours by tier: meadow, dune, frost, dusk violet, ember, tide, rust, night, bone, fel.
-TIER_COLOURS = ["#9BE36B", "#E8C46A", "#79C6F0", "#B27CF0", "#F06B5E",
-                "#5EE8C8", "#E8923C", "#8C8CFF", "#EDEDE4", "#FF6FD0"]
+# Colours by tier, each clear of the arenas' green floor: straw, dune, frost, dusk violet,
+# ember, tide, rust, night, bone, fel.
+TIER_COLOURS = ["#F4E27A", "#E8B46A", "#79C6F0", "#B27CF0", "#F06B5E",
+                "#5EE8C8", "#E8823C", "#9C9CFF", "#EDEDE4", "#FF6FD0"]
+
+# How much larger than its family's base size every monster is drawn (beside the hero's
+# picture of 1.8 x 2).
+SCALE = 1.5
 
 # Conditions: 0 stun, 1 fire, 2 slow, 3 electric, 4 green poison, 5 weaken, 6 blood,
 # 7 heal down, 8 defence down, 9 miss down.
@@ -97,9 +102,9 @@ def monster(kind):
         "active_distance": f.get("active_distance", 9),
         "hit": 5 * t,
         "look": {"sprite": f"z{kind}", "shape": f["shape"], "color": TIER_COLOURS[t],
-                 "size": [r1(f["size"][0] * (1 + 0.03 * t)), r1(f["size"][1] * (1 + 0.03 * t))]},
-        "body": {"radius": r1(0.35 * f["size"][0] * (1 + 0.03 * t)), "height": r1(f["size"][1] * (1 + 0.03 * t)),
-                 "mass": f["mass"]},
+                 "size": [r1(SCALE * f["size"][0] * (1 + 0.03 * t)), r1(SCALE * f["size"][1] * (1 + 0.03 * t))]},
+        "body": {"radius": r1(0.3 * SCALE * f["size"][0] * (1 + 0.03 * t)),
+                 "height": r1(SCALE * f["size"][1] * (1 + 0.03 * t)), "mass": f["mass"]},
     }
     if f.get("defence") or t:
         m["defence"] = f.get("defence", 0) + 2 * t

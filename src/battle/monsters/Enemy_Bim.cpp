@@ -42,7 +42,8 @@ void Enemy_Bim::update() {
 void Enemy_Bim::on_trigger_enter(eh::Collider& other) {
     if (gone_) return;
     eh::GameObject& o = other.game_object();
-    if (o.compare_tag(battle_tag::Player)) {
+    // The hero's body (not the trigger volumes it carries, such as the pickup sphere).
+    if (o.compare_tag(battle_tag::Player) && !other.is_trigger()) {
         const DataBaseScript* db = DataBaseScript::instance.get();
         for (size_t i = 0; i < BULLECT_SP_ON.size(); ++i) {
             if (!BULLECT_SP_ON[i]) continue;
@@ -61,8 +62,8 @@ void Enemy_Bim::on_trigger_enter(eh::Collider& other) {
         }
         return;
     }
-    if (Bimtype == BimType::RANGE && (o.compare_tag(battle_tag::Wall) || o.compare_tag(battle_tag::Ground)) &&
-        !Type_Pass) {
+    if (Bimtype == BimType::RANGE && !other.is_trigger() &&
+        (o.compare_tag(battle_tag::Wall) || o.compare_tag(battle_tag::Ground)) && !Type_Pass) {
         gone_ = true;
         engine().destroy(&game_object());
     }

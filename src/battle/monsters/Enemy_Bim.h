@@ -1,6 +1,6 @@
 // A monster's attack object: a swing or area that does not fly (`MELEE`) or a flying shot
 // (`RANGE`), armed by the monster that makes it ("Set_Enemy_Pos", "Set_Damage",
-// "Set_Sp_On"). On touching the hero (tag "Player") it sends "Condition_Hit" for each
+// "Set_Sp_On"). On touching the hero's body (a solid collider tagged "Player") it sends "Condition_Hit" for each
 // condition it carries, "Damaged" with its packet and, with a push, "Knockback_Hit" away
 // from the monster; a flying shot is then removed unless it pierces, and is removed on
 // striking a wall or the ground. It removes itself after `destime` seconds.

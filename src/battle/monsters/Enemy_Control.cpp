@@ -66,8 +66,11 @@ const eh::MessageTable* Enemy_Control::messages() const {
 // ---------------------------------------------------------------- set-up
 
 void Enemy_Control::start() {
-    if (eh::Visual* body = OB_SHADOW ? OB_SHADOW->get_component<eh::Visual>() : nullptr)
-        body->set_shadow(eh::Prefs::GetInt("ShadowOn") != 0);
+    // Blob shadows ("ShadowOn" not 0) or the pictures' own shadow.
+    const bool blob = eh::Prefs::GetInt("ShadowOn") != 0;
+    if (eh::GameObject* shadow = OB_SHADOW.get()) shadow->set_active(blob);
+    for (auto& v : Mat_RGBOB)
+        if (v) v->set_shadow(!blob);
     at_interval_Stream = 0;
     target = engine().find(battle_name::PlayerTarget);
     if (eh::NavAgent* agent = navMeshAgent.get()) agent->set_speed(speed);

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/hero/Hero_Target.h"
 #include "data/game_types.h"
 #include "platform/core/math.h"
 #include "platform/engine/component.h"
@@ -40,7 +41,7 @@ class Transform;
 class Visual;
 }  // namespace eh
 
-class Enemy_Control : public eh::Component {
+class Enemy_Control : public eh::Component, public Hero_Target {
 public:
     enum class STATE_MON : int32_t { SEARCH = 0, ATTACK = 1, DEATH = 2, IDLE = 3, WAIT = 4 };
     static constexpr int kConditions = 10;
@@ -58,7 +59,7 @@ public:
     eh::Ref<eh::GameObject> OB_DIE_DESTORY;
     eh::Ref<eh::Body> ThisRigid;
     eh::Ref<eh::Collider> col;
-    eh::Ref<eh::GameObject> OB_SHADOW;  // the body picture, which draws the blob shadow
+    eh::Ref<eh::GameObject> OB_SHADOW;  // the blob shadow on the ground
     eh::Ref<eh::GameObject> OB_HPBAR, HPBAR, HPBAR_WHITE;
     eh::Ref<eh::NavAgent> navMeshAgent;
     std::vector<eh::Ref<eh::Visual>> Mat_RGBOB;  // the body's pictures
@@ -142,6 +143,9 @@ public:
     int index_nov_ins = 0;
     float randnumb_normal_attack = 0;
     eh::Vec3 posup{0, 1, 0};
+
+    // What the hero side's target searches may choose: alive and awake.
+    bool Can_Be_Target() const override { return state != STATE_MON::DEATH && activethis; }
 
     // ---- the frame
     void start() override;

@@ -2,9 +2,9 @@
 // scene object named "PlayerTarget"): whether the hero is dead (monsters then stand still),
 // its kill-heal and bomb specials, and the kill heal and undead period its deaths grant.
 //
-// The hero controller of a fighting scene installs its implementation when it wakes and
-// removes it when it goes. With none installed the hero counts as alive without specials,
-// and the heal and the undead period do nothing.
+// The empty slot is the fighting scene's own hero: each body reads or calls
+// `Player_Control::instance` (a scene without a hero counts as one whose hero lives without
+// specials). A test installs a stand-in of its own.
 #pragma once
 #include "data/services/service.h"
 
@@ -13,13 +13,13 @@ public:
     static constexpr const char* kServiceName = "hero for monsters";
 
     // `Player_Control::IsDead`.
-    virtual bool IsDead() const { return false; }
+    virtual bool IsDead() const;
     // `Player_Control::Bool_Sp_Hp_Steel`: a kill heals the hero.
-    virtual bool Bool_Sp_Hp_Steel() const { return false; }
+    virtual bool Bool_Sp_Hp_Steel() const;
     // `Player_Control::BULLECT_SP_Bomb_ON`[n], bomb special n = 1..6.
-    virtual bool BULLECT_SP_Bomb_ON(int /*n*/) const { return false; }
+    virtual bool BULLECT_SP_Bomb_ON(int n) const;
     // `Player_Control::Heal_Passive`: the kill heal.
-    virtual void Heal_Passive() { Skipped("Heal_Passive"); }
+    virtual void Heal_Passive();
     // `Player_Control::Undead_Time`: an undead period (a boss's death: 3 s).
-    virtual void Undead_Time(float /*seconds*/) { Skipped("Undead_Time"); }
+    virtual void Undead_Time(float seconds);
 };

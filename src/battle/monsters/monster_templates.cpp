@@ -59,6 +59,11 @@ void Build_Monster(eh::GameObject& o, const MonsterTemplate& m) {
 
     eh::GameObject& look = e.create("Body", &o);
     eh::Visual* picture = Picture(look, m.look, true);
+    eh::GameObject& shadow = e.create("Shadow", &o);
+    eh::Visual* blob = Picture(shadow, {"", eh::VisualShape::Circle, {0, 0, 0, 0.35f}, {m.radius * 2.8f, m.radius * 2.8f}},
+                               false, kStill);
+    blob->set_flat(true, 2);  // over the floor and its tiles
+    shadow.set_active(false);
 
     // What hangs above the head keeps facing the camera while the body turns: the overhead
     // bar, hidden until the health first changes (a boss never shows it), and the glows.
@@ -84,8 +89,9 @@ void Build_Monster(eh::GameObject& o, const MonsterTemplate& m) {
         glows[static_cast<size_t>(i)] = &g;
     }
 
+    // The aim marker: a ring on the ground while an attack winds up, scaled by the reach.
     eh::GameObject& aim = e.create("OB_AIM_GROND", &o);
-    Picture(aim, {"", eh::VisualShape::Circle, {1, 0.25f, 0.2f, 0.35f}, {1, 0.25f}}, false, kStill);
+    Picture(aim, {"", eh::VisualShape::Ring, {1, 0.3f, 0.2f, 0.5f}, {1, 1}}, false, kStill)->set_flat(true, 2);
     aim.set_active(false);
 
     auto* c = o.add_component<Enemy_Control>();
@@ -124,7 +130,7 @@ void Build_Monster(eh::GameObject& o, const MonsterTemplate& m) {
     c->ThisRigid = body;
     c->col = body_collider;
     c->navMeshAgent = agent;
-    c->OB_SHADOW = &look;
+    c->OB_SHADOW = &shadow;
     c->Mat_RGBOB.emplace_back(picture);
     c->OB_OVERHEAD = &overhead;
     c->OB_HPBAR = &bar;
@@ -133,7 +139,7 @@ void Build_Monster(eh::GameObject& o, const MonsterTemplate& m) {
     c->bim_pos = &shot_point;
     c->EF_CONDITION = glows;
     c->OB_AIM_GROND.emplace_back(&aim);
-    c->Size_Aim_Ground_y = 1;
+    c->Size_Aim_Ground_y = m.attack_distance * 0.75f;  // as deep as it is wide
     if (!m.summon_kinds.empty()) {
         c->Bool_Make_Monster = true;
         c->Make_Monster_Term = m.summon_every;

@@ -1,0 +1,33 @@
+#include "battle/monsters/placed_monsters.h"
+
+#include <string>
+
+#include "battle/battle_messages.h"
+#include "battle/monsters/monster_roster.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/settings/settings.h"
+
+void Assemble_Placed_Monsters(eh::Engine& engine, const eh::Settings& monsters) {
+    for (auto it = monsters.json().begin(); it != monsters.json().end(); ++it) {
+        const eh::Settings m = monsters.section(it.key());
+        const int kind = m.whole("kind", 1, 1, 9999);
+        const bool boss = m.flag("boss", false);
+        const int level = m.whole("level", 1, 0, 100000);
+        eh::Vec3 at{};
+        const nlohmann::json& p = m.raw("at");
+        if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())
+            at = {p[0].get<float>(), 0, p[1].get<float>()};
+        else if (!p.is_null())
+            m.fail("at", "must be a place [x, z]");
+        const std::string name = boss ? Monster_Roster::Boss_Template(kind) : Monster_Roster::Monster_Template(kind);
+        if (!engine.has_template(name)) {
+            m.fail("kind", "names " + std::string(boss ? "boss " : "monster ") + std::to_string(kind) +
+                               ", which the roster lacks");
+            continue;
+        }
+        eh::GameObject* o = engine.instantiate(name, at);
+        battle::Send(*o, battle_msg::Set_Dungeon_Monster);
+        battle::Send(*o, battle_msg::Init_Enemy_Data, int32_t{level});
+    }
+}
