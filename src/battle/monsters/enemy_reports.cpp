@@ -16,16 +16,10 @@ Scene Scene_Kind() {
     return s ? s->State_Scene : Scene::Main;
 }
 
-// The lobby's services in the two scene kinds that host a fight; none in any other.
-LobbyServices* Host() {
-    const Scene s = Scene_Kind();
-    return s == Scene::Lobby || s == Scene::Battle ? &LobbyServices::Get() : nullptr;
-}
-
 }  // namespace
 
 void Pay(int gold, int exp, bool boss, eh::Vec3 p) {
-    LobbyServices* host = Host();
+    LobbyServices* host = Fight_Host();
     if (!host) return;
     host->Get_Gold(gold);
     host->Get_Exp(exp);
@@ -36,18 +30,18 @@ void Pay(int gold, int exp, bool boss, eh::Vec3 p) {
 }
 
 void Kill_Enemy(int monster) {
-    if (LobbyServices* host = Host()) host->tokill_enemy(monster);
+    if (LobbyServices* host = Fight_Host()) host->tokill_enemy(monster);
 }
 
 void Kill_Boss(int monster, eh::Vec3 position) {
-    LobbyServices* host = Host();
+    LobbyServices* host = Fight_Host();
     if (!host) return;
     host->tokill_boss(monster);
     if (Scene_Kind() == Scene::Battle) BattleRunServices::Get().Drop_Equipment_Items(position);
 }
 
 void Boss_Time_Out(bool chest) {
-    LobbyServices* host = Host();
+    LobbyServices* host = Fight_Host();
     if (!host) return;
     if (chest && Scene_Kind() == Scene::Battle) BattleRunServices::Get().toclear_boss_chestking();
     else host->tofail_boss();
