@@ -6,6 +6,7 @@
 #include "battle/battle_messages.h"
 #include "battle/effects/ItemManager.h"
 #include "battle/effects/ObjectPoolingManager_DMGText.h"
+#include "battle/hero/hero_companions.h"
 #include "battle/lobby_services.h"
 #include "battle/monsters/Enemy_Control.h"
 #include "battle/monsters/enemy_reports.h"
@@ -334,6 +335,8 @@ void Enemy_Control::Death_This() {
     BOOL_CONDITION.fill(false);
     Stream_DEBuff.fill(0);
 
+    if (eh::Prefs::GetInt("ShakeCam_Die") == 0)
+        if (CameraShakeProjectile* shake = CameraShakeProjectile::instance.get()) shake->ShakeCamera_Die();
     Switch_Off();
     if (eh::GameObject* part = OB_DIE_DESTORY.get()) engine().destroy(part);
 
