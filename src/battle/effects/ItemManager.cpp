@@ -155,6 +155,10 @@ eh::GameObject* ItemManager::Make_FX_Skill_Charge(int index, eh::Vec3 position, 
     return Effect(At(FX_SKILL_PING_CHARGE, "FX_SKILL_PING_CHARGE", index), position, rotation, parent);
 }
 
+eh::GameObject* ItemManager::Make_FX_Down_Ability(int index, eh::Vec3 position, eh::Quat rotation) {
+    return Effect(At(FX_DOWN_ABILITY, "FX_DOWN_ABILITY", index), position, rotation);
+}
+
 eh::GameObject* ItemManager::TO_FX_Dust(eh::Vec3 position) {
     if (!Bool_EffectOn()) return nullptr;
     return Spawn(At(FX_DUST, "FX_DUST", 0), position + Pos_Up_y_1, transform().rotation());

@@ -95,6 +95,8 @@ public:
     eh::GameObject* Make_FX_Make_with_Parent(int index, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent);
     eh::GameObject* Make_FX_Heal(int index, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent);
     eh::GameObject* Make_FX_Skill_Charge(int index, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent);
+    // The ability-down effect at a point (`FX_DOWN_ABILITY`).
+    eh::GameObject* Make_FX_Down_Ability(int index, eh::Vec3 position, eh::Quat rotation);
     // The pickup dust: the gate alone, `FX_DUST`[0] above the point.
     eh::GameObject* TO_FX_Dust(eh::Vec3 position);
 

@@ -48,6 +48,7 @@ const eh::MessageTable* Player_Control::messages() const {
     static const eh::MessageTable table = [] {
         auto b = eh::MessageTable::of<Player_Control>();
         battle::On(b, battle_msg::GetEnemyOb, &Player_Control::GetEnemyOb);
+        Damage_Messages(b);
         return eh::MessageTable(b);
     }();
     return &table;

@@ -15,9 +15,11 @@
 // its facing, it falls at a constant speed while in the air, and at a height of 1 or more it
 // is put back on the ground in the same frame.
 //
-// The attacks, the skills and potions, and what hits the hero (damage, conditions, buffs,
-// heals, death, pickups) come with their own work: their operations are declared below with
-// bodies that do nothing yet, so callers are written against the whole hero.
+// What is done to the hero from outside (blows, conditions, buffs, heals, pushes, undead
+// periods, death and the revive) is Player_Damage.cpp and Player_Buffs.cpp, over the pure
+// rules of hero_rules.h. The attacks, the skills and potions, and the pickups come with their
+// own work: their operations are declared below with bodies that do nothing yet, so callers
+// are written against the whole hero.
 #pragma once
 #include <array>
 #include <string>
@@ -35,6 +37,7 @@ class GameObject;
 class Visual;
 class WorldCamera;
 }  // namespace eh
+class DataBaseScript;
 class Touch_Joystick;
 
 class Player_Control : public SceneSingleton<Player_Control>, public Hero_Stats {
@@ -151,15 +154,57 @@ public:
     void toskill_lvup() {}
     void Update_Skilling() {}
 
-    // ---- damage, conditions, buffs, heals, death and pickups, built with their own work
-    // (nothing yet)
-    void Update_State_Buff() {}
-    void Update_Auto_Healing() {}
-    void Heal(int /*value*/) {}
-    void Heal_Passive() {}
-    void Heal_All_Charge() {}
-    void Undead_Time(float /*seconds*/) {}
-    void Death_Player() {}
+    // ---- what is done to the hero from outside (Player_Damage.cpp, Player_Buffs.cpp)
+    // Messages: "Damaged", "Condition_Hit", "Buff_Hit", "Knockback_Hit", "Heal_Persent",
+    // "Heal_Value", "Heal_Default", "Heal_Passive"; routines started by name: "WaitUndead",
+    // "Knockback". A dead hero takes no further hit, condition, buff, push or heal (a revive
+    // aside); a frozen or undead one no hit, condition or push.
+    void Damaged(DamagePacket packet);
+    void Condition_Hit(ConditionPacket condition);
+    void Buff_Hit(BuffPacket buff);
+    void Knockback_Hit(KnockbackPacket push);
+    eh::Routine Knockback(KnockbackPacket push);
+    // The one heal rule: lowered by heal down, up to the max HP, with its number.
+    void Heal(int value);
+    void Heal_Persent(float percent);
+    void Heal_Value(int amount);
+    void Heal_Default();
+    void Heal_Passive();          // the kill heal, with its effect
+    void Heal_All_Charge();       // the level-up: full heal (heal down still applies) and full SP
+    void Heal_Value_Persent_Both(int amount, float percent);
+    void Heal_Immune_Potion_Rare();
+    void Check_Use_Immune_Potion_Rare();
+    void Heal_Red_Potion_Duration();
+    // Starts the red potion's heal over time (the red potion's drink calls it).
+    void Check_Use_Red_Potion_Rare();
+    // Undead periods: while one runs hits, conditions and pushes are ignored; overlapping
+    // periods keep the hero undead until the latest of them ends.
+    eh::Routine WaitUndead(float seconds);
+    void Undead_Time(float seconds);  // unless dead (a boss's death: 3 s)
+    void ToUndead(float seconds);
+    void Death_Player();
+    void ToRevive(float fraction);    // alive again at that part of the max HP, undead 6 s
+    void ShakeCam();
+    void Minus_Max_Hp();
+    void Max_Hp_Up(int n);
+    eh::Routine Wait_Debuff_FX();
+    eh::Routine Damaged_RGB();
+    // The ticks of damage over time (by the current HP) and the extra hits of a landed
+    // blow (by its damage); each returns whether the hero still lives.
+    bool GetDamage_Fire_Dot(int hp);
+    bool GetDamage_Poison_Green_Dot(int hp);
+    bool GetDamage_Poison_Dot(int hp);
+    bool GetDamage_Blood_Dot(int hp);
+    bool GetDamage_Fire_Hit(int damage);
+    bool GetDamage_Elect_Hit(int damage);
+    bool GetDamage_Ice_Hit(int damage);
+    bool GetDamage_Blood_Hit(int damage);
+    // Frame step 2b: the effect objects, the factors, the timers and damage over time.
+    void Update_State_Buff();
+    // Frame step 4.8: natural heal and the red potion's heal over time.
+    void Update_Auto_Healing();
+
+    // ---- pickups, built with their own work (nothing yet)
     void Get_Soul(int /*monster*/) {}
     void Get_Material(int /*material*/) {}
     void Get_Potion(int /*potion*/) {}
@@ -176,9 +221,25 @@ public:
     void Update_Always(float dt);
     // Whether the preference "auto_on" says automatic play (0).
     static bool Auto_Play_On();
+    // The damage side's messages, joined to the hero's table.
+    static void Damage_Messages(eh::MessageTable::Builder<Player_Control>& table);
+    // Whether the game is frozen (`State_Main::game_state` not 0).
+    static bool Game_Frozen();
+    // Whether the immune potion runs.
+    bool Immune_Potion_On() const;
+    // Ends every running condition at the next frame (buff 9, the immune potion's drink).
+    void End_All_Conditions();
+    // Where the hero's numbers and words show: the body point.
+    eh::Vec3 Body_Point() const;
+    // An undead period left hanging when the routines stopped (the object switched off).
+    void on_disable() override;
 
 private:
     void Walk_Effect(bool on);
     int moved_id_ = 0, lifted_id_ = 0;
     eh::Ref<Touch_Joystick> subscribed_;
+    // What is done to the hero from outside.
+    bool Condition_Damage_By(int (DataBaseScript::*rule)(int) const, int input, int style, bool one_at_high_defence);
+    void Show_Glows(bool alive);
+    int undead_periods_ = 0;  // undead routines still running
 };

@@ -80,6 +80,7 @@ void Build_Hero(eh::GameObject& o, const Hero_Settings& s) {
     Flat(undead, eh::VisualShape::Circle, {1.9f, 1.9f}, eh::Color::rgba8(255, 214, 90, 110));
     undead.set_active(false);
     hero->SP_WEAPON_PASSIVE[14] = &undead;
+    Build_Hero_Glows(o, *hero);
 
     // A puff of dust as a walk starts.
     eh::GameObject& walk = Child(o, "FX_WALK");

@@ -1,7 +1,8 @@
 // The hero of a fighting scene as the scene assembles it: the hero's object ("Player",
 // tagged "Player") with its character controller, look (picture "hero"), controller, its
 // child points ("PlayerTarget", "ItemBox_Player", "Player_Pos", the body, boss, muzzle and
-// ping points), its blob shadow, range ring, undead glow, target detector and pickup volume;
+// ping points), its blob shadow, range ring, undead glow, the glows of its conditions, buffs
+// and potions, target detector and pickup volume;
 // beside it the start point (`Pos_Manager`), the auto-play, the target marker, the camera rig
 // with the world camera and the camera shaker, and the on-screen joystick under its interface
 // camera. Its settings are the scene's "Hero" and "Touch_Joystick" sections:
@@ -12,6 +13,7 @@
 
 namespace eh {
 class Engine;
+class GameObject;
 class Settings;
 }  // namespace eh
 class Player_Control;
@@ -23,6 +25,10 @@ inline constexpr const char* Joystick_Root = "UI_Joystick";
 inline constexpr const char* Joystick = "UI_Joystick/Camera_UI/Touch_Joystick";
 inline constexpr const char* Start = "Pos_Manager/Pos_Player_Start";
 }  // namespace hero_names
+
+// The glows under the hero of its conditions, buffs and running potions (hero_glows.cpp),
+// all off until the hero shows them.
+void Build_Hero_Glows(eh::GameObject& hero_object, Player_Control& hero);
 
 // `settings` is the scene's settings (its "Hero" and "Touch_Joystick" sections are read).
 Player_Control& Assemble_Hero(eh::Engine& engine, const eh::Settings& settings);
