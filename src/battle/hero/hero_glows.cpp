@@ -15,10 +15,10 @@ namespace {
 // By `ConditionIndex`: stun, fire, slow, electric, green poison, weaken, blood, heal down,
 // defence down, miss down.
 constexpr eh::Color kConditionColours[condition_index::kCount] = {
-    {1.00f, 0.92f, 0.30f, 0.80f}, {1.00f, 0.45f, 0.10f, 0.80f}, {0.55f, 0.80f, 1.00f, 0.80f},
-    {0.45f, 0.95f, 1.00f, 0.80f}, {0.35f, 0.90f, 0.30f, 0.80f}, {0.60f, 0.50f, 0.75f, 0.80f},
-    {0.85f, 0.10f, 0.15f, 0.80f}, {1.00f, 0.55f, 0.75f, 0.80f}, {0.60f, 0.40f, 0.25f, 0.80f},
-    {0.85f, 0.85f, 0.85f, 0.80f},
+    {1.00f, 0.92f, 0.30f, 0.90f}, {1.00f, 0.45f, 0.10f, 0.90f}, {0.55f, 0.80f, 1.00f, 0.90f},
+    {0.45f, 0.95f, 1.00f, 0.90f}, {0.35f, 0.90f, 0.30f, 0.90f}, {0.60f, 0.50f, 0.75f, 0.90f},
+    {0.85f, 0.10f, 0.15f, 0.90f}, {1.00f, 0.55f, 0.75f, 0.90f}, {0.60f, 0.40f, 0.25f, 0.90f},
+    {0.85f, 0.85f, 0.85f, 0.90f},
 };
 // By `BuffIndex` 0..9: the effect object only, damage, attack speed, move speed, defence,
 // critical, double shot, hit, miss, the condition shield.
@@ -50,7 +50,7 @@ eh::GameObject& Glow(eh::GameObject& hero, const std::string& name, eh::VisualSh
 void Build_Hero_Glows(eh::GameObject& hero_object, Player_Control& hero) {
     for (int i = 0; i < condition_index::kCount; ++i)
         hero.EF_DEBUFF[i] = &Glow(hero_object, "EF_DEBUFF_" + std::to_string(i), eh::VisualShape::Ring,
-                                  1.4f + 0.12f * static_cast<float>(i), kConditionColours[i]);
+                                  1.7f + 0.22f * static_cast<float>(i), kConditionColours[i]);
     for (int i = 0; i < 10; ++i)
         hero.EF_BUFF[i] = &Glow(hero_object, "EF_BUFF_" + std::to_string(i), eh::VisualShape::Circle, 1.6f, kBuffColours[i]);
     for (int p = 0; p < potion_index::kCount; ++p)
