@@ -23,9 +23,9 @@
 #include "platform/render/visual.h"
 #include "platform/store/prefs.h"
 
-namespace {
-
 using namespace hero_rules;
+
+namespace {
 
 constexpr float kReviveUndeadSeconds = 6;
 constexpr float kPushSeconds = 0.5f;
@@ -64,37 +64,36 @@ void Player_Control::Damaged(DamagePacket packet) {
     ItemManager* items = ItemManager::instance.get();
     const eh::Vec3 body = Body_Point();
     const eh::Quat facing = transform().rotation();
+    const auto show_block = [&] {
+        if (!items) return;
+        items->Make_FX_Hit_Block(body, facing);
+        items->Make_Sprite_Popup_Text(Word_Block, body);
+    };
     if (Immune_Potion_On()) {
-        if (items) {
-            items->Make_FX_Hit_Block(body, facing);
-            items->Make_Sprite_Popup_Text(Word_Block, body);
-        }
+        show_block();
         Check_Use_Immune_Potion_Rare();
         return;
     }
-    const DataBaseScript* rules = DataBaseScript::instance.get();
-    if (!rules) {
+    const DataBaseScript* db = DataBaseScript::instance.get();
+    if (!db) {
         eh::log::error("Player_Control: no rules object in the scene; a blow is dropped");
         return;
     }
-    hero_rules::HitRolls rolls;
+    HitRolls rolls;
     rolls.miss = eh::Random::Range(0.0f, 100.0f);
     rolls.block = eh::Random::Range(1.0f, 100.0f);
-    const hero_rules::HitResult r = hero_rules::Judge_Hit(packet, *this, rolls, *rules);
+    const HitResult r = Judge_Hit(packet, *this, rolls, *db);
     switch (r.outcome) {
-        case hero_rules::HitOutcome::Blocked:
-            if (items) {
-                items->Make_FX_Hit_Block(body, facing);
-                items->Make_Sprite_Popup_Text(Word_Block, body);
-            }
+        case HitOutcome::Blocked:
+            show_block();
             return;
-        case hero_rules::HitOutcome::Missed:
+        case HitOutcome::Missed:
             if (items) {
                 items->Make_FX_Hit_MISS(transform().position(), facing);
                 items->Make_Sprite_Popup_Text(Word_Miss, body);
             }
             return;
-        case hero_rules::HitOutcome::Landed:
+        case HitOutcome::Landed:
             break;
     }
     if (items) items->Make_FX_Hit_Player(body, facing);
@@ -122,12 +121,12 @@ void Player_Control::Damaged(DamagePacket packet) {
 bool Player_Control::Condition_Damage_By(int (DataBaseScript::*rule)(int) const, int input, int style,
                                          bool one_at_high_defence) {
     if (IsDead) return false;
-    const DataBaseScript* rules = DataBaseScript::instance.get();
-    if (!rules) {
+    const DataBaseScript* db = DataBaseScript::instance.get();
+    if (!db) {
         eh::log::error("Player_Control: no rules object in the scene; a condition's damage is dropped");
         return true;
     }
-    const int damage = Condition_Damage((rules->*rule)(input), P_Def, one_at_high_defence);
+    const int damage = Condition_Damage((db->*rule)(input), P_Def, one_at_high_defence);
     P_Hp = rules::Sub_Sat(P_Hp, damage);
     if (ItemManager* items = ItemManager::instance.get()) items->Make_Sprite_Popup_Sp_Damage(style, damage, Body_Point());
     if (P_Hp > 0) return true;
