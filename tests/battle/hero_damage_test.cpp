@@ -1,12 +1,14 @@
 // What is done to the hero from outside, in the assembled battle scene frame by frame:
 // blows through "Damaged", the immune potion, conditions and buff 9, instant and timed
-// heals, overlapping undead periods, damage over time that kills, pushes, and death with
-// its report to the scene's host and the revive.
+// heals, overlapping undead periods, damage over time that kills, pushes, death with its
+// report to the scene's host and the revive, and the roster's monsters meeting the hero.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "battle/effects/ObjectPoolingManager_DMGText.h"
+#include "battle/monsters/Enemy_Control.h"
+#include "battle/monsters/monster_roster.h"
 #include "battle_scene.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/state_main.h"
@@ -261,6 +263,34 @@ TEST_F(HeroDamage, DeathIsToldToTheHostOnceAndTheReviveBringsTheHeroBack) {
     hit(2000);
     EXPECT_TRUE(h.IsDead);
     EXPECT_EQ(lobby.calls.size(), 2u);
+}
+
+TEST_F(HeroDamage, AMonstersBlowsWearTheHeroDownAndABossDeathMakesItUndead) {
+    Player_Control& h = hero();
+    // A slime of the roster beside the hero, chasing at once.
+    const eh::Vec3 at = hero_at();
+    eh::GameObject* slime = engine->instantiate(Monster_Roster::Monster_Template(1), at + eh::Vec3{2, 0, 0});
+    ASSERT_NE(slime, nullptr);
+    battle::Send(*slime, battle_msg::Init_Enemy_Data, int32_t{1});
+    battle::Send(*slime, battle_msg::Set_Dungeon_Monster);
+    slime->get_component<Enemy_Control>()->StartTime = 0;
+    for (int i = 0; i < 600 && h.P_Hp == 1000; ++i) frames(1);
+    EXPECT_LT(h.P_Hp, 1000) << "its bites land on the hero";
+    engine->destroy_immediate(slime);
+
+    // A boss's death grants the hero 3 s in which nothing lands.
+    eh::GameObject* boss = engine->instantiate(Monster_Roster::Boss_Template(1), at + eh::Vec3{0, 0, 8});
+    ASSERT_NE(boss, nullptr);
+    battle::Send(*boss, battle_msg::Init_Enemy_Data, int32_t{1});
+    frames(1);
+    battle::Send(*boss, battle_msg::Death_Now);
+    EXPECT_TRUE(h.IsUndead);
+    const int hp = h.P_Hp;
+    seconds(2.9f);
+    hit(10);
+    EXPECT_EQ(h.P_Hp, hp);
+    seconds(0.2f);
+    EXPECT_FALSE(h.IsUndead);
 }
 
 }  // namespace

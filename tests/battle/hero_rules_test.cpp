@@ -1,6 +1,5 @@
 // The hero's rules without a scene: blows judged as a table against chosen numbers and
-// rolls, conditions taken or refused, the factors of what runs, and the amounts of ticks,
-// extra hits and heals. Every expected figure is worked by hand from the rules.
+// rolls, conditions taken or refused, the factors of what runs, and the amounts of heals. Every expected figure is worked by hand from the rules.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -175,13 +174,7 @@ TEST_F(HeroRules, TheFactorsFollowWhatRuns) {
     EXPECT_EQ(h.Buff_Potion_Pupple_Damage, 1);
 }
 
-TEST_F(HeroRules, TicksExtraHitsAndHealsComeToWholeAmounts) {
-    EXPECT_EQ(hero_rules::Condition_Damage(0, 50, true), 1);
-    EXPECT_EQ(hero_rules::Condition_Damage(-3, 50, false), 1);
-    EXPECT_EQ(hero_rules::Condition_Damage(40, 10001, true), 1) << "the fire tick and the extra hits";
-    EXPECT_EQ(hero_rules::Condition_Damage(40, 10000, true), 40);
-    EXPECT_EQ(hero_rules::Condition_Damage(40, 10001, false), 40) << "poison and blood ticks";
-
+TEST_F(HeroRules, HealsComeToWholeAmounts) {
     // Heal down: 100 heals 30; the level-up's full heal of 1000 HP heals 300.
     EXPECT_EQ(hero_rules::Heal_Amount(100, 0.3f), 30);
     EXPECT_EQ(hero_rules::Heal_Amount(hero_rules::Percent_Of(1000, 100), 0.3f), 300);

@@ -12,6 +12,7 @@
 #include "battle/hero/hero_companions.h"
 #include "battle/hero/hero_rules.h"
 #include "battle/lobby_services.h"
+#include "battle/monsters/monster_rules.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rule_math.h"
 #include "data/state_main.h"
@@ -126,7 +127,7 @@ bool Player_Control::Condition_Damage_By(int (DataBaseScript::*rule)(int) const,
         eh::log::error("Player_Control: no rules object in the scene; a condition's damage is dropped");
         return true;
     }
-    const int damage = Condition_Damage((db->*rule)(input), P_Def, one_at_high_defence);
+    const int damage = monster_rules::Condition_Damage((db->*rule)(input), P_Def, one_at_high_defence);
     P_Hp = rules::Sub_Sat(P_Hp, damage);
     if (ItemManager* items = ItemManager::instance.get()) items->Make_Sprite_Popup_Sp_Damage(style, damage, Body_Point());
     if (P_Hp > 0) return true;

@@ -80,11 +80,6 @@ void Apply_Factors(Hero_Stats& h) {
     h.Buff_Potion_Pupple_Cri_Dam = purple ? h.Pupple_Potion_Abilty_Rare : 1.0f;
 }
 
-int Condition_Damage(int rule_result, int defence, bool one_at_high_defence) {
-    if (one_at_high_defence && defence > 10000) return 1;
-    return rule_result < 1 ? 1 : rule_result;
-}
-
 int Heal_Amount(int amount, float heal_factor) {
     return std::max(0, rules::Float_To_Int(static_cast<float>(amount) * heal_factor));
 }

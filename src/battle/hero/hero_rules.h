@@ -1,6 +1,6 @@
 // The hero's rules that need no scene: how a blow is judged against the hero's numbers, how
 // a condition is taken, which factors the running buffs, conditions and potions put in
-// force, and how much a tick, an extra hit or a heal comes to. `Player_Control` calls them
+// force, and how much a heal comes to. `Player_Control` calls them
 // with its own numbers and the engine's draws; tests call them with chosen ones.
 //
 //     hero_rules::HitRolls rolls{Roll(0, 100), Roll(1, 100)};   // miss first, then block
@@ -74,12 +74,10 @@ float Safe_Seconds(float seconds);
 // so both speeds are 0 while stunned.
 void Apply_Factors(Hero_Stats& hero);
 
-// ---------------------------------------------------------------- ticks, extra hits, heals
+// ---------------------------------------------------------------- heals
 
-// The tick or extra hit of a condition: the rule's result, 1 when it is below 1, and exactly
-// 1 when `one_at_high_defence` (the fire tick and the extra hits) and the defence is above
-// 10000.
-int Condition_Damage(int rule_result, int defence, bool one_at_high_defence);
+// A condition's tick or extra hit comes to as much on the hero as on a monster
+// (`monster_rules::Condition_Damage`).
 
 // What a heal of `amount` comes to under the heal factor (0.3 while heal down runs),
 // truncated; a heal never takes health away, so below 0 it is 0.
