@@ -5,11 +5,11 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/state_main.h"
 #include "frontend/loaders/Scene_Manager.h"
+#include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "frontend/sounds/EffectManager_Click.h"
 #include "data/globals/global_gamedata.h"
-#include "lobby/Lobby_Popups.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/message.h"
@@ -84,7 +84,6 @@ void GameScript_UI_Lobby::Bind(Screen& screen) {
 // ---------------------------------------------------------------- life
 
 void GameScript_UI_Lobby::on_awake() {
-    if (State_Main* s = State_Main::instance.get()) s->UI_ACTIVE = true;
     State_Inven_7_Collection = 4;
     State_Inven_15_3 = 2;
     hooks_.lobby = this;
@@ -284,7 +283,8 @@ void GameScript_UI_Lobby::toend_sleed_mode() {
 
 void GameScript_UI_Lobby::Start_Tutorial_LV0() {
     if (DataManager* owner = DataManager::Instance())
-        if (owner->gameData.playerLevel == 0) Lobby_Popups::Get().SystemMessage_Tuto_View(0);
+        if (owner->gameData.playerLevel == 0)
+            if (EffectManager* fx = EffectManager::instance.get()) fx->SystemMessage_Tuto_View(0);
 }
 
 // The advert requests come with the reward dispatch.

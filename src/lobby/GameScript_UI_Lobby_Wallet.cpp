@@ -5,9 +5,10 @@
 #include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/state_main.h"
+#include "frontend/popups/EffectManager.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "lobby/GameScript_UI_Lobby.h"
-#include "lobby/Lobby_Popups.h"
+#include "lobby/Lobby_Item_Feed.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ bool GameScript_UI_Lobby::Popups_Allowed() const {
 void GameScript_UI_Lobby::Get_Gold(int GET_GOLD_) {
     if (!Wallet.Get_Gold(GET_GOLD_)) return;
     SetUI_Material();
-    if (Popups_Allowed()) Lobby_Popups::Get().Smg_Battle_Popup_Get_Gold(GET_GOLD_);
+    if (Popups_Allowed())
+        if (EffectManager* fx = EffectManager::instance.get()) fx->Smg_Battle_Popup_Get_Gold(GET_GOLD_);
 }
 
 bool GameScript_UI_Lobby::Minus_Gold(double MINUS_GOLD_) {
@@ -83,19 +85,20 @@ void GameScript_UI_Lobby::Reset_Pskill(int total_sp) {
 }
 
 void GameScript_UI_Lobby::Get_Materials(int index_, int numb_, bool bool_popup_) {
-    if (Wallet.Get_Materials(index_, numb_) && bool_popup_) Lobby_Popups::Get().Get_Item(index_, numb_, buy_type::Material);
+    if (Wallet.Get_Materials(index_, numb_) && bool_popup_) Lobby_Item_Feed::Get().Get_Item(index_, numb_, buy_type::Material);
 }
 
 void GameScript_UI_Lobby::Plus_Kill_Mon(int mon_index, int plus_numb) {
-    if (Wallet.Plus_Kill_Mon(mon_index, plus_numb)) Lobby_Popups::Get().Get_Item(mon_index, plus_numb, buy_type::Soul);
+    if (Wallet.Plus_Kill_Mon(mon_index, plus_numb)) Lobby_Item_Feed::Get().Get_Item(mon_index, plus_numb, buy_type::Soul);
 }
 
 void GameScript_UI_Lobby::Get_Potion_Popup(int index_, int numb_) {
-    Lobby_Popups::Get().Get_Item(index_, numb_, buy_type::Potion);
+    Lobby_Item_Feed::Get().Get_Item(index_, numb_, buy_type::Potion);
 }
 
 void GameScript_UI_Lobby::Get_Eq_UI_Popup(int type_, int index_) {
-    if (Popups_Allowed()) Lobby_Popups::Get().SYSMSG_INGAME_GET_EQ(type_, index_);
+    if (Popups_Allowed())
+        if (EffectManager* fx = EffectManager::instance.get()) fx->SYSMSG_INGAME_GET_EQ(type_, index_);
 }
 
 bool GameScript_UI_Lobby::Bool_Can_Buy(int buy_type, int buy_price, int etc_index) const {

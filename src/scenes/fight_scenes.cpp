@@ -8,6 +8,7 @@
 #include "battle/monsters/placed_monsters.h"
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
+#include "scenes/popups.h"
 
 namespace emberhunt {
 
@@ -24,6 +25,7 @@ void assemble_battle(eh::Engine& engine) {
     Assemble_Arena(engine, s.section("Arena"));
     Assemble_Hero(engine, s);
     Assemble_Placed_Monsters(engine, s.section("Monsters"));
+    assemble_popups(engine);
 }
 
 }  // namespace emberhunt

@@ -7,11 +7,11 @@
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sleep/SleepMode_Manager.h"
-#include "frontend/sounds/EffectManager_Click.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "lobby/Loading_to_Dungeon.h"
 #include "platform/engine/object.h"
 #include "scenes/frontend_scenes.h"
+#include "scenes/popups.h"
 #include "scenes/ui_build.h"
 
 namespace emberhunt {
@@ -20,6 +20,24 @@ namespace {
 constexpr ScreenDeclaration kScreens[] = {
     {"GAME_Lobby", "GAME_Lobby"},
     {"10_Loading_toDungeon", "10_Loading_toDungeon"},
+    // The popups' screens (ui/popups.json): every scene with the popup service builds each once.
+    {"Popup_Toast", "GAME_Lobby"},
+    {"Popup_Float_Gold", "GAME_Lobby"},
+    {"Popup_Float_Exp", "GAME_Lobby"},
+    {"Popup_Banner", "GAME_Lobby"},
+    {"Popup_Reward_3", "GAME_Lobby"},
+    {"Popup_Material", "GAME_Lobby"},
+    {"Popup_Item_Line", "GAME_Lobby"},
+    {"Popup_Equipment_Card", "GAME_Lobby"},
+    {"Popup_Break_Result", "GAME_Lobby"},
+    {"Popup_Level_Up", "GAME_Lobby"},
+    {"Popup_Draw_1", "GAME_Lobby"},
+    {"Popup_Draw_11", "GAME_Lobby"},
+    {"Popup_Draw_66", "GAME_Lobby"},
+    {"Popup_Info", "GAME_Lobby"},
+    {"Popup_Tutorial", "GAME_Lobby"},
+    {"Popup_Tutorial_Pages", "GAME_Lobby"},
+    {"Popup_Tutorial_Battle", "GAME_Lobby"},
 };
 }  // namespace
 
@@ -29,11 +47,11 @@ void assemble_lobby(eh::Engine& engine) {
     engine.create("Fight_Scene_Kind").add_component<Fight_Scene_Kind>(State_Main::State_GameScene::Lobby);
     Assemble_Monsters(engine, Assemble_Fight_Effects(engine));
     eh::GameObject& canvas = ui::root(engine);
+    assemble_popups(engine);
     eh::GameObject& services = engine.create("Lobby Services");
     services.add_component<Scene_Manager>();
     services.add_component<SleepMode_Manager>();
     services.add_component<FrameManager>();
-    services.add_component<EffectManager_Click>();
     services.add_component<TrackingManager>();
 
     eh::GameObject& hub = engine.create("GameScript_UI_Lobby");

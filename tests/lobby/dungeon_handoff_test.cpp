@@ -56,7 +56,7 @@ TEST(DungeonHandOff, ModesSevenAndEightAskForNoTicketAndAClosedGateRefusesEveryM
     w.enter([](GameData& r) { r.Now_Use_Ticket_Daily[7] = r.Now_Use_Ticket_Daily[8] = 99; });
     w.lobby().togo_dungeon_8(4);
     EXPECT_EQ(eh::Prefs::GetInt("GAME_MODE"), 8);
-    State_Main::instance->UI_ACTIVE = false;
+    State_Main::Gate_Hold popup = State_Main::Gate_Hold::Take();  // a popup stands
     w.lobby().togo_dungeon_7(1);
     EXPECT_EQ(eh::Prefs::GetInt("GAME_MODE"), 8);
 }

@@ -150,7 +150,7 @@ TEST(LobbyBackKey, EscapeOpensAndClosesTheExitPromptAndClosesTheReviewPromptOnly
     }
     // With the input gate closed the key does nothing.
     w.lobby().toclse_lobby();
-    State_Main::instance->UI_ACTIVE = false;
+    State_Main::Gate_Hold popup = State_Main::Gate_Hold::Take();  // a popup stands
     w.press_back();
     EXPECT_EQ(w.lobby().State_UI_LOBBY, 0);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "frontend/tutorials/tutorials.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "scenes/data_core.h"
 #include "scenes/scene_list.h"
@@ -24,7 +25,9 @@ public:
         emberhunt::register_scenes(*engine);
     }
     // The boot scene's first frame, then `edit` on the new record, then the lobby and its
-    // first frame.
+    // first frame. A hero of level 0 is greeted by the welcome tutorial, which keeps the
+    // lobby modal: the world closes it as the player would, unless `keep_welcome`.
+    bool keep_welcome = false;
     template <class Edit>
     void enter(Edit edit) {
         engine->load_scene_now("0_Logo");
@@ -32,6 +35,10 @@ public:
         edit(record());
         engine->load_scene_now("GAME_Lobby");
         frames(1);
+        if (UI_Tutorial* welcome = engine->find_object_of_type<UI_Tutorial>(); welcome && !keep_welcome) {
+            welcome->DesThis();
+            frames(1);
+        }
     }
     void enter() {
         enter([](GameData&) {});

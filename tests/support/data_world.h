@@ -29,7 +29,8 @@
 #include "data/services/startup_failure.h"
 #include "data/state_main.h"
 #include "frontend/sleep/sleep_hooks.h"
-#include "lobby/Lobby_Popups.h"
+#include "frontend/popups/popup_hooks.h"
+#include "lobby/Lobby_Item_Feed.h"
 #include "data/store/encrypted_prefs.h"
 #include "data/store/store_settings.h"
 #include "platform/engine/object.h"
@@ -64,7 +65,9 @@ inline void empty_service_slots() {
     StageSheetDownload::Install(nullptr);
     StartupFailure::Install(nullptr);
     SleepModeHooks::Install(nullptr);
-    Lobby_Popups::Install(nullptr);
+    Lobby_Item_Feed::Install(nullptr);
+    Popup_Hooks::Install(nullptr);
+    Sleep_Mode::ON_SleepMode = false;
 }
 
 // Passes every call to the real store and keeps a copy of each record written, decoded.

@@ -87,7 +87,15 @@ bool anchor_point(const std::string& anchor, eh::Rect box, eh::Vec2& out) {
 }  // namespace
 
 Screen Screen::Build(eh::Engine& engine, eh::GameObject& parent, const std::string& name, eh::GameObject* target) {
-    Screen screen(name, eh::Settings::file(File(name), true));
+    return Build_From(engine, parent, Screen(name, eh::Settings::file(File(name), true)), target);
+}
+
+Screen Screen::Build(eh::Engine& engine, eh::GameObject& parent, const std::string& name, const nlohmann::json& data,
+                     eh::GameObject* target) {
+    return Build_From(engine, parent, Screen(name, eh::Settings(data, File(name))), target);
+}
+
+Screen Screen::Build_From(eh::Engine& engine, eh::GameObject& parent, Screen screen, eh::GameObject* target) {
     screen.target_ = target;
     const nlohmann::json& objects = screen.settings_.raw("objects");
     if (!objects.is_array()) {
@@ -230,6 +238,11 @@ void Screen::build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect pare
             if (l.contains("wrap") && !l["wrap"].is_boolean()) lbad("wrap", "must be true or false");
             label->set_wrap(!l.contains("wrap") || l["wrap"] != false);
         }
+    }
+    if (node.contains("blocks_touches")) {
+        if (!node["blocks_touches"].is_boolean()) bad("blocks_touches", "must be true or false");
+        else if (!widget) bad("blocks_touches", "needs a sprite or a label to be touched");
+        else widget->set_raycast_target(node["blocks_touches"] == true);
     }
     if (widget) {
         widget->set_size(size);

@@ -12,7 +12,8 @@
 //                                       "sprites": [NAMES, ...]}, ...}}
 //
 // NODE is {"name", "at": [x, y], "anchor", "pivot": [px, py], "size": [w, h], "active",
-// "depth", "color": "#RRGGBB[AA]", one widget: "sprite": NAME (with "fill": "horizontal",
+// "depth", "color": "#RRGGBB[AA]", "blocks_touches" (a widget that takes the touches on it,
+// so nothing behind hears them: a modal popup's backdrop), one widget: "sprite": NAME (with "fill": "horizontal",
 // "vertical" or "radial" for a bar), "label": {"text", "text_id", "font_size", "align",
 // "wrap"}, or none; "button": {"send": MESSAGE, "int": N} (needs a sprite or label);
 // "children": [NODE, ...]; and "repeat": {"count", "from", "step": [dx, dy]}, which builds
@@ -51,6 +52,9 @@ public:
     // canvas's bottom-left corner). Buttons send their messages to `target`.
     static Screen Build(eh::Engine& engine, eh::GameObject& parent, const std::string& name,
                         eh::GameObject* target);
+    // The same from the file's contents read before (a popup built at every copy).
+    static Screen Build(eh::Engine& engine, eh::GameObject& parent, const std::string& name,
+                        const nlohmann::json& data, eh::GameObject* target);
     // The file of a screen under the asset root.
     static std::string File(const std::string& name) { return "ui/screens/" + name + ".json"; }
 
@@ -86,6 +90,7 @@ public:
 
 private:
     Screen(std::string name, eh::Settings settings) : name_(std::move(name)), settings_(std::move(settings)) {}
+    static Screen Build_From(eh::Engine& engine, eh::GameObject& parent, Screen screen, eh::GameObject* target);
     struct ButtonSend {
         std::string node, message;
         bool has_int;

@@ -1,14 +1,16 @@
 // Sleep mode: a battery-saving state of the lobby while the hero fights on by itself. The
 // lobby shows its sleep layout, the frame rate drops to 15 and popups and effects are
-// skipped. The flag is one process-wide value: false before any manager exists, false again
-// when a lobby's manager wakes, and otherwise what the last manager left (a loading scene
-// or the battle reads that, never a destroyed manager).
+// skipped. The flag is one process-wide value (`Sleep_Mode::ON_SleepMode`, beside the global
+// flags): false before any manager exists, false again when a lobby's manager wakes, and
+// otherwise what the last manager left (a loading scene or the battle reads that, never a
+// destroyed manager).
 #pragma once
 #include "data/scene_singleton.h"
+#include "data/state_main.h"
 
 class SleepMode_Manager : public SceneSingleton<SleepMode_Manager> {
 public:
-    static inline bool ON_SleepMode = false;
+    static inline bool& ON_SleepMode = Sleep_Mode::ON_SleepMode;
     // Seconds asleep, counted each frame while on; 0 at each start and end.
     static inline float Sleep_Time_Stream = 0;
 
