@@ -192,7 +192,7 @@ UI = {
     2102: ("Failed", "실패", "失敗", "失败", "失敗", "Échec", "Fracaso", "Gescheitert", "Falhou", "Неудача"),
     2103: ("A boss approaches!", "보스가 다가옵니다!", "ボスが近づいてくる！", "首领来袭！", "首領來襲！", "Un boss approche !", "¡Se acerca un jefe!", "Ein Boss naht!", "Um chefe se aproxima!", "Приближается босс!"),
     2104: ("Rewards", "보상", "報酬", "奖励", "獎勵", "Récompenses", "Recompensas", "Belohnungen", "Recompensas", "Награды"),
-    2105: ("OK", "확인", "OK", "确定", "確定", "OK", "Aceptar", "OK", "OK", "ОК"),
+    2105: ("OK", "확인", "確認", "确定", "確定", "OK", "Aceptar", "OK", "OK", "ОК"),
     2106: ("Level up!", "레벨 업!", "レベルアップ！", "升级了！", "升級了！", "Niveau supérieur !", "¡Subes de nivel!", "Stufenaufstieg!", "Subiu de nível!", "Новый уровень!"),
     2107: ("Draw odds", "뽑기 확률", "排出確率", "抽取概率", "抽取機率", "Chances de tirage", "Probabilidades de sorteo", "Ziehungschancen", "Chances de sorteio", "Шансы выпадения"),
     2108: ("Option details", "옵션 정보", "オプション情報", "词条详情", "詞條詳情", "Détails de l'option", "Detalles de la opción", "Details der Eigenschaft", "Detalhes da opção", "Описание свойства"),
