@@ -1,11 +1,32 @@
 #include "scenes/popups.h"
 
+#include "frontend/popups/Label_Message.h"
 #include "frontend/popups/popup_service.h"
+#include "frontend/popups/popup_stand_ins.h"
+#include "frontend/popups/popup_templates.h"
+#include "frontend/popups/reward_popups.h"
+#include "frontend/tutorials/tutorials.h"
 
 namespace emberhunt {
 
+namespace {
+
+// Every receiver a popup template may name, lowest layer first: a later registration of a
+// name replaces the earlier (a feature's own screen in place of the front end's stand-in).
+void register_popup_receivers() {
+    popups::Register_Popup_Receiver<Label_Message>("Label_Message");
+    popups::Register_Popup_Receiver<UI_GET_ITEMS_3>("UI_GET_ITEMS_3");
+    popups::Register_Popup_Receiver<UI_Get_Mat>("UI_Get_Mat");
+    popups::Register_Popup_Receiver<UI_Ingame_get_item>("UI_Ingame_get_item");
+    popups::Register_Popup_Receiver<Break_Item_Message>("Break_Item_Message");
+    Register_Tutorial_Receivers();
+    Register_Popup_Stand_Ins();
+}
+
+}  // namespace
+
 void assemble_popups(eh::Engine& engine) {
-    Register_Frontend_Popup_Receivers();
+    register_popup_receivers();
     Assemble_Popup_Service(engine);
 }
 
