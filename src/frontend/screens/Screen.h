@@ -12,9 +12,9 @@
 //                                       "sprites": [NAMES, ...]}, ...}}
 //
 // NODE is {"name", "at": [x, y], "anchor", "pivot": [px, py], "size": [w, h], "active",
-// "depth", "color": "#RRGGBB[AA]", "blocks_touches" (a widget that takes the touches on it,
-// so nothing behind hears them: a modal popup's backdrop), one widget: "sprite": NAME (with "fill": "horizontal",
-// "vertical" or "radial" for a bar), "label": {"text", "text_id", "font_size", "align",
+// "depth", "color": "#RRGGBB[AA]", "blocks_touches" (the widget takes the touches on it, so
+// nothing behind hears them: a modal popup's backdrop), one widget: "sprite": NAME (with
+// "fill": "horizontal", "vertical" or "radial" for a bar), "label": {"text", "text_id", "font_size", "align",
 // "wrap"}, or none; "button": {"send": MESSAGE, "int": N} (needs a sprite or label);
 // "children": [NODE, ...]; and "repeat": {"count", "from", "step": [dx, dy]}, which builds
 // the node count times, i running from "from": every "{i}" in a text of the copy becomes i
