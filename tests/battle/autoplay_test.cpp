@@ -77,6 +77,7 @@ TEST_F(AutoPlay, BelowTheRangeLessOneItStandsToAttackFartherItWalks) {
 }
 
 TEST_F(AutoPlay, TheHeroWalksToTheNearestMonsterAndStopsToAttack) {
+    w.hero().Bool_Attack_Dash = false;  // its attacks stand where it stopped
     Test_Monster& far = w.monster({-12, 0, 0}, "Far");
     Test_Monster& near = w.monster({6, 0, 8}, "Near");  // 10 away
     w.frames(1);

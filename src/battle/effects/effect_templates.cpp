@@ -318,6 +318,11 @@ std::map<std::string, eh::Quat, std::less<>>& Rotations() {
     return rotations;
 }
 
+std::map<std::string, std::shared_ptr<const Node>, std::less<>>& Nodes() {
+    static std::map<std::string, std::shared_ptr<const Node>, std::less<>> nodes;
+    return nodes;
+}
+
 }  // namespace
 
 bool Register(eh::Engine& engine, const nlohmann::json& templates, Error& error) {
@@ -335,6 +340,7 @@ bool Register(eh::Engine& engine, const nlohmann::json& templates, Error& error)
     }
     for (auto& [name, node] : read) {
         Rotations()[name] = eh::Quat::from_euler(node->rotation);
+        Nodes()[name] = node;
         engine.register_template(name, [node](eh::GameObject& o) { Build(o, *node, true); });
     }
     return true;
@@ -346,6 +352,16 @@ bool Register_Shipped(eh::Engine& engine) {
     if (Register(engine, templates.json(), error)) return true;
     templates.fail(error.key, error.reason);
     return false;
+}
+
+bool Build_Into(eh::GameObject& o, std::string_view name) {
+    auto it = Nodes().find(name);
+    if (it == Nodes().end()) return false;
+    const Node& n = *it->second;
+    o.transform().set_local_position(n.position);
+    o.transform().set_local_euler(n.rotation);
+    Build(o, n, true);
+    return true;
 }
 
 eh::Quat Rotation(std::string_view name) {

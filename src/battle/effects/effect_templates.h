@@ -26,7 +26,8 @@
 
 namespace eh {
 class Engine;
-}
+class GameObject;
+}  // namespace eh
 
 namespace effect_templates {
 
@@ -44,6 +45,12 @@ bool Register(eh::Engine& engine, const nlohmann::json& templates, Error& error)
 // Reads the shipped file and registers its templates; a template that does not read is a
 // setting error of the file (which stops start-up).
 bool Register_Shipped(eh::Engine& engine);
+
+// Builds the registered template `name` into `o`, an object of a template being built (a
+// shot's look): its parts and children join `o` and wake with the rest of it; its own
+// position, rotation and scale become `o`'s local ones. False (and nothing built) for a name
+// that is not one of these templates.
+bool Build_Into(eh::GameObject& o, std::string_view name);
 
 // The rotation the root of a registered template carries (identity for any other name).
 eh::Quat Rotation(std::string_view name);

@@ -3,11 +3,14 @@
 #include "battle/effects/ItemManager.h"
 #include "battle/effects/ObjectPoolingManager_DMGText.h"
 #include "battle/effects/effect_templates.h"
+#include "battle/shots/shot_templates.h"
+#include "frontend/sounds/InGameEffectManager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 
 ItemManager& Assemble_Fight_Effects(eh::Engine& engine) {
     effect_templates::Register_Shipped(engine);
+    shot_templates::Register_Shipped(engine);  // their looks are effect templates
 
     eh::GameObject& spawner = engine.create("ItemManager");
     auto* items = spawner.add_component<ItemManager>();
@@ -17,5 +20,7 @@ ItemManager& Assemble_Fight_Effects(eh::Engine& engine) {
 
     eh::GameObject& pools = engine.create("ObjectPoolingManager_DMGText");
     pools.add_component<ObjectPoolingManager_DMGText>(ObjectPoolingManager_DMGText::Shipped_Templates());
+
+    engine.create("InGameEffectManager").add_component<InGameEffectManager>();
     return *items;
 }

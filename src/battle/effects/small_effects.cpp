@@ -1,6 +1,7 @@
 #include "battle/effects/small_effects.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -69,4 +70,11 @@ void Rise_And_Fade::Apply(float t) {
             c.a = alphas_[i] * keep;
             v->set_color(c);
         }
+}
+
+// ---------------------------------------------------------------- spin
+
+void Spin_Around::update() {
+    angle_ = std::fmod(angle_ + Degrees_Per_Second * eh::Time::delta(), 360.0f);
+    transform().set_local_euler({0, angle_, 0});
 }

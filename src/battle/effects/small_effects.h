@@ -1,5 +1,5 @@
-// Small components that effect templates carry: the timed removal, the slash variants and
-// the rise of a floating number.
+// Small components that effect templates carry: the timed removal, the slash variants, the
+// rise of a floating number and the turn of a sword circle.
 #pragma once
 #include <vector>
 
@@ -49,4 +49,15 @@ private:
     double born_ = 0;
     std::vector<eh::Ref<eh::Visual>> pictures_;
     std::vector<float> alphas_;
+};
+
+// The turn of its object about the vertical, `Degrees_Per_Second` (a sword circle's blade
+// going round the hero). It turns in game time, so it stands still while the time scale is 0.
+class Spin_Around : public eh::Component {
+public:
+    float Degrees_Per_Second = 180;
+    void update() override;
+
+private:
+    float angle_ = 0;
 };

@@ -49,6 +49,7 @@ const eh::MessageTable* Player_Control::messages() const {
         auto b = eh::MessageTable::of<Player_Control>();
         battle::On(b, battle_msg::GetEnemyOb, &Player_Control::GetEnemyOb);
         Damage_Messages(b);
+        Attack_Messages(b);
         return eh::MessageTable(b);
     }();
     return &table;
@@ -257,7 +258,8 @@ void Player_Control::Update_Move(float dt) {
         const eh::Vec3 facing = t.forward().flat().normalized();
         move(facing * (kLungeSpeed * dt));
         totalMove = facing;
-        if (eh::Visual* look = playerani.get(); look && look->state() != "Idle") look->set_state("Idle");
+        if (eh::Visual* look = playerani.get(); look && look->state() != "Idle" && !Attack_Look_Held())
+            look->set_state("Idle");
         Walk_Effect(false);
         IsWalking = false;
     } else {
@@ -275,7 +277,7 @@ void Player_Control::Update_Move(float dt) {
         const bool walking = totalMove.x != 0 || totalMove.z != 0;
         if (eh::Visual* look = playerani.get()) {
             const char* state = walking ? "Move" : "Idle";
-            if (look->state() != state) look->set_state(state);
+            if (look->state() != state && !Attack_Look_Held()) look->set_state(state);
         }
         Walk_Effect(walking);
         IsWalking = walking;
@@ -308,6 +310,8 @@ void Player_Control::Update_Always(float dt) {
 }
 
 void Player_Control::Walk_Effect(bool on) { Show(FX_WALK, on); }
+
+bool Player_Control::Attack_Look_Held() const { return engine().clock().time < Attack_Look_Until; }
 
 // ---------------------------------------------------------------- the joystick
 

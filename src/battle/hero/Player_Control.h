@@ -15,11 +15,17 @@
 // its facing, it falls at a constant speed while in the air, and at a height of 1 or more it
 // is put back on the ground in the same frame.
 //
+// The attacks (Player_Attack.cpp): the nearest live monster within the attack range is the
+// target; standing still in automatic play, or on the held attack button in manual play, the
+// hero turns to it, winds up, lunges and makes its shot at the muzzle, armed with the packet
+// of its damage, every 0.5 s at attack speed 1 (the 0.1 s wind-up inside it), with a second
+// shot at half damage on a double-shot roll.
+//
 // What is done to the hero from outside (blows, conditions, buffs, heals, pushes, undead
 // periods, death and the revive) is Player_Damage.cpp and Player_Buffs.cpp, over the pure
-// rules of hero_rules.h. The attacks, the skills and potions, and the pickups come with their
-// own work: their operations are declared below with bodies that do nothing yet, so callers
-// are written against the whole hero.
+// rules of hero_rules.h. The skills and potions, and the pickups come with their own work:
+// their operations are declared below with bodies that do nothing yet, so callers are written
+// against the whole hero.
 #pragma once
 #include <array>
 #include <string>
@@ -140,11 +146,38 @@ public:
     // ---- targets: "GetEnemyOb" from the detector makes the monster the current target
     void GetEnemyOb(eh::GameObject* monster);
 
-    // ---- attacks, built with their own work (nothing yet)
-    void Update_Attack() {}
-    void toattack_btn() {}
+    // ---- attacks (Player_Attack.cpp)
+    // The frame's attack step: the interval, and in automatic play the search and the
+    // automatic attack (standing still with a target).
+    void Update_Attack();
+    // One attack of the held button (manual play), also without a target, straight ahead.
+    void toattack_btn();
     void Stop_Attack() { bool_ing_shooting = false; }
-    eh::GameObject* Check_Near_Monster() { return nullptr; }
+    // The nearest live monster within the attack range (ties keep the one made first); one
+    // nearer than 0.9 is pushed back.
+    eh::GameObject* Check_Near_Monster();
+    // A due search, its result stored as the target.
+    void CheckEnemy();
+    // A due search, the turn to the target, and a dead target dropped.
+    void SeeEnemy();
+    void SeeEnemy_Just();
+    void CheckEnemyDeath();
+    // Fills the shot's packet and the double shot's half packet (a new damage and critical
+    // roll each time).
+    void Set_Bim_Data_Shot();
+    void toattack_shot();
+    void Attack_Animation();
+    void Attack_Ani(int state);
+    void Dash_Forward();
+    // Whether something solid stands within 2 ahead of the body point (then no lunge).
+    bool Check_Ray_Forward();
+    void to_FX_SLASH();
+    void Check_Double_Shot();
+    void Wait_Attack_Stand();
+    eh::Routine Wait_Attack_Btn();
+    eh::Routine Wait_Attack_Ob();
+    eh::Routine Wait_Shot_Double();
+    eh::Routine Wait_Dash();
 
     // ---- skills and potions, built with their own work (nothing yet)
     void toroll() {}
@@ -153,6 +186,9 @@ public:
     void Plus_Potion(int /*potion*/, int /*n*/) {}
     void toskill_lvup() {}
     void Update_Skilling() {}
+    void Check_Auto_Skill() {}
+    void toskill_Passive_weapon_sp_trace() {}
+    void toskill_Passive_weapon_sp() {}
 
     // ---- what is done to the hero from outside (Player_Damage.cpp, Player_Buffs.cpp)
     // Messages: "Damaged", "Condition_Hit", "Buff_Hit", "Knockback_Hit", "Heal_Persent",
@@ -233,9 +269,18 @@ public:
     eh::Vec3 Body_Point() const;
     // An undead period left hanging when the routines stopped (the object switched off).
     void on_disable() override;
+    // The attack's part (Player_Attack.cpp): the attack speed (interval seconds a second), the
+    // automatic attack's stream, the shot made at the muzzle and armed, the routines' names,
+    // and until when the look shows its attack state over walking and standing.
+    float Attack_Rate() const;
+    void Update_Attack_Stream(float dt);
+    eh::GameObject* Fire_Shot(bool half);
+    static void Attack_Messages(eh::MessageTable::Builder<Player_Control>& table);
+    double Attack_Look_Until = 0;
 
 private:
     void Walk_Effect(bool on);
+    bool Attack_Look_Held() const;
     int moved_id_ = 0, lifted_id_ = 0;
     eh::Ref<Touch_Joystick> subscribed_;
     // What is done to the hero from outside.

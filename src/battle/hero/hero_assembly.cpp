@@ -199,6 +199,22 @@ Player_Control& Assemble_Hero(eh::Engine& engine, const eh::Settings& settings) 
     hero.CamOb = &rig_object;
     rig->follow = hero_object;
 
+    // The sword circles of the weapon specials 7..10, each hidden until the worn sword has it.
+    const nlohmann::json& circles = hs.raw("sword_circles");
+    if (!circles.is_null()) {
+        bool ok = circles.is_array() && circles.size() == 4;
+        for (const auto& c : circles) ok = ok && c.is_string() && engine.has_template(c.get<std::string>());
+        if (!ok) {
+            hs.fail("sword_circles", "must name the four sword circles' templates (fire, ice, electric, dark)");
+        } else {
+            for (size_t i = 0; i < 4; ++i) {
+                eh::GameObject* circle = engine.instantiate(circles[i].get<std::string>(), hero_object);
+                circle->set_active(false);
+                hero.SP_WEAPON_PASSIVE[7 + i] = circle;
+            }
+        }
+    }
+
     eh::GameObject& autoplay = engine.create("Player_Alpha_Go");
     autoplay.add_component<Player_Alpha_Go>()->player = hero_object;
     return hero;
