@@ -1,7 +1,8 @@
 // The battle scene "GAME_M_1" as the game assembles it, run headless frame by frame on the
 // shipped settings after the boot scene built the data core; with fingers placed in the
 // joystick's camera units and monsters that the hero's searches can choose. The monsters the
-// shipped settings place are taken away first, so a test's own are the only ones.
+// shipped settings place are taken away first (unless the test keeps them), so a test's own
+// are the only ones.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -34,14 +35,16 @@ class BattleScene : public test_support::DataCoreWorld {
 public:
     static constexpr float kDt = 1.0f / 60.0f;
 
-    BattleScene() {
+    // With `keep_placed_monsters` the shipped settings' monsters stay.
+    explicit BattleScene(bool keep_placed_monsters = false) {
         emberhunt::register_script_order(*engine);
         emberhunt::register_scenes(*engine);
         engine->load_scene_now(emberhunt::kBootScene);
         frames(1);
         engine->load_scene_now("GAME_M_1");
-        for (Enemy_Control* placed : engine->find_objects_of_type<Enemy_Control>())
-            engine->destroy_immediate(&placed->game_object());
+        if (!keep_placed_monsters)
+            for (Enemy_Control* placed : engine->find_objects_of_type<Enemy_Control>())
+                engine->destroy_immediate(&placed->game_object());
         frames(1);
     }
 
