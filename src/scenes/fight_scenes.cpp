@@ -6,6 +6,7 @@
 #include "battle/hero/hero_assembly.h"
 #include "battle/monsters/monster_roster.h"
 #include "battle/monsters/placed_monsters.h"
+#include "battle/shots/shot_templates.h"
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
 #include "scenes/popups.h"
@@ -22,6 +23,7 @@ void assemble_battle(eh::Engine& engine) {
     const eh::Settings s = eh::Settings::of_scene(engine);
     scene_kind(engine, State_Main::State_GameScene::Battle);
     Assemble_Monsters(engine, Assemble_Fight_Effects(engine));
+    shot_templates::Register_Shipped(engine);  // the hero's hit objects (their looks are effects)
     Assemble_Arena(engine, s.section("Arena"));
     Assemble_Hero(engine, s);
     Assemble_Placed_Monsters(engine, s.section("Monsters"));

@@ -3,6 +3,7 @@
 #include "battle/effects/fight_effects.h"
 #include "battle/fight_scene_kind.h"
 #include "battle/monsters/monster_roster.h"
+#include "battle/shots/shot_templates.h"
 #include "economy/quests/TrackingManager.h"
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/screens/Screen.h"
@@ -46,6 +47,7 @@ std::span<const ScreenDeclaration> screen_declarations() { return kScreens; }
 void assemble_lobby(eh::Engine& engine) {
     engine.create("Fight_Scene_Kind").add_component<Fight_Scene_Kind>(State_Main::State_GameScene::Lobby);
     Assemble_Monsters(engine, Assemble_Fight_Effects(engine));
+    shot_templates::Register_Shipped(engine);  // the hero's hit objects (their looks are effects)
     eh::GameObject& canvas = ui::root(engine);
     assemble_popups(engine);
     eh::GameObject& services = engine.create("Lobby Services");

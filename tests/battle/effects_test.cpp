@@ -12,6 +12,7 @@
 #include "battle/effects/effect_templates.h"
 #include "battle/effects/fight_effects.h"
 #include "battle/effects/small_effects.h"
+#include "battle/shots/shot_templates.h"
 #include "data/state_main.h"
 #include "frontend/battle_view/Img_Text.h"
 #include "platform/core/log.h"
@@ -43,6 +44,7 @@ protected:
     void SetUp() override {
         flags_ = world_.engine->create("State_Main").add_component<State_Main>();
         Assemble_Fight_Effects(*world_.engine);
+        shot_templates::Register_Shipped(*world_.engine);  // the hero's shot the spawner names
         items_ = ItemManager::instance.get();
         pools_ = ObjectPoolingManager_DMGText::instance.get();
         ASSERT_NE(items_, nullptr);

@@ -3,14 +3,12 @@
 #include "battle/effects/ItemManager.h"
 #include "battle/effects/ObjectPoolingManager_DMGText.h"
 #include "battle/effects/effect_templates.h"
-#include "battle/shots/shot_templates.h"
 #include "frontend/sounds/InGameEffectManager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 
 ItemManager& Assemble_Fight_Effects(eh::Engine& engine) {
     effect_templates::Register_Shipped(engine);
-    shot_templates::Register_Shipped(engine);  // their looks are effect templates
 
     eh::GameObject& spawner = engine.create("ItemManager");
     auto* items = spawner.add_component<ItemManager>();

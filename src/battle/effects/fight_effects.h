@@ -1,7 +1,7 @@
 // The effect spawner and the number pools of a fighting scene (the lobby and the battle):
-// the shipped effect templates and the hero's hit objects registered, the spawner with its
-// shipped lists, the pools with their shipped number templates, the slash sound. The scene
-// assembler calls it; they wake with the scene, the pools filling themselves then.
+// the shipped effect templates registered, the spawner with its shipped lists, the pools
+// with their shipped number templates, the slash sound. The scene assembler calls it; they
+// wake with the scene, the pools filling themselves then.
 #pragma once
 
 namespace eh {
