@@ -27,6 +27,7 @@ void assemble_battle(eh::Engine& engine) {
     Assemble_Arena(engine, s.section("Arena"));
     Assemble_Hero(engine, s);
     Assemble_Placed_Monsters(engine, s.section("Monsters"));
+    Assemble_Placed_Traps(engine, s.section("Traps"));
     assemble_popups(engine);
 }
 

@@ -71,16 +71,39 @@ ATTACKS = {
                   look=dict(sprite="shot_enemy", color="#D8B070", size=[0.45, 0.45])),
     "web": dict(type="range", radius=0.3, seconds=1.2, speed=7,
                 look=dict(sprite="shot_enemy", color="#F4F4F4", size=[0.5, 0.5])),
-    "fireball": dict(type="range", radius=0.3, seconds=1.3, speed=8,
+    "fireball": dict(type="range", radius=0.3, seconds=1.3, speed=8, explode=True, burst="fire_burst",
                      look=dict(sprite="shot_enemy", color="#FF7A3D", size=[0.55, 0.55])),
-    "wisp": dict(type="range", radius=0.3, seconds=1.6, speed=6.5, sure_hit=True,
-                 look=dict(sprite="shot_enemy", color="#B8E6FF", size=[0.5, 0.5])),
-    "shockwave": dict(type="melee", radius=2.6, seconds=0.35, knockback=80,
-                      look=dict(sprite="fx_burst", color="#FFE27A", size=[3.0, 1.2])),
-    "flame_ring": dict(type="melee", radius=2.4, seconds=0.4,
-                       look=dict(sprite="fx_burst", color="#FF6A3D", size=[2.8, 1.1])),
-    "death_burst": dict(type="melee", radius=1.8, seconds=0.3,
-                        look=dict(sprite="fx_burst", color="#A0FF8C", size=[2.0, 1.0])),
+    "wisp": dict(type="range", radius=0.3, seconds=1.6, speed=6.5, sure_hit=True, pierce=True,
+                 hit="fx_shot_hit", look=dict(sprite="shot_enemy", color="#B8E6FF", size=[0.5, 0.5])),
+    # A rock thrown high that breaks into a tremor where it lands, over whoever stands between.
+    "rock_lob": dict(type="range", radius=0.35, seconds=3.0, speed=5, rise=6, split="quake",
+                     hit="fx_dust", look=dict(sprite="shot_enemy", color="#A08060", size=[0.6, 0.6])),
+    # An ember that skips along the floor and bursts when it burns out (or on the hero).
+    "ember_hop": dict(type="range", radius=0.3, seconds=1.8, speed=6, rise=4, bounce=True, explode=True,
+                      burst="fire_burst", look=dict(sprite="shot_enemy", color="#FFB040", size=[0.5, 0.5])),
+    "fire_burst": dict(type="area", radius=1.5, seconds=0.6, open_for=0.3, hit="fx_hit_player",
+                       look=dict(sprite="fx_burst", color="#FF8A3D", size=[3.0, 3.0])),
+    "quake": dict(type="area", radius=1.8, seconds=1.0, open_for=0.7, repeats=2, repeat_every=0.3, ground=True,
+                  look=dict(sprite="fx_burst", color="#C8B08C", size=[3.6, 3.6])),
+    "shockwave": dict(type="area", radius=2.6, seconds=0.5, open_for=0.35, knockback=100,
+                      look=dict(sprite="fx_burst", color="#FFE27A", size=[5.2, 5.2])),
+    "flame_ring": dict(type="area", radius=2.4, seconds=1.2, open_for=1.0, repeats=3, repeat_every=0.3,
+                       conditions=[1], look=dict(sprite="fx_burst", color="#FF6A3D", size=[4.8, 4.8])),
+    "death_burst": dict(type="area", radius=1.8, seconds=0.5, open_for=0.3,
+                        look=dict(sprite="fx_burst", color="#A0FF8C", size=[3.6, 3.6])),
+}
+
+
+# What a stage stands up, registered as "trap_" + name.
+TRAPS = {
+    "spikes": dict(type="trap", radius=0.9, hit="fx_hit_player",
+                   look=dict(sprite="", color="#8A8A96", size=[1.8, 1.8])),
+    "gust": dict(type="knock", radius=1.0, knockback=120, open_after=0.5, open_for=600, hit="fx_hit_knockback",
+                 look=dict(sprite="", color="#B8E6FF80", size=[2.0, 2.0])),
+    "cart": dict(type="car", box=[1.6, 1.2, 1.0], look=dict(sprite="box_2", shape="box", color="#B07A4A", size=[1.6, 1.3])),
+    "rockfall": dict(type="obstacle", radius=0.8, hit="fx_dust", look=dict(sprite="", color="#7A6A5A", size=[1.6, 1.6])),
+    "ember_vent": dict(type="obstacle", radius=0.7, fixed_damage=10, every=1, conditions=[1],
+                       look=dict(sprite="", color="#FF6A3D90", size=[1.4, 1.4])),
 }
 
 
@@ -128,6 +151,11 @@ def monster(kind):
         m["attack_condition"] = {"condition": cond[0], "chance": cond[1] + 2 * t}
     elif t >= 3 and f["name"] in ("wolf", "boar"):
         m["attack_condition"] = {"condition": 6, "chance": 10 + 2 * t}  # bleeding bites
+    # The deeper goblins throw rocks over their fellows, the deeper imps skip embers.
+    if f["name"] == "goblin" and t >= 4:
+        m["attack"] = "rock_lob"
+    if f["name"] == "imp" and t >= 6:
+        m["attack"] = "ember_hop"
     if f["name"] == "slime" and t >= 7:
         m["death_nova"] = "death_burst"
     if f["name"] == "slime" and t >= 5:
@@ -197,9 +225,10 @@ def main():
     bosses.update(t_bosses)
     out = {
         "about": "The monster roster, written by tools/content/make_monsters.py: the monsters' shots, "
-                 "novas and bursts by name, every monster kind and every boss by kind (see "
+                 "novas, bursts and the volumes they leave by name, the objects a stage stands up (traps), every monster kind and every boss by kind (see "
                  "src/battle/monsters/monster_roster.h for the keys).",
         "attacks": ATTACKS,
+        "traps": TRAPS,
         "monsters": {str(k): v for k, v in sorted(monsters.items())},
         "bosses": {str(k): v for k, v in sorted(bosses.items())},
     }
@@ -220,7 +249,7 @@ def main():
             else:
                 f.write(f'  "{key}": {json.dumps(value)}{comma}\n')
         f.write("}\n")
-    print(f"wrote {OUT}: {len(monsters)} monsters, {len(bosses)} bosses, {len(ATTACKS)} attacks")
+    print(f"wrote {OUT}: {len(monsters)} monsters, {len(bosses)} bosses, {len(ATTACKS)} attacks, {len(TRAPS)} traps")
 
 
 if __name__ == "__main__":

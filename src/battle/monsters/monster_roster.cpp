@@ -98,22 +98,54 @@ MonsterLook Read_Look(const eh::Settings& s, MonsterLook look) {
     return look;
 }
 
-MonsterAttack Read_Attack(const eh::Settings& s, const std::string& name) {
-    Known_Keys(s, {"type", "radius", "seconds", "speed", "rise", "sure_hit", "knockback", "pierce", "look"},
-               "an attack");
+MonsterAttack Read_Attack(const eh::Settings& s, const std::string& name, bool trap) {
+    if (trap)
+        Known_Keys(s, {"type", "radius", "seconds", "damage", "fixed_damage", "every", "sure_hit", "knockback",
+                       "open_after", "open_for", "hit", "conditions", "box", "look"},
+                   "a trap");
+    else
+        Known_Keys(s, {"type", "radius", "seconds", "speed", "rise", "sure_hit", "knockback", "pierce", "explode",
+                       "burst", "bounce", "split", "hit", "hit_on_hero", "fixed_damage", "conditions", "open_after",
+                       "open_for", "repeats", "repeat_every", "ground", "look"},
+                   "an attack");
+    using T = MonsterAttack::Type;
     MonsterAttack a;
     a.name = name;
-    const std::string type = s.text("type", "melee");
-    if (type == "melee") a.melee = true;
-    else if (type == "range") a.melee = false;
-    else s.fail("type", "must be melee or range");
+    const std::string type = s.text("type", trap ? "trap" : "melee");
+    if (!trap && type == "melee") a.type = T::Melee;
+    else if (!trap && type == "range") a.type = T::Range;
+    else if (!trap && type == "area") a.type = T::Area;
+    else if (trap && type == "trap") a.type = T::Trap;
+    else if (trap && type == "knock") a.type = T::Knock;
+    else if (trap && type == "car") a.type = T::Car;
+    else if (trap && type == "obstacle") a.type = T::Obstacle;
+    else s.fail("type", trap ? "must be trap, knock, car or obstacle" : "must be melee, range or area");
+    a.melee = a.type != T::Range;
     a.radius = s.number("radius", a.radius, 0.05, 20);
-    a.seconds = s.number("seconds", a.seconds, 0, 60);
+    a.seconds = s.number("seconds", trap ? 0 : a.seconds, 0, 600);  // a stage object stays unless told
     a.speed = s.number("speed", a.speed, 0, 100);
     a.rise = s.number("rise", a.rise, 0, 100);
     a.sure_hit = s.flag("sure_hit", a.sure_hit);
-    a.knockback = s.number("knockback", a.knockback, 0, 100000);
+    a.knockback = s.number("knockback", a.type == T::Knock ? 100 : a.knockback, 0, 100000);
     a.pierce = s.flag("pierce", a.pierce);
+    a.explode = s.flag("explode", a.explode);
+    a.burst = s.text("burst", a.burst);
+    if (a.explode && a.burst.empty()) s.fail("burst", "must name the attack an exploding shot bursts into");
+    a.bounce = s.flag("bounce", a.bounce);
+    a.split = s.text("split", a.split);
+    a.hit = s.text("hit", a.hit);
+    a.hit_on_hero = s.flag("hit_on_hero", a.hit_on_hero);
+    a.fixed_damage = s.whole("fixed_damage", a.fixed_damage, 0, 1000000000);
+    a.damage = s.whole("damage", a.damage, 0, 1000000000);
+    a.conditions = Wholes(s, "conditions", 0, 9);
+    a.open_after = s.number("open_after", a.open_after, 0, 600);
+    a.open_for = s.number("open_for", a.open_for, 0, 600);
+    a.repeats = s.whole("repeats", a.repeats, 0, 1000);
+    a.repeat_every = s.number("repeat_every", a.repeat_every, 0.01, 60);
+    a.ground = s.flag("ground", a.ground);
+    a.every = s.number("every", a.every, 0, 600);
+    float box[3];
+    if (Numbers(s, "box", 3, 0.05f, 20, box)) a.box = {box[0], box[1], box[2]};
     a.look = Read_Look(s.section("look"), {"shot_enemy", eh::VisualShape::Circle, eh::Color::white(), {0.5f, 0.5f}});
     return a;
 }
@@ -212,10 +244,20 @@ MonsterTemplate Read_Monster(const eh::Settings& s, int kind, bool boss) {
 
 Monster_Roster Monster_Roster::Read(const eh::Settings& file) {
     Monster_Roster r;
-    Known_Keys(file, {"about", "attacks", "monsters", "bosses"}, "the monster roster");
+    Known_Keys(file, {"about", "attacks", "traps", "monsters", "bosses"}, "the monster roster");
     const eh::Settings attacks = file.section("attacks");
     for (auto it = attacks.json().begin(); it != attacks.json().end(); ++it)
-        r.attacks[it.key()] = Read_Attack(attacks.section(it.key()), it.key());
+        r.attacks[it.key()] = Read_Attack(attacks.section(it.key()), it.key(), false);
+    const eh::Settings traps = file.section("traps");
+    for (auto it = traps.json().begin(); it != traps.json().end(); ++it)
+        r.traps[it.key()] = Read_Attack(traps.section(it.key()), it.key(), true);
+    // What an attack bursts or splits into must be an attack of the roster too.
+    for (const auto& [name, a] : r.attacks) {
+        const eh::Settings e = attacks.section(name);
+        for (const auto& [what, key] : {std::pair{&a.burst, "burst"}, std::pair{&a.split, "split"}})
+            if (!what->empty() && !r.attacks.count(*what))
+                e.fail(key, "names the attack \"" + *what + "\", which the roster lacks");
+    }
     for (const bool boss : {false, true}) {
         const char* list = boss ? "bosses" : "monsters";
         if (!file.has(list)) file.fail(list, "is missing");
@@ -263,6 +305,7 @@ const MonsterTemplate* Monster_Roster::Boss(int kind) const {
 std::string Monster_Roster::Monster_Template(int kind) { return "enemy_" + std::to_string(kind); }
 std::string Monster_Roster::Boss_Template(int kind) { return "boss_" + std::to_string(kind); }
 std::string Monster_Roster::Attack_Template(const std::string& attack) { return "enemy_attack_" + attack; }
+std::string Monster_Roster::Trap_Template(const std::string& trap) { return "trap_" + trap; }
 
 namespace {
 FxTemplates List_Of(const std::map<int, MonsterTemplate>& entries, std::string (*name)(int)) {

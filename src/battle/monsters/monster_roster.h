@@ -6,6 +6,15 @@
 //   "attacks":  name -> a monster's shot, nova or death burst (`Enemy_Bim`):
 //               {"type": "melee" | "range", "radius", "seconds", "speed", "rise", "sure_hit",
 //                "knockback", "pierce", "look": {"sprite", "color", "size", "shape"}}
+//               with "type" also "area" (a damage volume: "open_after", "open_for",
+//               "repeats", "repeat_every", "ground"), and the keys "explode" with "burst"
+//               (an attack), "bounce", "split" (an attack), "hit" (an effect template),
+//               "hit_on_hero", "fixed_damage", "conditions" (a list of conditions)
+//   "traps":    name -> an object a stage stands up (registered as "trap_" + name): "type"
+//               "trap" (a floor trap: "damage", "seconds", "hit"), "knock" (a push-away
+//               volume: "knockback", "open_after", "open_for", "hit"), "car" (a breakable
+//               cart: "box" [w, h, d]), "obstacle" (hurts on contact: "damage" or
+//               "fixed_damage", "every", "sure_hit", "conditions"); "radius", "look"
 //   "monsters": kind -> a monster (the templates `OB_ENEMY` of the effect spawner by kind)
 //   "bosses":   kind -> the boss of that kind (`OB_ENEMY_BOSS` by kind)
 // A monster or boss entry: "hp", "damage", "fixed_hp", "defence", "resist", "immune" (a
@@ -47,17 +56,44 @@ struct MonsterLook {
     eh::Vec2 size{1.2f, 1.2f};
 };
 
-// A monster's shot, nova or death burst.
+// A monster's shot, nova, death burst or the volume a shot bursts or splits into; or, in the
+// "traps" list, an object that stands on a stage.
 struct MonsterAttack {
+    enum class Type {
+        Melee,     // a swing or area that does not fly (`Enemy_Bim` MELEE)
+        Range,     // a flying shot (`Enemy_Bim` RANGE)
+        Area,      // a damage volume on the hero's side of the fight's other party (`EF_Damage`)
+        Trap,      // a floor trap (`Enemy_Trap`)
+        Knock,     // a push-away volume (`Enemy_Bim_Knock`)
+        Car,       // a breakable cart tagged "CarBox" (`Enemy_Car`)
+        Obstacle,  // a stage object that hurts on contact and arms itself (`Enemy_Bim` MELEE)
+    };
     std::string name;
+    Type type = Type::Melee;
     bool melee = true;       // a swing or area that does not fly; else a flying shot
     float radius = 0.8f;     // of its trigger sphere
-    float seconds = 0.3f;    // it removes itself after this long
+    float seconds = 0.3f;    // it removes itself after this long (a trap: 0 stays)
     float speed = 8;         // a flying shot's speed
-    float rise = 0;          // a flying shot's upward speed
+    float rise = 0;          // a flying shot's upward speed (a lob, falling under gravity)
     bool sure_hit = false;   // its hit cannot be blocked or missed (hit value 1000)
-    float knockback = 0;     // pushes the hero away from the monster with this power (0: none)
+    float knockback = 0;     // pushes the hero away with this power (0: none)
     bool pierce = false;     // a flying shot is not removed by a hit
+    bool explode = false;    // bursts into `burst` instead of hitting
+    bool bounce = false;     // a flying shot that ignores the ground
+    std::string burst;       // the attack an exploding shot bursts into
+    std::string split;       // the attack a flying shot splits into on a wall or the ground
+    std::string hit;         // the effect template shown where it hits
+    bool hit_on_hero = false;  // the hit effect shows on the hero rather than at the shot
+    int fixed_damage = -1;   // the damage it always deals (-1: what it is armed with)
+    int damage = -1;         // an obstacle's or trap's own damage at level 1 (-1: the default)
+    std::vector<int> conditions;  // what it inflicts
+    // a damage volume
+    float open_after = 0, open_for = 0.7f;
+    int repeats = 0;         // strikes after the first, each the armed damage over the repeats
+    float repeat_every = 0.1f;
+    bool ground = false;     // dropped to the ground when made
+    float every = 0;         // an obstacle's contacts counted anew each this many seconds (0: once)
+    eh::Vec3 box{1, 1, 1};   // a cart's size
     MonsterLook look;
 };
 
@@ -108,7 +144,7 @@ class Monster_Roster {
 public:
     static constexpr const char* kFile = "battle/monsters.json";
 
-    std::map<std::string, MonsterAttack> attacks;
+    std::map<std::string, MonsterAttack> attacks, traps;
     std::map<int, MonsterTemplate> monsters, bosses;
 
     // Reads a roster file; every key that does not read is a setting error reported through
@@ -124,6 +160,7 @@ public:
     static std::string Monster_Template(int kind);
     static std::string Boss_Template(int kind);
     static std::string Attack_Template(const std::string& attack);
+    static std::string Trap_Template(const std::string& trap);
 
     // Registers every attack, monster and boss template with the engine.
     void Register(eh::Engine& engine) const;

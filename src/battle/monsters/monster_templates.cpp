@@ -2,9 +2,19 @@
 // an upright capsule tagged "Enemy", its picture, an overhead bar, the glows of its
 // conditions, an aim marker, its shot point and its summon and nova points; an attack is a
 // trigger sphere that hears the hero, the walls and the ground.
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "battle/allies/Repeat_Collider.h"
 #include "battle/battle_messages.h"
+#include "battle/effects/small_effects.h"
+#include "battle/traps/Enemy_Bim_Knock.h"
+#include "battle/traps/Enemy_Trap.h"
+#include "battle/volumes/EF_Damage.h"
 #include "battle/monsters/Enemy_Bim.h"
 #include "battle/monsters/Enemy_Control.h"
 #include "battle/monsters/monster_roster.h"
@@ -162,10 +172,53 @@ void Build_Monster(eh::GameObject& o, const MonsterTemplate& m) {
     }
 }
 
+std::vector<std::string> Hears(std::initializer_list<std::string_view> tags) {
+    std::vector<std::string> out;
+    for (std::string_view t : tags) out.emplace_back(t);
+    return out;
+}
+
+void Build_Look(eh::GameObject& o, const MonsterLook& look, bool flat) {
+    eh::GameObject& body = o.engine().create("Body", &o);
+    if (!flat) body.transform().set_local_position({0, -look.size.y * 0.5f, 0});
+    eh::Visual* v = Picture(body, look, false, kStill);
+    if (flat) v->set_flat(true, 2);
+}
+
+eh::Shape Upright(float radius) {
+    const float height = std::max(2.0f, radius * 2);
+    return eh::Shape::capsule(radius, height, {0, height * 0.5f, 0});
+}
+
+void Remove_After(eh::GameObject& o, float seconds) {
+    if (seconds > 0) o.add_component<Des_Second>()->DesTime = seconds;
+}
+
+// A shot, swing, nova or burst of a monster, and the volumes they burst or split into.
 void Build_Attack(eh::GameObject& o, const MonsterAttack& a) {
+    using T = MonsterAttack::Type;
+    if (a.type == T::Area) {
+        auto* trigger = o.add_component<eh::Collider>(eh::Shape::sphere(a.radius), true);
+        trigger->set_contact_tags(Hears({battle_tag::Player}));
+        auto* volume = o.add_component<EF_Damage>();
+        volume->Bool_Player = false;
+        volume->Collider_This = trigger;
+        volume->EF_HIT = a.hit;
+        volume->Active_Collider_This = a.open_after;
+        volume->Des_Collider_This = a.open_for;
+        volume->With_KnockBack = a.knockback > 0;
+        volume->KnockPower = static_cast<int>(a.knockback);
+        volume->With_Y_Pos_0 = a.ground;
+        volume->Repeat_Hit = a.repeats > 0;
+        volume->Repeat_Num = a.repeats > 0 ? a.repeats : 1;
+        volume->Repeat_Time = a.repeat_every;
+        for (int c : a.conditions) volume->Set_Sp_On(c);
+        Remove_After(o, a.seconds);
+        Build_Look(o, a.look, true);
+        return;
+    }
     auto* trigger = o.add_component<eh::Collider>(eh::Shape::sphere(a.radius), true);
-    trigger->set_contact_tags({std::string(battle_tag::Player), std::string(battle_tag::Wall),
-                               std::string(battle_tag::Ground)});
+    trigger->set_contact_tags(Hears({battle_tag::Player, battle_tag::Wall, battle_tag::Ground, battle_tag::shield}));
     auto* shot = o.add_component<Enemy_Bim>();
     shot->Bimtype = a.melee ? Enemy_Bim::BimType::MELEE : Enemy_Bim::BimType::RANGE;
     shot->destime = a.seconds;
@@ -175,14 +228,88 @@ void Build_Attack(eh::GameObject& o, const MonsterAttack& a) {
     shot->Bool_Knockback = a.knockback > 0;
     shot->Knockback_Power = a.knockback;
     shot->Type_Pass = a.pierce;
+    shot->Type_Explosion = a.explode;
+    shot->Type_Bounce_Ground = a.bounce;
+    shot->Type_Div = !a.split.empty();
+    shot->DIV_OB = a.split.empty() ? "" : Monster_Roster::Attack_Template(a.split);
+    shot->EF_HIT = a.explode ? Monster_Roster::Attack_Template(a.burst) : a.hit;
+    shot->Bool_EF_HIT_In_Enemy = a.hit_on_hero;
+    shot->Static_Damage_Bool = a.fixed_damage >= 0;
+    if (a.fixed_damage >= 0) shot->Static_Damage = a.fixed_damage;
+    for (int c : a.conditions) shot->Set_Sp_On(c);
     if (!a.melee) {
         auto* body = o.add_component<eh::Body>();
         body->set_gravity_scale(a.rise > 0 ? 1.0f : 0.0f);
         shot->Rig = body;
     }
-    eh::GameObject& look = o.engine().create("Body", &o);
-    look.transform().set_local_position({0, -a.look.size.y * 0.5f, 0});
-    Picture(look, a.look, false, kStill);
+    Build_Look(o, a.look, false);
+}
+
+// What a stage stands up: a floor trap, a push-away volume, a breakable cart, an obstacle.
+void Build_Trap(eh::GameObject& o, const MonsterAttack& a) {
+    using T = MonsterAttack::Type;
+    switch (a.type) {
+        case T::Trap: {
+            // Flat on the floor: a low disc the hero walks into.
+            auto* trigger = o.add_component<eh::Collider>(eh::Shape::box({a.radius * 2, 0.4f, a.radius * 2}, {0, 0.2f, 0}), true);
+            trigger->set_contact_tags(Hears({battle_tag::Player, battle_tag::CarBox}));
+            auto* trap = o.add_component<Enemy_Trap>();
+            trap->ThisCollider = trigger;
+            trap->EF_HIT = a.hit;
+            if (a.damage >= 0) trap->Default_Damage = a.damage;
+            trap->Bool_Destory = a.seconds > 0;
+            trap->destime = a.seconds;
+            Build_Look(o, a.look, true);
+            return;
+        }
+        case T::Knock: {
+            auto* trigger = o.add_component<eh::Collider>(Upright(a.radius), true);
+            trigger->set_contact_tags(Hears({battle_tag::Player}));
+            auto* knock = o.add_component<Enemy_Bim_Knock>();
+            knock->Collider_This = trigger;
+            knock->EF_HIT = a.hit;
+            knock->Bool_Knockback = a.knockback > 0;
+            knock->Knockback_Power = a.knockback;
+            knock->Active_Collider_This = a.open_after;
+            knock->Des_Collider_This = a.open_for;
+            Remove_After(o, a.seconds);
+            Build_Look(o, a.look, true);
+            return;
+        }
+        case T::Car: {
+            o.set_tag(std::string(battle_tag::CarBox));
+            o.add_component<eh::Collider>(eh::Shape::box(a.box, {0, a.box.y * 0.5f, 0}));
+            o.add_component<eh::Body>()->set_kinematic(true);  // a moving collider: traps hear it
+            o.add_component<Enemy_Car>();
+            eh::GameObject& body = o.engine().create("Body", &o);
+            Picture(body, a.look, true, kStill);
+            return;
+        }
+        default: {  // an obstacle
+            auto* trigger = o.add_component<eh::Collider>(Upright(a.radius), true);
+            trigger->set_contact_tags(Hears({battle_tag::Player}));
+            auto* shot = o.add_component<Enemy_Bim>();
+            shot->Bimtype = Enemy_Bim::BimType::MELEE;
+            shot->destime = a.seconds > 0 ? a.seconds : std::numeric_limits<float>::infinity();
+            shot->EF_HIT = a.hit;
+            shot->Bool_HitSuccess = a.sure_hit;
+            shot->Bool_Knockback = a.knockback > 0;
+            shot->Knockback_Power = a.knockback;
+            shot->Vec3_Enemy_Pos = o.transform().position();
+            shot->Bool_Obstacle = a.fixed_damage < 0;
+            if (a.damage >= 0) shot->Default_Damage = a.damage;
+            shot->Static_Damage_Bool = a.fixed_damage >= 0;
+            if (a.fixed_damage >= 0) shot->Static_Damage = a.fixed_damage;
+            for (int c : a.conditions) shot->Set_Sp_On(c);
+            if (a.every > 0) {
+                auto* again = o.add_component<Repeat_Collider>();
+                again->Collider_This = trigger;
+                again->Stream_Term = a.every;
+            }
+            Build_Look(o, a.look, true);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -191,6 +318,10 @@ void Monster_Roster::Register(eh::Engine& engine) const {
     for (const auto& [name, attack] : attacks) {
         auto a = std::make_shared<const MonsterAttack>(attack);
         engine.register_template(Attack_Template(name), [a](eh::GameObject& o) { Build_Attack(o, *a); });
+    }
+    for (const auto& [name, trap] : traps) {
+        auto a = std::make_shared<const MonsterAttack>(trap);
+        engine.register_template(Trap_Template(name), [a](eh::GameObject& o) { Build_Trap(o, *a); });
     }
     for (const bool boss : {false, true})
         for (const auto& [kind, entry] : boss ? bosses : monsters) {

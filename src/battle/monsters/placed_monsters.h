@@ -13,3 +13,6 @@ class Settings;
 }  // namespace eh
 
 void Assemble_Placed_Monsters(eh::Engine& engine, const eh::Settings& monsters);
+// The stage objects of a scene's "Traps" settings: by name, a trap of the roster ("trap":
+// "spikes"), a place "at": [x, z] and a "turn" in degrees about the vertical.
+void Assemble_Placed_Traps(eh::Engine& engine, const eh::Settings& traps);
