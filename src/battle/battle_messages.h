@@ -22,14 +22,11 @@
 
 #include "data/game_types.h"
 #include "platform/core/math.h"
-#include "platform/engine/message.h"
-#include "platform/engine/object.h"
+#include "platform/engine/typed_message.h"
 
 // A message name and the type of the value it carries (`void`: none).
 template <class V>
-struct BattleMessage {
-    std::string_view name;
-};
+using BattleMessage = eh::TypedMessage<V>;
 
 namespace battle_msg {
 
@@ -121,29 +118,10 @@ inline constexpr std::string_view Player_Pos = "Player_Pos";          // timed o
 namespace battle {
 
 // Sends a battle message with the receiver optional; the value must be the message's own type.
-template <class V, class A>
-bool Send(eh::GameObject& to, BattleMessage<V> message, const A& value) {
-    static_assert(std::is_same_v<std::remove_cvref_t<A>, V>, "the value is not of the message's type");
-    return to.send(message.name, value);
-}
-inline bool Send(eh::GameObject& to, BattleMessage<void> message) { return to.send(message.name); }
-
+inline constexpr auto& Send = eh::typed_send;
 // The one message sent with a receiver required: the engine logs when nothing takes it.
-template <class V, class A>
-bool Send_Required(eh::GameObject& to, BattleMessage<V> message, const A& value) {
-    static_assert(std::is_same_v<std::remove_cvref_t<A>, V>, "the value is not of the message's type");
-    return to.send(message.name, value, eh::SendOption::RequireReceiver);
-}
-
+inline constexpr auto& Send_Required = eh::typed_send_required;
 // Declares a handler of a battle message; its parameter must take the message's value type.
-template <class C, class V, class R, class P>
-void On(eh::MessageTable::Builder<C>& table, BattleMessage<V> message, R (C::*handler)(P)) {
-    static_assert(std::is_same_v<std::remove_cvref_t<P>, V>, "the handler does not take the message's type");
-    table.on(message.name, handler);
-}
-template <class C, class R>
-void On(eh::MessageTable::Builder<C>& table, BattleMessage<void> message, R (C::*handler)()) {
-    table.on(message.name, handler);
-}
+inline constexpr auto& On = eh::typed_on;
 
 }  // namespace battle

@@ -7,6 +7,7 @@
 #include "battle/monsters/monster_roster.h"
 #include "battle/monsters/placed_monsters.h"
 #include "battle/shots/shot_templates.h"
+#include "frontend/sounds/music.h"
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
 #include "scenes/popups.h"
@@ -28,6 +29,7 @@ void assemble_battle(eh::Engine& engine) {
     Assemble_Hero(engine, s);
     Assemble_Placed_Monsters(engine, s.section("Monsters"));
     Assemble_Placed_Traps(engine, s.section("Traps"));
+    Assemble_Battle_Music(engine, s.section("InGameBgm"));
     assemble_popups(engine);
 }
 

@@ -8,8 +8,10 @@
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sleep/SleepMode_Manager.h"
+#include "frontend/sounds/music.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "lobby/Loading_to_Dungeon.h"
+#include "lobby/Option_in_Game.h"
 #include "platform/engine/object.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/popups.h"
@@ -27,6 +29,8 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Popup_Float_Exp", "GAME_Lobby"},
     {"Popup_Banner", "GAME_Lobby"},
     {"Popup_Reward_3", "GAME_Lobby"},
+    {"Popup_Quest_Reward", "GAME_Lobby"},
+    {"Popup_Mission_Reward", "GAME_Lobby"},
     {"Popup_Material", "GAME_Lobby"},
     {"Popup_Item_Line", "GAME_Lobby"},
     {"Popup_Equipment_Card", "GAME_Lobby"},
@@ -50,6 +54,7 @@ void assemble_lobby(eh::Engine& engine) {
     shot_templates::Register_Shipped(engine);  // the hero's hit objects (their looks are effects)
     eh::GameObject& canvas = ui::root(engine);
     assemble_popups(engine);
+    Assemble_Lobby_Music(engine);
     eh::GameObject& services = engine.create("Lobby Services");
     services.add_component<Scene_Manager>();
     services.add_component<SleepMode_Manager>();
@@ -60,6 +65,7 @@ void assemble_lobby(eh::Engine& engine) {
     auto* lobby = hub.add_component<GameScript_UI_Lobby>();
     Screen screen = Screen::Build(engine, canvas, "GAME_Lobby", &hub);
     lobby->Bind(screen);
+    hub.add_component<Option_in_Game>()->Bind(screen);
     screen.finish();
 }
 

@@ -4,8 +4,11 @@
 #include "frontend/popups/popup_service.h"
 #include "frontend/popups/popup_stand_ins.h"
 #include "frontend/popups/popup_templates.h"
+#include "frontend/popups/quest_reward_popups.h"
 #include "frontend/popups/reward_popups.h"
+#include "frontend/screens/Screen.h"
 #include "frontend/tutorials/tutorials.h"
+#include "platform/engine/object.h"
 
 namespace emberhunt {
 
@@ -16,6 +19,13 @@ namespace {
 void register_popup_receivers() {
     popups::Register_Popup_Receiver<Label_Message>("Label_Message");
     popups::Register_Popup_Receiver<UI_GET_ITEMS_3>("UI_GET_ITEMS_3");
+    // The three-reward popup that also closes by itself.
+    popups::Register_Popup_Receiver("UI_GET_ITEMS", [](eh::GameObject& top, Screen& screen, const eh::Settings& entry) {
+        top.add_component<UI_GET_ITEMS_3>()->Bind(screen, entry);
+        top.add_component<UI_GET_ITEMS>()->Bind(screen, entry);
+    });
+    popups::Register_Popup_Receiver<UI_GET_QUEST_BR>("UI_GET_QUEST_BR");
+    popups::Register_Popup_Receiver<UI_GET_QUEST_MISSION>("UI_GET_QUEST_MISSION");
     popups::Register_Popup_Receiver<UI_Get_Mat>("UI_Get_Mat");
     popups::Register_Popup_Receiver<UI_Ingame_get_item>("UI_Ingame_get_item");
     popups::Register_Popup_Receiver<Break_Item_Message>("Break_Item_Message");

@@ -12,6 +12,8 @@
 #include "frontend/popups/EffectManager.h"
 #include "frontend/popups/popup_hooks.h"
 #include "frontend/popups/popup_stand_ins.h"
+#include "frontend/popups/quest_reward_popups.h"
+#include "frontend/popups/reward_popups.h"
 #include "frontend/sounds/EffectManager_Click.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "platform/audio/audio.h"
@@ -187,6 +189,60 @@ TEST(RewardPopup, TheShownRewardsStand200ApartAndCentred) {
     // The third reward of the first case is material 91.
     eh::GameObject* first = w.find(kRoot)->transform().children().front();
     EXPECT_EQ(first->transform().find("Panel/POS_PARENT/Item_2/Mat_2")->get_component<eh::Sprite>()->sprite_name(), "m91");
+}
+
+TEST(RewardPopup, TheSelfClosingRewardPopupClosesAtFiveSecondsWhateverItsTemplateGives) {
+    PopupWorld w;
+    w.enter();
+    eh::GameObject* copy = w.engine->instantiate("Reward_3_Timed", w.find(kRoot));
+    ASSERT_NE(copy, nullptr);
+    popup::Send(*copy, popup_msg::Set_Items_3, popup_msg::Int9{2, 0, 50, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(copy->get_component<UI_GET_ITEMS>()->time_destory, 3) << "the template's own value";
+    EXPECT_EQ(w.holds(), 2) << "the reward row and the timer each hold the gate";
+    w.frames(0);  // it starts: the 5 s count from here
+    w.frames(1, 4.98f);
+    EXPECT_EQ(w.standing(), Names{"Reward_3_Timed"});
+    EXPECT_FALSE(w.gate_open());
+    w.frames(2, 0.02f);
+    EXPECT_EQ(w.standing(), Names{});
+    EXPECT_TRUE(w.gate_open());
+
+    // Its OK button closes it earlier, once, and the timer then changes nothing.
+    copy = w.engine->instantiate("Reward_3_Timed", w.find(kRoot));
+    w.frames(1);
+    w.click(std::string(kRoot) + "/Reward_3_Timed/Panel/Btn_OK");
+    EXPECT_EQ(w.standing(), Names{});
+    EXPECT_TRUE(w.gate_open());
+    w.frames(6 * 60);
+    EXPECT_EQ(w.holds(), 0);
+}
+
+TEST(RewardPopup, TheQuestPopupsShowCountsScrollAndBoxAndCloseAfterTheirOwnTime) {
+    PopupWorld w;
+    w.enter();
+    eh::GameObject* quest = w.engine->instantiate("Quest_Reward", w.find(kRoot));
+    eh::GameObject* mission = w.engine->instantiate("Mission_Reward", w.find(kRoot));
+    popup::Send(*quest, popup_msg::Get_Data_Reward_BR, popup_msg::Int4{3, 20, 4, 1});
+    popup::Send(*mission, popup_msg::Get_Data_Reward_Mission, popup_msg::Int5{5, 2, 40, 4, 1});
+    w.frames(0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w.text("Quest_Reward/Panel/Have_" + std::to_string(i)), (std::array{"x3", "x20", "x1"}[i]));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w.text("Mission_Reward/Panel/Have_" + std::to_string(i)), (std::array{"x5", "x40", "x1"}[i]));
+    auto sprite = [&](const std::string& path) { return w.find(std::string(kRoot) + "/" + path)->get_component<eh::Sprite>(); };
+    EXPECT_EQ(sprite("Quest_Reward/Panel/Sprite_Scroll")->sprite_name(), "us_4");
+    EXPECT_EQ(sprite("Mission_Reward/Panel/Sprite_Scroll")->sprite_name(), "us_2");
+    EXPECT_EQ(sprite("Mission_Reward/Panel/Sprite_Box")->sprite_name(), "box_4");
+    for (const char* frame : {"Box_Frame_0", "Box_Frame_1"}) {
+        const eh::Color c = sprite(std::string("Mission_Reward/Panel/") + frame)->color();
+        EXPECT_EQ((std::array{c.r, c.g, c.b}), (std::array{1.0f, 0.0f, 1.0f})) << "box 4 is magenta";
+    }
+    EXPECT_FALSE(w.gate_open());
+    w.frames(1, 5.01f);  // the quest popup's 5 s
+    EXPECT_EQ(w.standing(), Names{"Mission_Reward"});
+    w.frames(1, 3.0f);  // the mission template's 8 s
+    EXPECT_EQ(w.standing(), Names{});
+    EXPECT_TRUE(w.gate_open());
 }
 
 TEST(PopupPayloads, EachOperationHandsItsPopupTheValuesTheDesignNames) {

@@ -116,4 +116,7 @@ public:
 
     // ---- the battle's families (defined in src/battle/)
 #include "data/rules/families/stage_rules.inc"
+
+    // ---- the front end's families (defined in src/frontend/)
+#include "data/rules/families/option_presets.inc"
 };

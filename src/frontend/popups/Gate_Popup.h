@@ -1,10 +1,13 @@
-// The base of a popup that keeps the game modal while it stands (the reward popup, the
+// The base of a popup that keeps the game modal while it stands (the reward popups, the
 // draw results, the information and level-up popups, the tutorials): it takes a hold of the
 // input gate when it is made, so every button handler behind it refuses input from then on,
 // and lets go exactly once, when it closes or, closed or not, when it is destroyed.
 #pragma once
+#include <functional>
+
 #include "data/state_main.h"
 #include "platform/engine/component.h"
+#include "platform/engine/routine.h"
 
 class Gate_Popup : public eh::Component {
 public:
@@ -15,10 +18,15 @@ protected:
     // The class's own wake work, after the hold is taken.
     virtual void on_awake() {}
     // The close of every such popup: the click sound, the gate let go, the popup removed.
-    // Later calls (a timer and a button in one frame) do nothing; false for them.
+    // Later calls (a timer and a button in one frame) do nothing; false for them. A close
+    // timer still waiting is cancelled, so a popup closed by hand never closes twice.
     bool Close();
+    // Runs `close` (the popup's own close operation) `seconds` of game time from now.
+    void Start_Close_Timer(float seconds, std::function<void()> close);
 
 private:
+    eh::Routine Close_Timer(float seconds, std::function<void()> close);
     State_Main::Gate_Hold gate_;
+    eh::RoutineHandle timer_;
     bool closed_ = false;
 };

@@ -15,13 +15,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/message.h"
-#include "platform/engine/object.h"
+#include "platform/engine/typed_message.h"
 
 template <class V>
-struct PopupMessage {
-    std::string_view name;
-};
+using PopupMessage = eh::TypedMessage<V>;
 
 namespace popup_msg {
 
@@ -56,17 +53,8 @@ inline constexpr PopupMessage<int32_t> GetNum_{"GetNum_"};                 // th
 namespace popup {
 
 // Sends a popup message with the receiver optional; the value must be the message's own type.
-template <class V, class A>
-bool Send(eh::GameObject& to, PopupMessage<V> message, const A& value) {
-    static_assert(std::is_same_v<std::remove_cvref_t<A>, V>, "the value is not of the message's type");
-    return to.send(message.name, value);
-}
-
+inline constexpr auto& Send = eh::typed_send;
 // Declares a handler of a popup message; its parameter must take the message's value type.
-template <class C, class R, class P, class V>
-void On(eh::MessageTable::Builder<C>& table, PopupMessage<V> message, R (C::*handler)(P)) {
-    static_assert(std::is_same_v<std::remove_cvref_t<P>, V>, "the handler does not take the message's type");
-    table.on(message.name, handler);
-}
+inline constexpr auto& On = eh::typed_on;
 
 }  // namespace popup

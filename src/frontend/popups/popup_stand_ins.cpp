@@ -58,11 +58,8 @@ void Popup_Level_Up::GetNum_(int lv) {
     Set_Text(Label_Next_Lv, std::to_string(Numb_next));
 }
 
-void Popup_Level_Up::start() { start_routine(Close_Later()); }
-
-eh::Routine Popup_Level_Up::Close_Later() {
-    co_await eh::WaitSeconds{time_destory};
-    DesThis();
+void Popup_Level_Up::start() {
+    Start_Close_Timer(time_destory, [this] { DesThis(); });
 }
 
 // The back key is read after every update of the frame, so the screen behind, which refuses

@@ -35,9 +35,6 @@ public:
     void start() override;
     void late_update() override;
     const eh::MessageTable* messages() const override;
-
-private:
-    eh::Routine Close_Later();
 };
 
 // One equipment card of a draw or a craft: the item's picture, name and grade in the colour

@@ -101,6 +101,19 @@ const eh::MessageTable* UI_GET_ITEMS_3::messages() const {
     return &table;
 }
 
+// ---------------------------------------------------------------- closing by itself
+
+void UI_GET_ITEMS::Bind(Screen&, const eh::Settings& entry) { time_destory = entry.number("time_destory", 5, 0, 600); }
+
+void UI_GET_ITEMS::start() {
+    Start_Close_Timer(kClose_Seconds, [this] { DesThis(); });
+}
+
+const eh::MessageTable* UI_GET_ITEMS::messages() const {
+    static const eh::MessageTable table = eh::MessageTable::of<UI_GET_ITEMS>().on("DesThis", &UI_GET_ITEMS::DesThis);
+    return &table;
+}
+
 // ---------------------------------------------------------------- material line
 
 void UI_Get_Mat::Bind(Screen& screen, const eh::Settings&) {

@@ -2,6 +2,7 @@
 // service sends it. What they show is already in the wallet or the record.
 //
 //   UI_GET_ITEMS_3      the three-reward popup (modal, closed by its button)
+//   UI_GET_ITEMS        beside it on a template of its own: the same popup closing by itself
 //   UI_Get_Mat          the material popup and the one-line item gain
 //   UI_Ingame_get_item  the equipment card of the battle view
 //   Break_Item_Message  the break result
@@ -44,6 +45,20 @@ public:
 
 private:
     float row_x_ = 0;  // where the row stands with three entries
+};
+
+// Keeps the game modal and closes its popup 5 s after it starts (or earlier by its button).
+// The wait is fixed: `time_destory` is what the template gives and is not used for it.
+class UI_GET_ITEMS : public Gate_Popup {
+public:
+    static constexpr float kClose_Seconds = 5;
+    float time_destory = 5;
+
+    void DesThis() { Close(); }
+
+    void Bind(Screen& screen, const eh::Settings& entry);
+    void start() override;
+    const eh::MessageTable* messages() const override;
 };
 
 class UI_Get_Mat : public eh::Component {

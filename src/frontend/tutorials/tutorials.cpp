@@ -28,12 +28,7 @@ void UI_Tutorial::Bind(Screen& screen, const eh::Settings& entry) {
 
 void UI_Tutorial::start() {
     SetUI();
-    start_routine(Close_Later());
-}
-
-eh::Routine UI_Tutorial::Close_Later() {
-    co_await eh::WaitSeconds{time_destory};
-    DesThis();
+    Start_Close_Timer(time_destory, [this] { DesThis(); });
 }
 
 void UI_Tutorial::SetUI() {
@@ -76,11 +71,8 @@ void UI_Tuto_Popup::Bind(Screen&, const eh::Settings& entry) {
     time_destory = entry.number("time_destory", 20, 0, 600);
 }
 
-void UI_Tuto_Popup::start() { start_routine(Close_Later()); }
-
-eh::Routine UI_Tuto_Popup::Close_Later() {
-    co_await eh::WaitSeconds{time_destory};
-    DesThis();
+void UI_Tuto_Popup::start() {
+    Start_Close_Timer(time_destory, [this] { DesThis(); });
 }
 
 void UI_Tuto_Popup::DesThis() {

@@ -36,9 +36,6 @@ public:
     void start() override;
     void late_update() override;
     const eh::MessageTable* messages() const override;
-
-private:
-    eh::Routine Close_Later();
 };
 
 // A lobby tutorial of one page: closes by its button or 20 s after it starts (the back key
@@ -53,9 +50,6 @@ public:
     void Bind(Screen& screen, const eh::Settings& entry);
     void start() override;
     const eh::MessageTable* messages() const override;
-
-private:
-    eh::Routine Close_Later();
 };
 
 // The battle's tutorial: no timer; its button starts the run.
