@@ -18,6 +18,7 @@
 #include "online/web_sheet_download.h"
 #include "platform/core/log.h"
 #include "platform/net/web_request.h"
+#include "platform/audio/audio.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/random/random.h"
@@ -207,6 +208,9 @@ int run_game(const Options& options) {
             Mode mode = !options.screenshot.empty() ? Mode::Offscreen : options.headless ? Mode::Headless : Mode::Window;
             eh::Presenter presenter(mode);
             const bool windowed = presenter.mode() == Mode::Window;
+            // A run without a window is heard by nobody: it opens no sound device (and so
+            // prints nothing about one), while the music and sounds still keep their state.
+            if (!windowed) eh::Audio::get().install(std::make_unique<eh::HeadlessAudioDevice>());
             presenter.set_screenshot_key_path(data_dir + "/screenshot.png");
             // Until the game data is known to load, nothing is written: not the data folder,
             // not the store.

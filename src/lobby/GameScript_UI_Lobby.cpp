@@ -14,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/message.h"
 #include "platform/input/input.h"
+#include "platform/store/prefs.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 
@@ -324,4 +325,9 @@ void GameScript_UI_Lobby::Load_Scene(const char* name) {
         m->LoadScene_Btn_String(name);
     else
         engine().load_scene(name);
+}
+
+void GameScript_UI_Lobby::Sleep::AUTOBATTLE_SLEEPMODE() {
+    if (eh::Prefs::GetInt("AUTO_MODE") == 0) eh::Prefs::SetInt("AUTO_MODE", 2);
+    if (const DataBaseScript* db = DataBaseScript::instance.get()) db->Set_AutoMode_Setting(eh::Prefs::GetInt("AUTO_MODE"));
 }

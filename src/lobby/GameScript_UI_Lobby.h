@@ -249,7 +249,8 @@ private:
     struct Sleep final : SleepModeHooks {
         GameScript_UI_Lobby* lobby = nullptr;
         void Redraw_Lobby() override { lobby->SetUI(); }
-        void AUTOBATTLE_SLEEPMODE() override {}  // the battle HUD's switch comes with the HUD
+        // The battle HUD's switch, until the HUD is in the lobby: manual play becomes full auto.
+        void AUTOBATTLE_SLEEPMODE() override;
     } sleep_;
     void Run_Refresh(Refresh step);
     std::array<std::function<void()>, static_cast<size_t>(Refresh::Count)> refresh_;

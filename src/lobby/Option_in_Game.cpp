@@ -131,7 +131,7 @@ void Option_in_Game::tobtn_cam() {
 
 void Option_in_Game::SetCam() {
     const int type = eh::Prefs::GetInt("CAM_TYPE");
-    Cam_Size = type == 1 ? 12.0f : type == 2 ? 14.0f : 10.0f;
+    Cam_Size = Cam_Size_Of(type);
     Cam_Type = type + 1;
     if (eh::Label* l = Label_Cam_Type.get()) l->set_text(std::to_string(Cam_Type));
     for (const auto& cam : Cams)

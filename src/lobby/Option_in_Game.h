@@ -82,6 +82,9 @@ public:
     // "Performance" 0-2 and its preset; "fps" 0-2 and the frame rate.
     void toquality(int quality);
     void tofps(int fps);
+    // The camera size of a "CAM_TYPE": 10, 12, 14 (10 for any other value); the battle takes
+    // it for its own camera when it starts.
+    static float Cam_Size_Of(int cam_type) { return cam_type == 1 ? 12.0f : cam_type == 2 ? 14.0f : 10.0f; }
 
     void Bind(Screen& screen);
     void start() override;

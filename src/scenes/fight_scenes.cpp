@@ -8,8 +8,11 @@
 #include "battle/monsters/placed_monsters.h"
 #include "battle/shots/shot_templates.h"
 #include "frontend/sounds/music.h"
+#include "lobby/Option_in_Game.h"
 #include "platform/engine/object.h"
+#include "platform/render/camera.h"
 #include "platform/settings/settings.h"
+#include "platform/store/prefs.h"
 #include "scenes/popups.h"
 
 namespace emberhunt {
@@ -27,6 +30,10 @@ void assemble_battle(eh::Engine& engine) {
     shot_templates::Register_Shipped(engine);  // the hero's hit objects (their looks are effects)
     Assemble_Arena(engine, s.section("Arena"));
     Assemble_Hero(engine, s);
+    // The camera distance the battle options chose.
+    if (eh::GameObject* rig = engine.find("Camera_Rig"))
+        if (auto* cam = rig->get_component<eh::WorldCamera>())
+            cam->set_ortho_size(Option_in_Game::Cam_Size_Of(eh::Prefs::GetInt("CAM_TYPE")));
     Assemble_Placed_Monsters(engine, s.section("Monsters"));
     Assemble_Placed_Traps(engine, s.section("Traps"));
     Assemble_Battle_Music(engine, s.section("InGameBgm"));

@@ -16,6 +16,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
+#include "platform/render/camera.h"
 #include "platform/runner/presenter.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/label.h"
@@ -213,7 +214,7 @@ TEST(Music, TheLobbyMusicFollowsBgmAndBgmoff) {
     EXPECT_FALSE(w.lobby_music().mute());
 }
 
-TEST(Music, TheBattlePlaysItsModesTrackMutesItAtTheEndAndObeysTheSwitches) {
+TEST(Music, TheBattlePlaysItsModesTrackMutesItAtTheEndAndObeysTheOptions) {
     OptionsWorld w;
     w.enter([](GameData&) { eh::Prefs::SetInt("GAME_MODE", 3); });
     eh::Prefs::SetInt("bgm", 0);
@@ -226,15 +227,19 @@ TEST(Music, TheBattlePlaysItsModesTrackMutesItAtTheEndAndObeysTheSwitches) {
     EXPECT_FALSE(music.mute());
     InGameBgm::instance->OFFBGM();
     EXPECT_TRUE(music.mute());
+    EXPECT_EQ(w.find("Camera_Rig")->get_component<eh::WorldCamera>()->ortho_size(), 10);
     // The battle's music marker finds no lobby music: it writes nothing.
     EXPECT_EQ(eh::Prefs::GetInt("bgm"), 0);
 
-    // Music and effects off: the next battle's track plays muted and the slash is silent.
+    // Music and effects off: the next battle's track plays muted and the slash is silent,
+    // and the camera stands at the distance the options chose.
     eh::Prefs::SetInt("bgmoff", 1);
     eh::Prefs::SetInt("effectoff", 1);
+    eh::Prefs::SetInt("CAM_TYPE", 2);
     w.engine->load_scene_now("GAME_M_1");
     w.frames(1);
     EXPECT_TRUE(w.find("InGameBgm")->get_component<eh::AudioSource>()->mute());
+    EXPECT_EQ(w.find("Camera_Rig")->get_component<eh::WorldCamera>()->ortho_size(), 14);
     const long before = eh::Audio::get().sounds_played();
     InGameEffectManager::Slash();
     EXPECT_EQ(eh::Audio::get().sounds_played(), before);
@@ -251,6 +256,22 @@ TEST(Music, EveryTrackAndInterfaceSoundIsAShippedFile) {
 }
 
 // ---------------------------------------------------------------- frame rate
+
+TEST(SleepMode, SleepStartedInManualPlayTurnsFullAutoAndStaysSoAfterWaking) {
+    OptionsWorld w;
+    w.enter([](GameData&) { eh::Prefs::SetInt("AUTO_MODE", 0); });
+    SleepMode_Manager::instance->Sleep_Start();
+    EXPECT_EQ(eh::Prefs::GetInt("AUTO_MODE"), 2);
+    EXPECT_EQ(eh::Prefs::GetInt("auto_on"), 0);
+    EXPECT_EQ(eh::Prefs::GetInt("AutoSkill"), 1);
+    SleepMode_Manager::instance->Sleep_End();
+    EXPECT_EQ(eh::Prefs::GetInt("AUTO_MODE"), 2);
+    // Automatic play (1) stays as it is.
+    eh::Prefs::SetInt("AUTO_MODE", 1);
+    SleepMode_Manager::instance->Sleep_Start();
+    EXPECT_EQ(eh::Prefs::GetInt("AUTO_MODE"), 1);
+    SleepMode_Manager::instance->Sleep_End();
+}
 
 TEST(FrameRate, TheOptionGivesSixtyThirtyOrFifteenAndSleepAlwaysFifteen) {
     OptionsWorld w;

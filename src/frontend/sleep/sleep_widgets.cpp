@@ -1,0 +1,17 @@
+#include "frontend/sleep/sleep_widgets.h"
+
+#include "frontend/sleep/SleepMode_Manager.h"
+#include "platform/core/log.h"
+#include "platform/engine/object.h"
+
+void Deactive_SleepMode::SetSleepMode() {
+    if (eh::GameObject* o = OB_SLEEPMODE.get()) o->set_active(!SleepMode_Manager::ON_SleepMode);
+}
+
+// The presenter never waits for the display's refresh: vertical sync is off in every case.
+void FPS60::start() {}
+
+void ReQuest_Datas_Main::start() {
+    // The rewarded-video services come with the online services; none preloads yet.
+    eh::log::info("ReQuest_Datas_Main: no backup video service to preload");
+}
