@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/appearance/setob.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/render/visual.h"
@@ -18,12 +19,7 @@ eh::Routine Des_Second::Remove_Later() {
 
 // ---------------------------------------------------------------- slash variants
 
-void Ef_Slash_All::SetOB(int index) {
-    for (auto& o : OB_SLASHS)
-        if (eh::GameObject* g = o.get()) g->set_active(false);
-    if (index >= 0 && static_cast<size_t>(index) < OB_SLASHS.size())
-        if (eh::GameObject* g = OB_SLASHS[static_cast<size_t>(index)].get()) g->set_active(true);
-}
+void Ef_Slash_All::SetOB(int index) { Show_Only(OB_SLASHS, index); }
 
 const eh::MessageTable* Ef_Slash_All::messages() const {
     static const eh::MessageTable table = eh::MessageTable::of<Ef_Slash_All>().on("SetOB", &Ef_Slash_All::SetOB);

@@ -135,6 +135,7 @@ void Player_Control::GetPlayerData(bool first) {
     // The special objects follow the worn sword on every load, so a circle or a drone of a
     // sword no longer worn does not stay out.
     SetOn_SP_OB();
+    Set_Look_And_Companions();
 }
 
 void Player_Control::Set_Chanage_Data() { GetPlayerData(false); }

@@ -67,6 +67,8 @@ public:
     eh::Ref<eh::GameObject> POS_BOSS;        // where the hunting ground puts its boss
     eh::Ref<eh::GameObject> OB_SKINS_Script; // the appearance root
     eh::Ref<eh::GameObject> OB_SWORDSOUL_Script;
+    eh::Ref<eh::GameObject> OB_PET;          // the pet: the worn one, else the scene's own
+    int32_t Scene_Pet = 0;                   // the scene's own pet (0: none)
     eh::Ref<eh::GameObject> FX_WALK, FX_DASH;
     eh::Ref<eh::GameObject> OB_RANGE_SCALE;  // the range ring (scaled by the attack range)
     eh::Ref<Touch_Joystick> joystick;        // read by the auto-play: whether it is held
@@ -122,6 +124,8 @@ public:
     // The lobby's report of a change: level, experience, potions, cool-downs and SP stay, HP
     // is refilled.
     void Set_Chanage_Data();
+    // The look rig, the sword soul and the pet follow what the record wears (hero_look.cpp).
+    void Set_Look_And_Companions();
     using Hero_Stats::Set_Weapon_Sp;
     void Set_Weapon_Sp(int key, int star);
     void SetOn_SP_OB();

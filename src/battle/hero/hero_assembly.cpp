@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/allies/ally_assembly.h"
 #include "battle/battle_messages.h"
 #include "battle/hero/Player_Alpha_Go.h"
 #include "battle/hero/Player_Control.h"
@@ -198,6 +199,10 @@ Player_Control& Assemble_Hero(eh::Engine& engine, const eh::Settings& settings) 
     hero.joystick = &joystick;
     hero.CamOb = &rig_object;
     rig->follow = hero_object;
+
+    Assemble_Hero_Look(*hero_object, hero);
+    Assemble_Allies(engine, *hero_object, hero);
+    hero.Scene_Pet = hs.whole("pet", 0, 0, 9999);
 
     // The sword circles of the weapon specials 7..10, each hidden until the worn sword has it.
     const nlohmann::json& circles = hs.raw("sword_circles");

@@ -7,7 +7,10 @@
 // with the world camera and the camera shaker, and the on-screen joystick under its interface
 // camera. Its settings are the scene's "Hero" and "Touch_Joystick" sections:
 //
-//     "Hero": {"start": [0, 0, 0], "detector_radius": 4, "pickup_radius": 1.2},
+//     "Hero": {"start": [0, 0, 0], "detector_radius": 4, "pickup_radius": 1.2, "pet": 1},
+//
+// ("pet": the scene's own pet, shown while the hero wears none; 0 or absent: none). The
+// hero's look rig and its allies come with it (battle/allies/ally_assembly.h).
 //     "Touch_Joystick": {"placementSnap": 1, "tapZone": [0, 0, 7, 6]}
 #pragma once
 
