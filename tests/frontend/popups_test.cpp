@@ -518,4 +518,20 @@ TEST(PopupLooks, AToastAndARewardPopupDrawOverTheLobby) {
     EXPECT_GT(std::abs(panel.r - dim.r) + std::abs(panel.g - dim.g) + std::abs(panel.b - dim.b), 20);
 }
 
+// The mission reward popup as a player sees it (a picture for a person to look at).
+TEST(PopupLooks, TheMissionRewardPopupDrawsOffscreen) {
+    const char* out = std::getenv("EH_SCREENSHOT_DIR");
+    if (!out) GTEST_SKIP() << "EH_SCREENSHOT_DIR not set";
+    test_support::no_display();
+    PopupWorld w;
+    w.enter();
+    eh::GameObject* mission = w.engine->instantiate("Mission_Reward", w.find(kRoot));
+    popup::Send(*mission, popup_msg::Get_Data_Reward_Mission, popup_msg::Int5{5, 2, 40, 4, 1});
+    w.frames(2);
+    eh::Presenter presenter(eh::Presenter::Mode::Offscreen);
+    presenter.draw(*w.engine);
+    EXPECT_TRUE(presenter.save_screenshot(std::string(out) + "/mission_reward.png"));
+    eh::Input::install(&w.input);
+}
+
 }  // namespace

@@ -131,8 +131,10 @@ TEST(TutorialHints, TheHintOfTheHerosLevelShowsAndAnEmptyOrMissingOneShowsNone) 
             hints->ON_TUTO_BY_LEVEL.emplace_back(h);
         }
         w.frames(1);
-        for (int i = 0; i < 5; ++i)
-            if (i != 3) EXPECT_EQ(w.find("Hint_" + std::to_string(i)) != nullptr, i == c.shown) << c.level << " " << i;
+        for (int i = 0; i < 5; ++i) {
+            if (i == 3) continue;
+            EXPECT_EQ(w.find("Hint_" + std::to_string(i)) != nullptr, i == c.shown) << c.level << " " << i;
+        }
     }
 }
 

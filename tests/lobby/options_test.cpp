@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/rules/DataBaseScript.h"
+#include "frontend/buttons/message_buttons.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "frontend/sounds/InGameEffectManager.h"
 #include "frontend/sounds/music.h"
@@ -138,6 +139,8 @@ TEST(OptionsPanel, SwitchesFlipTheirKeysAndTheRedPotionRowLightsItsChoice) {
     w.click(kBattle + "BTN_CAMSHAKE");
     EXPECT_EQ(eh::Prefs::GetInt("ShakeCam"), 1);
 
+    // The rows are message buttons carrying their choice.
+    EXPECT_EQ(w.find(kBattle + "Sprite_Redpotion_Uses_5")->get_component<BTN_MSG_INT>()->num, 5);
     w.click(kBattle + "Sprite_Redpotion_Uses_5");
     EXPECT_EQ(eh::Prefs::GetInt("potion_uses"), 5);
     EXPECT_EQ(w.text(kBattle + "Label_Redpotion_Now_Uses"), "10");

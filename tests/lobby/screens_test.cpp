@@ -71,6 +71,19 @@ TEST(Screens, WhatNoCodeBindsAndAButtonNothingTakesAreErrorsToo) {
          [](nlohmann::json& j) { j["objects"][1]["children"].back()["button"]["send"] = "towake"; },
          "ui/screens/GAME_Lobby.json: objects button \"Btn_Wake\" sends \"towake\", which nothing on "
          "\"GameScript_UI_Lobby\" takes"},
+        {"a row's message button whose pair the controller does not take",
+         [](nlohmann::json& j) {
+             j["objects"][1]["children"].back()["button"] = {
+                 {"send", "toend_sleed_mode"}, {"variant", "BTN_MSG_ARRAY"}, {"pair", {1, 2}}};
+         },
+         "ui/screens/GAME_Lobby.json: objects button \"Btn_Wake\" sends \"toend_sleed_mode\" with a pair, which "
+         "nothing on \"GameScript_UI_Lobby\" takes"},
+        {"a message button of no variant",
+         [](nlohmann::json& j) {
+             j["objects"][1]["children"].back()["button"] = {{"send", "toend_sleed_mode"}, {"variant", "BTN_MSG"}};
+         },
+         "ui/screens/GAME_Lobby.json: objects.1.children.4.button has variant \"BTN_MSG\", which is none of BTN_Msg, "
+         "BTN_SMG, BtnMsg, BTN_MSG_INT, BTN_MSG_ARRAY, UIButtonMessageInt"},
     };
     for (const Case& c : cases) {
         test_support::AssetCopy assets;

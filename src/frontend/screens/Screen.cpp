@@ -7,6 +7,7 @@
 #include "platform/engine/message.h"
 #include "platform/render/canvas.h"
 #include "platform/theme/theme.h"
+#include "frontend/buttons/message_buttons.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -257,6 +258,8 @@ void Screen::build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect pare
         if (!b.is_object() || !b.contains("send") || !b["send"].is_string() || b["send"].get<std::string>().empty() ||
             (b.contains("int") && !b["int"].is_number_integer())) {
             bad("button", "must be {\"send\": MESSAGE} or {\"send\": MESSAGE, \"int\": N}");
+        } else if (b.contains("variant")) {
+            Add_Message_Button(o, b, name, bad);
         } else {
             const std::string message = b["send"].get<std::string>();
             const bool has_int = b.contains("int");
@@ -272,7 +275,8 @@ void Screen::build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect pare
                         t->send(id, eh::SendOption::RequireReceiver);
                 }
             });
-            buttons_.push_back({name, message, has_int});
+            buttons_.push_back({name, message, has_int ? eh::value_type<int>() : eh::no_value(),
+                                has_int ? " with a number" : ""});
         }
     }
 
@@ -406,15 +410,59 @@ bool Screen::finish() {
     eh::GameObject* target = target_.get();
     for (const ButtonSend& b : buttons_) {
         const eh::MsgId id = eh::intern_message(b.message);
-        const eh::ValueType type = b.has_int ? eh::value_type<int>() : eh::no_value();
         bool taken = false;
         if (target)
             for (eh::Component* c : target->get_components<eh::Component>())
-                if (const eh::MessageTable* t = c->messages()) taken |= t->find(id, type) != nullptr;
+                if (const eh::MessageTable* t = c->messages()) taken |= t->find(id, b.type) != nullptr;
         if (!taken)
-            settings_.fail("objects", "button \"" + b.node + "\" sends \"" + b.message + "\"" +
-                                          (b.has_int ? " with a number" : "") + ", which nothing on " +
+            settings_.fail("objects", "button \"" + b.node + "\" sends \"" + b.message + "\"" + b.with +
+                                          ", which nothing on " +
                                           (target ? "\"" + target->name() + "\"" : std::string("the screen")) + " takes");
     }
     return ok();
+}
+
+// A message button of the shipped variants: {"send", "variant", "int" | "pair": [type, n],
+// "trigger": "OnClick" .. "OnDoubleClick", "children": true}. It sends to the screen's target.
+template <class Bad>
+void Screen::Add_Message_Button(eh::GameObject& o, const nlohmann::json& b, const std::string& name, const Bad& bad) {
+    static const char* const kTriggers[] = {"OnClick", "OnMouseOver", "OnMouseOut", "OnPress", "OnRelease", "OnDoubleClick"};
+    const std::string variant = b["variant"].is_string() ? b["variant"].get<std::string>() : "";
+    Message_Button* m = nullptr;
+    const bool pair = variant == "BTN_MSG_ARRAY";
+    if (pair) {
+        const nlohmann::json& v = b.contains("pair") ? b["pair"] : nlohmann::json();
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) {
+            bad("button", "of variant BTN_MSG_ARRAY needs \"pair\": [type, number]");
+            return;
+        }
+        auto* a = o.add_component<BTN_MSG_ARRAY>();
+        a->SetArray({v[0].get<int32_t>(), v[1].get<int32_t>()});
+        m = a;
+    } else {
+        Int_Message_Button* i = nullptr;
+        if (variant == "BTN_Msg") i = o.add_component<BTN_Msg>();
+        else if (variant == "BTN_SMG") i = o.add_component<BTN_SMG>();
+        else if (variant == "BtnMsg") i = o.add_component<BtnMsg>();
+        else if (variant == "BTN_MSG_INT") i = o.add_component<BTN_MSG_INT>();
+        else if (variant == "UIButtonMessageInt") i = o.add_component<UIButtonMessageInt>();
+        if (!i) {
+            bad("button", "has variant \"" + variant + "\", which is none of BTN_Msg, BTN_SMG, BtnMsg, BTN_MSG_INT, "
+                          "BTN_MSG_ARRAY, UIButtonMessageInt");
+            return;
+        }
+        i->SetNum(b.contains("int") ? b["int"].get<int>() : 0);
+        m = i;
+    }
+    m->target = target_.get();
+    m->functionName = b["send"].get<std::string>();
+    if (b.contains("trigger")) {
+        const auto* t = std::find(std::begin(kTriggers), std::end(kTriggers),
+                                  b["trigger"].is_string() ? b["trigger"].get<std::string>() : "");
+        if (t == std::end(kTriggers)) bad("button", "has a trigger that is none of OnClick .. OnDoubleClick");
+        else m->trigger = static_cast<Message_Button::Trigger>(t - std::begin(kTriggers));
+    }
+    if (b.contains("children")) m->includeChildren = b["children"] == true;
+    buttons_.push_back({name, m->functionName, pair ? eh::value_type<BTN_MSG_ARRAY::Pair>() : eh::value_type<int>(),
+                        pair ? " with a pair" : " with a number"});
 }

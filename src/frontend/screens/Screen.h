@@ -15,7 +15,10 @@
 // "depth", "color": "#RRGGBB[AA]", "blocks_touches" (the widget takes the touches on it, so
 // nothing behind hears them: a modal popup's backdrop), one widget: "sprite": NAME (with
 // "fill": "horizontal", "vertical" or "radial" for a bar), "label": {"text", "text_id", "font_size", "align",
-// "wrap"}, or none; "button": {"send": MESSAGE, "int": N} (needs a sprite or label);
+// "wrap"}, or none; "button": {"send": MESSAGE, "int": N} (needs a sprite or label), or a
+// message button of a row (frontend/buttons/message_buttons.h): {"send", "variant":
+// "BTN_MSG_INT" (or another int variant) with "int", or "BTN_MSG_ARRAY" with "pair": [t, n],
+// "trigger": "OnClick" .. "OnDoubleClick", "children": true};
 // "children": [NODE, ...]; and "repeat": {"count", "from", "step": [dx, dy]}, which builds
 // the node count times, i running from "from": every "{i}" in a text of the copy becomes i
 // (a text that is only "{i}" becomes the number), and a value {"each": [v0, v1, ...]}
@@ -93,8 +96,11 @@ private:
     static Screen Build_From(eh::Engine& engine, eh::GameObject& parent, Screen screen, eh::GameObject* target);
     struct ButtonSend {
         std::string node, message;
-        bool has_int;
+        eh::ValueType type;    // of the value it sends
+        const char* with;      // how an error names that value
     };
+    template <class Bad>
+    void Add_Message_Button(eh::GameObject& o, const nlohmann::json& b, const std::string& name, const Bad& bad);
     void build_node(eh::Engine& engine, eh::GameObject& parent, eh::Rect parent_box, const nlohmann::json& node,
                     const std::string& where);
     void build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect parent_box, const nlohmann::json& node,
