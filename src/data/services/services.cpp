@@ -32,3 +32,17 @@ eh::Routine StageSheetDownload::Fetch(std::string /*address*/, float /*timeout_s
     co_return;
 }
 
+
+#include "data/data_manager.h"
+#include "data/rules/rules_access.h"
+#include "data/services/wallet_counts.h"
+
+int Wallet_Counts::Now_Material(int index) const {
+    DataManager* owner = DataManager::Instance();
+    return owner ? rules::Entry(owner->gameData.Material_Have, index) : 0;
+}
+
+int Wallet_Counts::Now_Kill_Mon(int mon_index) const {
+    DataManager* owner = DataManager::Instance();
+    return owner ? rules::Entry(owner->gameData.KILL_MON, mon_index) : 0;
+}
