@@ -136,6 +136,7 @@ eh::Routine GameScript_UI_Lobby::Wait_Ads_Request() {
 
 const eh::MessageTable* GameScript_UI_Lobby::messages() const {
     static const eh::MessageTable table = eh::MessageTable::of<GameScript_UI_Lobby>()
+                                              .include(Tab_Messages())
                                               .on("SelectBot_btn", &GameScript_UI_Lobby::SelectBot_btn)
                                               .on("SelectBot", &GameScript_UI_Lobby::SelectBot)
                                               .on("tox", &GameScript_UI_Lobby::tox)
@@ -293,10 +294,13 @@ void GameScript_UI_Lobby::Start_Ads() {}
 
 // ---------------------------------------------------------------- the bottom bar and the panel frame
 
+// A bottom button clears the new-item mark of the kind its panel shows, only when the panel
+// opened (during a boss fight it stays closed and the mark stays).
 void GameScript_UI_Lobby::SelectBot_btn(int numb_) {
     if (!Gate_Open()) return;
     SelectBot(numb_);
     EffectManager_Click::Click();
+    if (!IsBossBattle) Check_Btn_Redon_Equipments(numb_);
 }
 
 void GameScript_UI_Lobby::SelectBot(int numb_) {

@@ -83,6 +83,52 @@ class Sprite;
     G(State_Inven_15_2, 0, false)                    \
     G(State_Inven_15_3, 2, false)
 
+// The tab handlers that only set one state field to their argument: the handler, the field,
+// and whether it returns at once while the input gate is closed.
+#define LOBBY_TAB_SETTERS(H)                                   \
+    H(totap_0_All, State_Inven_0, true)                        \
+    H(totap_0, State_Inven_0_Upgrade, true)                    \
+    H(totap_0_1, State_Inven_0_1, true)                        \
+    H(totap_0_2, State_Inven_0_2, true)                        \
+    H(totap_3, State_Inven_3_Dungeon, true)                    \
+    H(totap_inven_3_1, State_Inven_3_1, true)                  \
+    H(totap_inven_3_2, State_Inven_3_2, true)                  \
+    H(totap_inven_3_3, State_Inven_3_3, true)                  \
+    H(totap_inven_3_4, State_Inven_3_4, true)                  \
+    H(totap_quest, State_Inven_4_Quest, false)                 \
+    H(totap_4_1_quest, State_Inven_4_1_Quest, false)           \
+    H(totap_shop_1, State_Inven_5_1_Shop, false)               \
+    H(totap_shop_2, State_Inven_5_2_Shop, false)               \
+    H(totap_shop_3, State_Inven_5_3_Shop, false)               \
+    H(totap_option, State_Inven_6_Option, false)               \
+    H(totap_7, State_Inven_7_Collection, false)                \
+    H(totap_7_0, State_Inven_7_0_Collection, false)            \
+    H(totap_7_1, State_Inven_7_1_Collection, false)            \
+    H(totap_7_2, State_Inven_7_2_Collection, false)            \
+    H(totap_7_3, State_Inven_7_3_Collection, false)            \
+    H(totap_inven_8, State_Inven_8_HG, false)                  \
+    H(totap_9_0, State_Inven_9_0_Charm, false)                 \
+    H(totap_9_0_infor, State_Inven_9_0_Infor, false)           \
+    H(totap_9_2_infor, State_Inven_9_2_Infor, false)           \
+    H(totap_10, State_Inven_10_Event, true)                    \
+    H(totap_11, State_Inven_11_Infor, true)                    \
+    H(totap_bag, State_Inven_12_Bag, true)                     \
+    H(totap_inven_15, State_Inven_15_Craft, true)              \
+    H(totap_inven_15_0, State_Inven_15_0, true)                \
+    H(totap_inven_15_1, State_Inven_15_1, true)                \
+    H(totap_inven_15_2, State_Inven_15_2, true)                \
+    H(totap_inven_15_3, State_Inven_15_3, true)
+
+// The page arrows: the handler pair, the field, and whether the input gate is tested.
+#define LOBBY_PAGE_ARROWS(A)                              \
+    A(toright_3_0, toleft_3_0, State_Inven_3_0, false)    \
+    A(toright_3_1, toleft_3_1, State_Inven_3_1, false)    \
+    A(toright_3_2, toleft_3_2, State_Inven_3_2, false)    \
+    A(toright_3_3, toleft_3_3, State_Inven_3_3, false)    \
+    A(toright_3_4, toleft_3_4, State_Inven_3_4, false)    \
+    A(toright_12_0, toleft_12_0, State_Inven_12_0_Bag, true) \
+    A(toright_12_1, toleft_12_1, State_Inven_12_1_Bag, true)
+
 class GameScript_UI_Lobby : public SceneSingleton<GameScript_UI_Lobby> {
 public:
     static constexpr const char* kName = "GameScript_UI_Lobby";
@@ -183,7 +229,56 @@ public:
     // ---- the bottom bar and the panel frame
     void SelectBot_btn(int numb_);
     void SelectBot(int numb_);
+    void SelectTop_Right(int numb_);
     void tox();
+    void Reset_Inven_tox();
+
+    // ---- tab, arrow and shortcut handlers (each redraws and clicks unless it refuses)
+#define LOBBY_TAB_SETTER_DECL(handler, field, gated) void handler(int numb_);
+    LOBBY_TAB_SETTERS(LOBBY_TAB_SETTER_DECL)
+#undef LOBBY_TAB_SETTER_DECL
+#define LOBBY_PAGE_ARROW_DECL(right, left, field, gated) \
+    void right();                                       \
+    void left();
+    LOBBY_PAGE_ARROWS(LOBBY_PAGE_ARROW_DECL)
+#undef LOBBY_PAGE_ARROW_DECL
+    void toinfor_detail();
+    void tox_infor_detail();
+    void totap_0_1_0_skill(int numb_);
+    void totap_0_2_0_potion(int numb_);
+    void totap_0_2_0_close();
+    void totap_inven_2_go(int numb_);
+    void totap_inven_2_close();
+    void totap_inven_2(int numb_);
+    void totap_inven_eq_Open(int eq_type_);
+    void totap_shop(int numb_);
+    void totap_shop_0(int numb_);
+    void totap_inven_9(int numb_);
+    void totap_inven_13(int numb_);
+    void totap_13_0(int numb_);
+    void toshop_gemshop();
+    void toshop_gemshop_event();
+    void toshop_potion();
+    void toshop_ticket();
+    void toshop_sb_popup();
+    void toinfor_weaponsp();
+    void tocollection_monster();
+    void tocraft_hero(int rare_);
+    void tocraft_egosword(int rare_);
+    void todungeon_popup();
+    void todungeon_popup_sp();
+    void toinven_tb();
+
+    // ---- new-item marks of the opened tabs
+    // After a bottom button: clears the mark of the kind the opened panel shows.
+    void Check_Btn_Redon_Equipments(int btn_numb_);
+    // Clears the new-item mark of kind `type_` and recomputes the badges when it was set.
+    void Deactive_RedOn_Equipment(int type_);
+    // The kind shown by tab `tab` of the artifact panel and of the hero panel (0: none).
+    static int Artifact_Tab_Kind(int tab);
+    static int Hero_Tab_Kind(int tab);
+    // The messages of these handlers (part of the controller's table).
+    static const eh::MessageTable* Tab_Messages();
 
     // ---- wallet operations (none saves)
     double Now_Gold() const { return Wallet.Now_Gold(); }
@@ -222,6 +317,8 @@ public:
     bool Buy_Item_Type(int buy_type, int buy_price, int etc_index);
     void LoadData_Lobby();
     void SaveData_Lobby();
+    // An equipment, ability, skill or collection change: the hero derives its numbers again.
+    void Change_Player_Ability();
 
     // ---- the dungeon hand-off (each takes the stage, floor or grade for "GAME_STAGE")
     void togo_dungeon_1(int stage_) { Go_Dungeon(1, stage_); }
@@ -234,6 +331,10 @@ public:
     void togo_dungeon_8(int stage_) { Go_Dungeon(8, stage_); }
 
 private:
+    // The pages of a tab group (0 when the screen has no such group).
+    int Pages_Of(const int32_t* state) const;
+    // Redraw then click, the end of most handlers.
+    void Redraw_Click();
     eh::Routine Wait_Start();
     eh::Routine Wait_Ads_Request();
     void Go_Dungeon(int mode, int value);

@@ -1,6 +1,7 @@
 // The controller's wallet operations, its load and its save with the refresh chain.
 #include <algorithm>
 
+#include "battle/hero/Player_Control.h"
 #include "data/data_manager.h"
 #include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
@@ -155,4 +156,9 @@ void GameScript_UI_Lobby::Register_Refresh(Refresh step, std::function<void()> c
 void GameScript_UI_Lobby::Run_Refresh(Refresh step) {
     if (step >= Refresh::Count) return;
     if (const auto& call = refresh_[static_cast<size_t>(step)]) call();
+}
+
+// The hero, when one stands in the lobby's field, derives its numbers from the record again.
+void GameScript_UI_Lobby::Change_Player_Ability() {
+    if (Player_Control* hero = Player_Control::instance.get()) hero->Set_Chanage_Data();
 }

@@ -1,6 +1,13 @@
 #include "scenes/lobby_scenes.h"
 
 #include "battle/effects/fight_effects.h"
+#include "character/effects/UIEF_W_Script.h"
+#include "character/equipment/Eq_Selection.h"
+#include "data/game_types.h"
+#include "frontend/popups/Popup_Life.h"
+#include "frontend/widgets/UI_MOVE.h"
+#include "lobby/equipment/UI_Inven_Equipment.h"
+#include "platform/ui/sprite.h"
 #include "battle/fight_scene_kind.h"
 #include "battle/monsters/monster_roster.h"
 #include "battle/shots/shot_templates.h"
@@ -12,6 +19,8 @@
 #include "lobby/GameScript_UI_Lobby.h"
 #include "lobby/Loading_to_Dungeon.h"
 #include "lobby/Option_in_Game.h"
+#include "lobby/Lobby_Unlock_Redon_Script.h"
+#include "lobby/Unlock_Lv_Manager.h"
 #include "platform/engine/object.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/popups.h"
@@ -23,6 +32,7 @@ namespace {
 constexpr ScreenDeclaration kScreens[] = {
     {"GAME_Lobby", "GAME_Lobby"},
     {"10_Loading_toDungeon", "10_Loading_toDungeon"},
+    {"UI_Inven_Equipment", "GAME_Lobby"},  // once per worn kind, on its page of the equipment panel
     // The popups' screens (ui/popups.json): every scene with the popup service builds each once.
     {"Popup_Toast", "GAME_Lobby"},
     {"Popup_Float_Gold", "GAME_Lobby"},
@@ -48,6 +58,46 @@ constexpr ScreenDeclaration kScreens[] = {
 
 std::span<const ScreenDeclaration> screen_declarations() { return kScreens; }
 
+namespace {
+
+// The effect the equipment screens spawn on the item after an upgrade, merge or re-roll: a
+// burst that fades by itself.
+constexpr const char* kEquipmentUpEffect = "UIEF_Equipment_Up";
+
+void Register_Lobby_Effects(eh::Engine& engine) {
+    engine.register_template(kEquipmentUpEffect, [](eh::GameObject& o) {
+        auto* s = o.add_component<eh::Sprite>("fx_level_up");
+        s->set_size({150, 150});
+        auto* life = o.add_component<Popup_Life>();
+        life->seconds = 0.7f;
+        life->fade = 0.4f;
+    });
+}
+
+// The screen of a worn kind on its page of the equipment panel.
+template <class S>
+void Assemble_Equipment_Screen(eh::Engine& engine, eh::GameObject& page, int kind, UIEF_W_Script& effects) {
+    eh::GameObject& holder = engine.create("Equipment_Screen_" + std::to_string(kind), &page);
+    auto* view = holder.add_component<S>();
+    Screen screen = Screen::Build(engine, page, "UI_Inven_Equipment", &holder);
+    view->Bind(screen, kind);
+    screen.finish();
+    effects.UI_MOVE_Equipment_Up[static_cast<size_t>(kind)] = view->Pulse;
+}
+
+void Assemble_Equipment_Screens(eh::Engine& engine, Screen& lobby_screen, UIEF_W_Script& effects) {
+    for (int kind : {EqType::Sword, EqType::Shield, EqType::Helmet, EqType::Armor, EqType::Ring, EqType::Belt,
+                     EqType::Shoes, EqType::Necklace}) {
+        eh::GameObject* page = lobby_screen.object("UI_INVEN_2_Equipment_" + std::to_string(kind), "the equipment panel");
+        if (!page) continue;
+        if (kind == EqType::Sword) Assemble_Equipment_Screen<UI_Inven_Equipment>(engine, *page, kind, effects);
+        else if (kind == EqType::Shield) Assemble_Equipment_Screen<UI_Inven_Equipment_2>(engine, *page, kind, effects);
+        else Assemble_Equipment_Screen<UI_Inven_Equipment_3>(engine, *page, kind, effects);
+    }
+}
+
+}  // namespace
+
 void assemble_lobby(eh::Engine& engine) {
     engine.create("Fight_Scene_Kind").add_component<Fight_Scene_Kind>(State_Main::State_GameScene::Lobby);
     Assemble_Monsters(engine, Assemble_Fight_Effects(engine));
@@ -61,11 +111,20 @@ void assemble_lobby(eh::Engine& engine) {
     services.add_component<FrameManager>();
     services.add_component<TrackingManager>();
 
+    services.add_component<Unlock_Lv_Manager>();
+    // The selection of every equipment kind, before any screen or cell draws.
+    services.add_component<Eq_Selection>();
+    Register_Lobby_Effects(engine);
+    auto* effects = services.add_component<UIEF_W_Script>();
+    effects->FX_WIDGET_2D_UPGRADE = {kEquipmentUpEffect};
+
     eh::GameObject& hub = engine.create("GameScript_UI_Lobby");
     auto* lobby = hub.add_component<GameScript_UI_Lobby>();
     Screen screen = Screen::Build(engine, canvas, "GAME_Lobby", &hub);
     lobby->Bind(screen);
     hub.add_component<Option_in_Game>()->Bind(screen);
+    hub.add_component<Lobby_Unlock_Redon_Script>()->Bind(screen);
+    Assemble_Equipment_Screens(engine, screen, *effects);
     screen.finish();
 }
 

@@ -63,7 +63,7 @@ TEST(DungeonHandOff, ModesSevenAndEightAskForNoTicketAndAClosedGateRefusesEveryM
 
 TEST(DungeonHandOff, TheDungeonPanelsEnterButtonHandsOffItsModeAtStageOne) {
     LobbyWorld w;
-    w.enter();
+    w.enter([](GameData& r) { r.playerLevel = 30; });  // the dungeon panel open
     w.stub_scenes({"10_Loading_toDungeon"});
     w.click(std::string(lobby_test::kNormal) + "/Bottom_Bar/Btn_Bot_3");
     w.click(kDungeonPage + "/Mode_4/Btn_Enter_4");

@@ -40,7 +40,7 @@ std::vector<int> overlays_shown(const LobbyWorld& w) {
 
 TEST(LobbyPanels, ABottomButtonOpensItsPanelAloneAndTheCloseButtonShutsIt) {
     LobbyWorld w;
-    w.enter();
+    w.enter([](GameData& d) { d.playerLevel = 30; });  // every bottom button open
     EXPECT_EQ(panels_shown(w), std::vector<int>{0});
     EXPECT_FALSE(w.shown(std::string(kNormal) + "/UI_OPENED"));
     for (int k : {1, 5, 15}) {

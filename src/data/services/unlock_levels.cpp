@@ -70,3 +70,9 @@ void Read_Unlock_Levels(const eh::Settings& s, Unlock_Level_Table& out) {
 #undef EH_UNLOCK_ONE
 #undef EH_UNLOCK_LIST
 }
+
+Unlock_Level_Table Read_Shipped_Unlock_Levels() {
+    Unlock_Level_Table t;
+    Read_Unlock_Levels(eh::Settings::file(kUnlockLevelsFile), t);
+    return t;
+}

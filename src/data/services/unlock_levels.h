@@ -72,3 +72,7 @@ public:
         return defaults;
     }
 };
+
+// The shipped levels (the defaults where the file or a key is missing or bad, with the
+// setting error of the bad one). A scene without a lobby fills the slot from this.
+Unlock_Level_Table Read_Shipped_Unlock_Levels();

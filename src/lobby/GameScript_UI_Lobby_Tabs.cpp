@@ -1,0 +1,367 @@
+// The lobby's tab, page-arrow, close and shortcut handlers: each sets screen-state fields of
+// the controller, redraws and plays the click; opening an equipment-like tab also clears
+// that kind's new-item mark.
+#include "data/data_manager.h"
+#include "data/game_types.h"
+#include "data/rules/rules_access.h"
+#include "data/services/unlock_levels.h"
+#include "data/state_main.h"
+#include "frontend/sounds/EffectManager_Click.h"
+#include "lobby/GameScript_UI_Lobby.h"
+#include "lobby/Lobby_Unlock_Redon_Script.h"
+#include "platform/engine/message.h"
+
+namespace {
+
+bool Gate_Open() {
+    State_Main* s = State_Main::instance.get();
+    return !s || s->UI_ACTIVE;
+}
+
+}  // namespace
+
+void GameScript_UI_Lobby::Redraw_Click() {
+    SetUI();
+    EffectManager_Click::Click();
+}
+
+int GameScript_UI_Lobby::Pages_Of(const int32_t* state) const {
+    for (const Lobby_Tab_Group& g : Tab_Groups)
+        if (g.state == state) return static_cast<int>(g.pages.size());
+    return 0;
+}
+
+// ---------------------------------------------------------------- one state each
+
+#define LOBBY_TAB_SETTER_DEF(handler, field, gated) \
+    void GameScript_UI_Lobby::handler(int numb_) {  \
+        if (gated && !Gate_Open()) return;          \
+        field = numb_;                              \
+        Redraw_Click();                             \
+    }
+LOBBY_TAB_SETTERS(LOBBY_TAB_SETTER_DEF)
+#undef LOBBY_TAB_SETTER_DEF
+
+// The arrows keep their state inside the group's pages; at either end they only click.
+#define LOBBY_PAGE_ARROW_DEF(right, left, field, gated) \
+    void GameScript_UI_Lobby::right() {                 \
+        if (gated && !Gate_Open()) return;              \
+        if (field < Pages_Of(&field) - 1) {             \
+            ++field;                                    \
+            SetUI();                                    \
+        }                                               \
+        EffectManager_Click::Click();                   \
+    }                                                   \
+    void GameScript_UI_Lobby::left() {                  \
+        if (gated && !Gate_Open()) return;              \
+        if (field > 0) {                                \
+            --field;                                    \
+            SetUI();                                    \
+        }                                               \
+        EffectManager_Click::Click();                   \
+    }
+LOBBY_PAGE_ARROWS(LOBBY_PAGE_ARROW_DEF)
+#undef LOBBY_PAGE_ARROW_DEF
+
+// ---------------------------------------------------------------- panel frame
+
+void GameScript_UI_Lobby::SelectTop_Right(int numb_) { State_UI_Top_Right_Btns = numb_; }
+
+void GameScript_UI_Lobby::Reset_Inven_tox() {
+    State_Inven_9_0_Infor = 0;
+    State_Inven_9_2_Infor = 0;
+    State_Inven_0_1_0 = 0;
+    State_Inven_0_2_0 = 0;
+    State_Inven_5_1_Shop = 1;
+}
+
+// ---------------------------------------------------------------- panel 1
+
+void GameScript_UI_Lobby::toinfor_detail() {
+    State_Inven_0_Upgrade_left = 1;
+    Redraw_Click();
+}
+void GameScript_UI_Lobby::tox_infor_detail() {
+    State_Inven_0_Upgrade_left = 0;
+    Redraw_Click();
+}
+
+// 0 closes the skill detail and keeps the last skill, which the skill screen still reads.
+void GameScript_UI_Lobby::totap_0_1_0_skill(int numb_) {
+    if (!Gate_Open()) return;
+    if (numb_ != 0) {
+        State_Inven_0_1_0 = 1;
+        State_Inven_0_1_0_SKILL_INDEX = numb_;
+    } else {
+        State_Inven_0_1_0 = 0;
+    }
+    Redraw_Click();
+    // The skill screen redraws here once it exists.
+}
+
+void GameScript_UI_Lobby::totap_0_2_0_potion(int numb_) {
+    if (!Gate_Open()) return;
+    State_Inven_0_2_0 = 1;
+    State_Inven_0_2_0_POTION_INDEX = numb_;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::totap_0_2_0_close() {
+    if (!Gate_Open()) return;
+    State_Inven_0_2_0 = 0;
+    Redraw_Click();
+}
+
+// ---------------------------------------------------------------- panel 2
+
+// Below the equipment's unlock level nothing happens, not even the click.
+void GameScript_UI_Lobby::totap_inven_2_go(int numb_) {
+    if (!Gate_Open()) return;
+    DataManager* owner = DataManager::Instance();
+    const int level = owner ? owner->gameData.playerLevel : 0;
+    if (level < Unlock_Levels::Get().Levels().BTN_2_EQUIPMENT) return;
+    State_UI = state_ui::Equipment;
+    State_Inven_2_Equipment = numb_;
+    Redraw_Click();
+    Deactive_RedOn_Equipment(numb_);
+}
+
+void GameScript_UI_Lobby::totap_inven_2_close() {
+    State_UI = state_ui::Upgrade;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::totap_inven_2(int numb_) {
+    State_Inven_2_Equipment = numb_;
+    Redraw_Click();
+    Deactive_RedOn_Equipment(numb_);
+}
+
+void GameScript_UI_Lobby::totap_inven_eq_Open(int eq_type_) {
+    if (!Gate_Open()) return;
+    if (eq_type_ == EqType::Adventurer) {
+        State_UI = state_ui::Hero;
+        State_Inven_13_Hero = 2;
+        SetUI();
+    } else if (eq_type_ == EqType::Artifact) {
+        State_UI = state_ui::Artifact;
+        State_Inven_9_Artifact = 1;
+        SetUI();
+    }
+    EffectManager_Click::Click();
+}
+
+// ---------------------------------------------------------------- shop
+
+void GameScript_UI_Lobby::totap_shop(int numb_) {
+    State_Inven_5_Shop = numb_;
+    if (numb_ == 1) State_Inven_5_1_Shop = 1;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::totap_shop_0(int numb_) {
+    // The potion and ticket shops redraw first once they exist (sub-tabs 2 and 3).
+    State_Inven_5_0_Shop = numb_;
+    Redraw_Click();
+}
+
+// ---------------------------------------------------------------- panels 9 and 13
+
+int GameScript_UI_Lobby::Artifact_Tab_Kind(int tab) {
+    switch (tab) {
+        case 0: return EqType::Charm;
+        case 1: return EqType::Artifact;
+        case 2: return EqType::Tb;
+        case 3: return EqType::Soul;
+        case 4: return EqType::Wing;
+        default: return EqType::None;
+    }
+}
+
+int GameScript_UI_Lobby::Hero_Tab_Kind(int tab) {
+    switch (tab) {
+        case 0: return EqType::Skin;
+        case 1: return EqType::Pet;
+        case 2: return EqType::Adventurer;
+        default: return EqType::None;
+    }
+}
+
+// Each tab clears the mark of the kind it shows (the wing tab the wing's, not the charm's).
+void GameScript_UI_Lobby::totap_inven_9(int numb_) {
+    State_Inven_9_Artifact = numb_;
+    Redraw_Click();
+    Deactive_RedOn_Equipment(Artifact_Tab_Kind(numb_));
+}
+
+void GameScript_UI_Lobby::totap_inven_13(int numb_) {
+    if (!Gate_Open()) return;
+    State_Inven_13_Hero = numb_;
+    Redraw_Click();
+    Deactive_RedOn_Equipment(Hero_Tab_Kind(numb_));
+}
+
+void GameScript_UI_Lobby::totap_13_0(int numb_) {
+    if (!Gate_Open()) return;
+    State_Inven_13_0 = numb_;
+    Redraw_Click();
+}
+
+// ---------------------------------------------------------------- shortcuts
+
+void GameScript_UI_Lobby::toshop_gemshop() {
+    if (!Gate_Open() || IsBossBattle) return;
+    State_UI = state_ui::Shop;
+    State_Inven_5_Shop = 1;
+    State_Inven_5_1_Shop = 0;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::toshop_gemshop_event() {
+    State_UI = state_ui::Shop;
+    State_Inven_5_Shop = 1;
+    State_Inven_5_1_Shop = 1;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::toshop_potion() {
+    if (!Gate_Open() || IsBossBattle) return;
+    Run_Refresh(Refresh::Potion_Shop);
+    State_Inven_5_Shop = 0;
+    State_UI = state_ui::Shop;
+    State_Inven_5_0_Shop = 2;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::toshop_ticket() {
+    if (!Gate_Open() || IsBossBattle) return;
+    State_Inven_5_Shop = 0;
+    State_UI = state_ui::Shop;
+    State_Inven_5_0_Shop = 3;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::toshop_sb_popup() {
+    if (!Gate_Open()) return;
+    State_Inven_5_Shop = 0;
+    State_UI = state_ui::Shop;
+    State_Inven_5_0_Shop = 1;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::toinfor_weaponsp() {
+    if (!Gate_Open() || IsBossBattle) return;
+    State_UI = state_ui::Infor;
+    State_Inven_11_Infor = 1;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::tocollection_monster() {
+    if (!Gate_Open()) return;
+    State_UI = state_ui::Collection;
+    State_Inven_7_Collection = 0;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::tocraft_hero(int rare_) {
+    if (!Gate_Open()) return;
+    State_UI = state_ui::Craft;
+    State_Inven_15_Craft = 2;
+    State_Inven_15_2 = rare_ - 1;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::tocraft_egosword(int rare_) {
+    if (!Gate_Open()) return;
+    State_UI = state_ui::Craft;
+    State_Inven_15_Craft = 3;
+    State_Inven_15_3 = rare_ - 1;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::todungeon_popup() {
+    if (!Gate_Open()) return;
+    State_Inven_3_0 = 0;
+    State_UI = state_ui::Dungeon;
+    State_Inven_3_Dungeon = 0;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::todungeon_popup_sp() {
+    if (!Gate_Open()) return;
+    State_UI = state_ui::Dungeon;
+    State_Inven_3_0 = 1;
+    State_Inven_3_Dungeon = 0;
+    Redraw_Click();
+}
+
+void GameScript_UI_Lobby::toinven_tb() {
+    if (!Gate_Open()) return;
+    State_UI = state_ui::Artifact;
+    State_Inven_9_Artifact = 2;
+    Redraw_Click();
+}
+
+// ---------------------------------------------------------------- new-item marks
+
+void GameScript_UI_Lobby::Check_Btn_Redon_Equipments(int btn_numb_) {
+    switch (btn_numb_) {
+        case state_ui::Hero: Deactive_RedOn_Equipment(Hero_Tab_Kind(State_Inven_13_Hero)); break;
+        case state_ui::Artifact: Deactive_RedOn_Equipment(Artifact_Tab_Kind(State_Inven_9_Artifact)); break;
+        case state_ui::Equipment: Deactive_RedOn_Equipment(State_Inven_2_Equipment); break;
+        default: break;  // no kind: entry 0, which no badge reads
+    }
+}
+
+void GameScript_UI_Lobby::Deactive_RedOn_Equipment(int type_) {
+    DataManager* owner = DataManager::Instance();
+    if (!owner || type_ <= EqType::None || !rules::Entry(owner->gameData.RedOn_Equipment, type_)) return;
+    rules::Set_Entry(owner->gameData.RedOn_Equipment, type_, false);
+    if (Lobby_Unlock_Redon_Script* badges = Lobby_Unlock_Redon_Script::instance.get()) badges->Check_Red_Icon();
+}
+
+// ---------------------------------------------------------------- messages
+
+const eh::MessageTable* GameScript_UI_Lobby::Tab_Messages() {
+    using L = GameScript_UI_Lobby;
+    static const eh::MessageTable table = [] {
+        auto b = eh::MessageTable::of<L>();
+#define LOBBY_TAB_SETTER_MSG(handler, field, gated) b.on(#handler, &L::handler);
+        LOBBY_TAB_SETTERS(LOBBY_TAB_SETTER_MSG)
+#undef LOBBY_TAB_SETTER_MSG
+#define LOBBY_PAGE_ARROW_MSG(right, left, field, gated) \
+    b.on(#right, &L::right);                           \
+    b.on(#left, &L::left);
+        LOBBY_PAGE_ARROWS(LOBBY_PAGE_ARROW_MSG)
+#undef LOBBY_PAGE_ARROW_MSG
+        b.on("SelectTop_Right", &L::SelectTop_Right)
+            .on("toinfor_detail", &L::toinfor_detail)
+            .on("tox_infor_detail", &L::tox_infor_detail)
+            .on("totap_0_1_0_skill", &L::totap_0_1_0_skill)
+            .on("totap_0_2_0_potion", &L::totap_0_2_0_potion)
+            .on("totap_0_2_0_close", &L::totap_0_2_0_close)
+            .on("totap_inven_2_go", &L::totap_inven_2_go)
+            .on("totap_inven_2_close", &L::totap_inven_2_close)
+            .on("totap_inven_2", &L::totap_inven_2)
+            .on("totap_inven_eq_Open", &L::totap_inven_eq_Open)
+            .on("totap_shop", &L::totap_shop)
+            .on("totap_shop_0", &L::totap_shop_0)
+            .on("totap_inven_9", &L::totap_inven_9)
+            .on("totap_inven_13", &L::totap_inven_13)
+            .on("totap_13_0", &L::totap_13_0)
+            .on("toshop_gemshop", &L::toshop_gemshop)
+            .on("toshop_gemshop_event", &L::toshop_gemshop_event)
+            .on("toshop_potion", &L::toshop_potion)
+            .on("toshop_ticket", &L::toshop_ticket)
+            .on("toshop_sb_popup", &L::toshop_sb_popup)
+            .on("toinfor_weaponsp", &L::toinfor_weaponsp)
+            .on("tocollection_monster", &L::tocollection_monster)
+            .on("tocraft_hero", &L::tocraft_hero)
+            .on("tocraft_egosword", &L::tocraft_egosword)
+            .on("todungeon_popup", &L::todungeon_popup)
+            .on("todungeon_popup_sp", &L::todungeon_popup_sp)
+            .on("toinven_tb", &L::toinven_tb);
+        return eh::MessageTable(b);
+    }();
+    return &table;
+}

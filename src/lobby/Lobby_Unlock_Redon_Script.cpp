@@ -1,0 +1,201 @@
+#include "lobby/Lobby_Unlock_Redon_Script.h"
+
+#include <string>
+
+#include "data/clock/data_stream_manager.h"
+#include "data/data_manager.h"
+#include "data/game_types.h"
+#include "data/rules/DataBaseScript.h"
+#include "data/rules/rules_access.h"
+#include "data/services/unlock_levels.h"
+#include "data/tables/DataTableManager.h"
+#include "frontend/popups/EffectManager.h"
+#include "frontend/screens/Screen.h"
+#include "frontend/sounds/EffectManager_Click.h"
+#include "lobby/GameScript_UI_Lobby.h"
+#include "platform/engine/message.h"
+#include "platform/engine/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+namespace {
+
+constexpr eh::Color kGreyIcon{0.5f, 0.5f, 0.5f, 1};
+constexpr int kLockedToastStyle = 10;
+constexpr int kUnlocksAtText = 542;
+
+void Show(eh::GameObject* o, bool on) {
+    if (o && o->active_self() != on) o->set_active(on);
+}
+void Show(const eh::Ref<eh::GameObject>& o, bool on) { Show(o.get(), on); }
+
+std::string N(int v) { return std::to_string(v); }
+
+// Locks or opens one button or tab; its label always tells the level.
+void Apply_Lock(const Lobby_Unlock_Redon_Script::Lockable& l, bool locked, int32_t level, bool grey_icon) {
+    if (eh::Button* b = l.collider.get()) b->set_interactable(!locked);
+    Show(l.lock, locked);
+    if (eh::Label* label = l.label.get()) label->set_text("Lv." + N(level));
+    if (grey_icon)
+        if (eh::Sprite* icon = l.icon.get()) icon->set_color(locked ? kGreyIcon : eh::Color::white());
+}
+
+const Unlock_Level_Table& Levels() { return Unlock_Levels::Get().Levels(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- binding
+
+void Lobby_Unlock_Redon_Script::Bind(Screen& screen) {
+    auto object = [&](const std::string& n) { return eh::Ref<eh::GameObject>(screen.object(n, kName)); };
+    auto label = [&](const std::string& n) { return eh::Ref<eh::Label>(screen.widget<eh::Label>(n, kName)); };
+    for (int i = 1; i <= 15; ++i) {
+        Lockable& l = Bottom_Buttons[static_cast<size_t>(i)];
+        if (eh::GameObject* b = screen.object("Btn_Bot_" + N(i), kName)) {
+            l.collider = b->get_component<eh::Button>();
+            if (eh::GameObject* icon = b->transform().find("Icon")) l.icon = icon->get_component<eh::Sprite>();
+        }
+        l.lock = object("LOCK_BTN_Inven_" + N(i));
+        l.label = label("Label_Lock_Bot_" + N(i));
+    }
+    for (int i : {1, 2, 3, 5, 7, 9, 13}) Main_Badges[static_cast<size_t>(i)] = object("RedIcon_Bot_" + N(i));
+    RedIcon_Shop_Green = object("GreenIcon_Bot_5");
+
+    // Tabs live under their panels, whose tab objects share their names.
+    auto tabs = [&](int panel, const char* group, int count, std::vector<Lockable>* locks,
+                    std::vector<eh::Ref<eh::GameObject>>* badges) {
+        eh::GameObject* p = screen.object("Inven_" + N(panel), kName);
+        for (int k = 0; k < count; ++k) {
+            const std::string suffix = std::string(group) + "_" + N(k);
+            if (locks) {
+                Lockable l;
+                if (eh::GameObject* tab = p ? p->transform().find("Tab_" + N(k)) : nullptr)
+                    l.collider = tab->get_component<eh::Button>();
+                if (!l.collider) screen.object("Tab_" + N(k) + " (a button) of Inven_" + N(panel), kName);
+                l.lock = object("Lock_Tap_" + suffix);
+                l.label = label("Label_Lock_Tap_" + suffix);
+                locks->push_back(l);
+            }
+            if (badges) badges->push_back(object("RedIcon_Tap_" + suffix));
+        }
+    };
+    Upgrade_Tabs.clear();
+    Artifact_Tabs.clear();
+    RedIcon_Upgrade_Top_Tap.clear();
+    RedIcon_Artifact_Tap.clear();
+    RedIcon_13_Hero_Tap.clear();
+    tabs(state_ui::Upgrade, "0", 3, &Upgrade_Tabs, &RedIcon_Upgrade_Top_Tap);
+    tabs(state_ui::Artifact, "9", 5, &Artifact_Tabs, &RedIcon_Artifact_Tap);
+    tabs(state_ui::Hero, "13", 3, nullptr, &RedIcon_13_Hero_Tap);
+    for (int k : {EqType::Sword, EqType::Shield, EqType::Helmet, EqType::Armor, EqType::Ring, EqType::Belt,
+                  EqType::Shoes, EqType::Necklace})
+        RedIcon_Equipment_Tap[static_cast<size_t>(k)] = object("RedIcon_Tap_2_" + N(k));
+}
+
+void Lobby_Unlock_Redon_Script::start() {
+    if (GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get())
+        lobby->Register_Refresh(GameScript_UI_Lobby::Refresh::Unlocks_And_Red_Dots, [this] { Check_ALL_Unlock(); });
+    Check_ALL_Unlock();
+}
+
+const eh::MessageTable* Lobby_Unlock_Redon_Script::messages() const {
+    static const eh::MessageTable table = eh::MessageTable::of<Lobby_Unlock_Redon_Script>().on(
+        "ToPopup_Unlock_Lv", &Lobby_Unlock_Redon_Script::ToPopup_Unlock_Lv);
+    return &table;
+}
+
+// ---------------------------------------------------------------- passes
+
+void Lobby_Unlock_Redon_Script::Check_ALL_Unlock() {
+    Check_Red_Icon();
+    Check_Btn_Unlock();
+    Check_Potion_Empty_Button();
+    // The quest badges join here with the quests.
+}
+
+void Lobby_Unlock_Redon_Script::Check_Btn_Unlock() {
+    DataManager* owner = DataManager::Instance();
+    if (!owner) return;
+    const int32_t L = owner->gameData.playerLevel;
+    const Unlock_Level_Table& lv = Levels();
+    for (int i = 1; i <= 15; ++i) INS_LV_INVENS[static_cast<size_t>(i)] = lv.Bottom_Button(i);
+    for (size_t i = 1; i < Bottom_Buttons.size(); ++i)
+        Apply_Lock(Bottom_Buttons[i], !Unlock_Open(L, INS_LV_INVENS[i]), INS_LV_INVENS[i], true);
+    for (size_t k = 0; k < Upgrade_Tabs.size(); ++k) {
+        const int32_t level = Unlock_Level_Table::At(lv.BTN_1_UPGRADE_TAP, static_cast<int>(k));
+        Apply_Lock(Upgrade_Tabs[k], !Unlock_Open(L, level), level, false);
+    }
+    for (size_t k = 0; k < Artifact_Tabs.size(); ++k) {
+        const int32_t level = Unlock_Level_Table::At(lv.BTN_9_ARTIFACT_TAP, static_cast<int>(k));
+        Apply_Lock(Artifact_Tabs[k], !Unlock_Open(L, level), level, false);
+    }
+}
+
+void Lobby_Unlock_Redon_Script::Check_Red_Icon() {
+    DataManager* owner = DataManager::Instance();
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    if (!owner || !rules) return;
+    Badge_Inputs in;
+    // "Can afford" reads the wallet while the lobby runs, as the spending handlers do.
+    if (const GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get()) {
+        const Lobby_Wallet& w = lobby->Wallet;
+        in.gold = w.Now_Gold();
+        in.ruby = w.Now_Ruby();
+        in.bcoin = w.Now_Bcoin();
+        in.sp = w.Now_Sp();
+        in.material_63 = w.Now_Material(Material::Passive_Point);
+        in.draw_boxes = {w.Now_Material(Material::Draw_Box_Weapon), w.Now_Material(Material::Draw_Box_Armour),
+                         w.Now_Material(Material::Draw_Box_Accessory)};
+    } else {
+        const GameData& d = owner->gameData;
+        in.gold = d.gold;
+        in.ruby = d.ruby;
+        in.bcoin = d.bcoin;
+        in.sp = d.SP;
+        in.material_63 = rules::Entry(d.Material_Have, Material::Passive_Point);
+    }
+    if (const DataStreamManager* t = DataStreamManager::instance.get())
+        for (size_t s = 0; s < in.countdown_running.size() && s < t->BuffBool.size(); ++s) in.countdown_running[s] = t->BuffBool[s];
+    Badges = Compute_Badges(owner->gameData, *rules, Levels(), in);
+    const Lobby_Badges& b = Badges;
+
+    Show(Main_Badges[state_ui::Upgrade], b.Bool_RI_Upgrade_0);
+    Show(Main_Badges[state_ui::Equipment], b.Bool_RI_Equipment);
+    Show(Main_Badges[state_ui::Dungeon], b.Bool_RI_3_Dungeon);
+    Show(Main_Badges[state_ui::Shop], b.Bool_RI_Shop);
+    Show(RedIcon_Shop_Green, b.Bool_RI_Shop_Green);
+    Show(Main_Badges[state_ui::Collection], b.Bool_RI_7_Collection);
+    Show(Main_Badges[state_ui::Artifact], b.Bool_RI_Artifact);
+    Show(Main_Badges[state_ui::Hero], b.Bool_RI_13_Hero);
+    for (size_t k = 0; k < RedIcon_Upgrade_Top_Tap.size() && k < b.Upgrade_Top_Tap.size(); ++k)
+        Show(RedIcon_Upgrade_Top_Tap[k], b.Upgrade_Top_Tap[k]);
+    for (size_t k = 0; k < RedIcon_Equipment_Tap.size(); ++k) Show(RedIcon_Equipment_Tap[k], b.Equipment_Tap[k]);
+    for (size_t k = 0; k < RedIcon_Artifact_Tap.size(); ++k)
+        Show(RedIcon_Artifact_Tap[k], k < b.Artifact_Tap.size() && b.Artifact_Tap[k]);
+    for (size_t k = 0; k < RedIcon_13_Hero_Tap.size() && k < b.Hero_13_Tap.size(); ++k)
+        Show(RedIcon_13_Hero_Tap[k], b.Hero_13_Tap[k]);
+}
+
+void Lobby_Unlock_Redon_Script::Check_Potion_Empty_Button() {
+    DataManager* owner = DataManager::Instance();
+    if (!owner) return;
+    const GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get();
+    bool short_of_one = false;
+    for (int p = PotionIndex::Red; p <= PotionIndex::Purple; ++p) {
+        const int32_t held = lobby ? lobby->Hero.Potion_Have[static_cast<size_t>(p)]
+                                   : rules::Entry(owner->gameData.Potion_Have, p);
+        short_of_one |= held < 1;
+    }
+    Bool_Potion_Zero = Unlock_Open(owner->gameData.playerLevel, Levels().BTN_14_POTION) && short_of_one;
+    // The potion-shop shortcut shows from this once the potion shop is in the lobby.
+}
+
+void Lobby_Unlock_Redon_Script::ToPopup_Unlock_Lv(int index) {
+    if (index < 1 || index > 15) return;
+    const int32_t level = Levels().Bottom_Button(index);
+    if (level == 0) return;
+    const std::string text = rules::Tables().GetLanguageData(kUnlocksAtText) + " Lv." + N(level);
+    if (EffectManager* fx = EffectManager::instance.get()) fx->SystemMessage(text, kLockedToastStyle);
+    if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Fail(0);
+}

@@ -1,0 +1,349 @@
+#include "lobby/equipment/UI_Inven_Equipment.h"
+
+#include <string>
+
+#include "character/cells/BTN_Weapon.h"
+#include "character/effects/UIEF_W_Script.h"
+#include "character/equipment/Eq_Selection.h"
+#include "data/data_manager.h"
+#include "data/rules/DataBaseScript.h"
+#include "data/state_main.h"
+#include "economy/quests/TrackingManager.h"
+#include "frontend/screens/Screen.h"
+#include "frontend/sounds/EffectManager_Click.h"
+#include "frontend/widgets/UI_MOVE.h"
+#include "lobby/GameScript_UI_Lobby.h"
+#include "platform/core/log.h"
+#include "platform/engine/message.h"
+#include "platform/engine/object.h"
+#include "platform/input/input.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+namespace {
+
+constexpr const char* kWho = "the equipment screen";
+constexpr int kColumns = 6, kRows = 6;  // the layout's grid
+
+void Show(eh::GameObject* o, bool on) {
+    if (o && o->active_self() != on) o->set_active(on);
+}
+void Text(const eh::Ref<eh::Label>& l, const std::string& s) {
+    if (eh::Label* label = l.get()) label->set_text(s);
+}
+void Text(const eh::Ref<eh::Label>& l, const std::string& s, eh::Color c) {
+    if (eh::Label* label = l.get()) {
+        label->set_text(s);
+        label->set_color(c);
+    }
+}
+void Alpha(const eh::Ref<eh::Sprite>& s, float a) {
+    if (eh::Sprite* sprite = s.get()) sprite->set_alpha(a);
+}
+bool Gate_Open() {
+    State_Main* s = State_Main::instance.get();
+    return !s || s->UI_ACTIVE;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- binding
+
+void Eq_Screen::Bind(Screen& screen, int kind) {
+    EQ_TYPE = kind;
+    auto label = [&](const char* n) { return eh::Ref<eh::Label>(screen.widget<eh::Label>(n, kWho)); };
+    auto sprite = [&](const char* n) { return eh::Ref<eh::Sprite>(screen.widget<eh::Sprite>(n, kWho)); };
+    auto object = [&](const char* n) { return eh::Ref<eh::GameObject>(screen.object(n, kWho)); };
+    Label_Rare = label("Label_Rare");
+    Label_Grade = label("Label_Grade");
+    Label_Level = label("Label_Level");
+    Label_Have = label("Label_Have");
+    Label_Eq_Name = label("Label_Eq_Name");
+    Label_Sp1 = label("Label_Sp1");
+    Label_Sp2 = label("Label_Sp2");
+    Label_Total_Data = label("Label_Total_Data");
+    Label_Upgrade_Price = label("Label_Upgrade_Price");
+    Label_Merge_Price = label("Label_Merge_Price");
+    Label_Reset_Price = label("Label_Reset_Price");
+    Label_Data = label("Label_Data");
+    Label_Value_Passive = label("Label_Value_Passive");
+    Label_Data_Block = label("Label_Data_Block");
+    Sprite_Equipment = sprite("Sprite_Equipment");
+    Sprite_Upgrade = sprite("Sprite_Upgrade");
+    Sprite_Merge = sprite("Sprite_Merge");
+    Sprite_Reset_Btn = sprite("Sprite_Reset_Btn");
+    OB_SP1_Sprite = sprite("OB_SP1_Sprite");
+    OB_SP2_Sprite = sprite("OB_SP2_Sprite");
+    OB_PASSIVE_Sprite = sprite("OB_PASSIVE_Sprite");
+    Sprite_Frame = {sprite("Sprite_Frame_1"), sprite("Sprite_Frame_2")};
+    OB_PASSIVE_EFFECT = object("OB_PASSIVE_EFFECT");
+    BTNS_ALL = object("BTNS_ALL");
+    BTN_EQUIP = object("BTN_EQUIP");
+    BTN_EQUIPPED = object("BTN_EQUIPPED");
+    BTN_UPGRADE = object("BTN_UPGRADE");
+    BTN_UPGRADE_MAX = object("BTN_UPGRADE_MAX");
+    BTN_MERGE = object("BTN_MERGE");
+    BTN_RESET_SP = object("BTN_RESET_SP");
+    BTN_RESET_SP_LOCK = object("BTN_RESET_SP_LOCK");
+    BTN_TOLOCK = object("BTN_TOLOCK");
+    BTN_TOUNLOCK = object("BTN_TOUNLOCK");
+    if (eh::Sprite* icon = Sprite_Equipment.get()) {
+        UI_MOVE* pulse = icon->game_object().get_component<UI_MOVE>();
+        if (!pulse) pulse = icon->game_object().add_component<UI_MOVE>();
+        pulse->Bool_OnEnable = false;
+        Pulse = pulse;
+    }
+
+    // The grid: every cell of the layout, numbered from 1 in reading order; which of them
+    // stand follows the kind's last item when the screen draws.
+    Btns_Equipment.clear();
+    Grid_Rows.clear();
+    for (int r = 1; r <= kRows; ++r) Grid_Rows.emplace_back(screen.object("Grid_Row_" + std::to_string(r), kWho));
+    for (int index = 1; index <= kRows * kColumns; ++index) {
+        eh::GameObject* cell = screen.object("Cell_" + std::to_string(index), kWho);
+        if (!cell) continue;
+        auto* b = cell->add_component<BTN_Weapon>();
+        b->Eq_Type = kind;
+        b->Eq_Index = index;
+        b->message.functionName = "toselect_eq";
+        b->message.target = &game_object();
+        b->Bind(screen, *cell);
+        Btns_Equipment.emplace_back(b);
+    }
+}
+
+// ---------------------------------------------------------------- life
+
+void Eq_Screen::start() { SetUI(); }
+
+void Eq_Screen::update() {
+    if (!game_object().active_in_hierarchy() || !Gate_Open()) return;
+    const eh::Input& in = eh::Input::get();
+    const int at = Selected();
+    int to = at;
+    if (in.key_pressed(eh::Key::Left)) to = at - 1;
+    if (in.key_pressed(eh::Key::Right)) to = at + 1;
+    if (in.key_pressed(eh::Key::Up)) to = at - kColumns;
+    if (in.key_pressed(eh::Key::Down)) to = at + kColumns;
+    if (to != at && to >= 1 && to <= last_index_) toselect_eq(to);
+    if (in.key_pressed(eh::Key::U)) Upgrade();
+    if (in.key_pressed(eh::Key::M)) Merge(Merge_Counting());
+    if (in.key_pressed(eh::Key::E)) Equip();
+}
+
+// The cells of the kind's items stand, the others and whole rows past them do not. A kind
+// with more items than the layout has cells shows the first ones and says so once.
+void Eq_Screen::Show_Grid(int last_index) {
+    if (last_index == last_index_) return;
+    last_index_ = last_index;
+    const int cells = static_cast<int>(Btns_Equipment.size());
+    if (last_index > cells)
+        eh::log::error("equipment screen of kind " + std::to_string(EQ_TYPE) + ": " + std::to_string(last_index) +
+                       " items but " + std::to_string(cells) + " cells in the layout");
+    for (int i = 0; i < cells; ++i)
+        if (BTN_Weapon* b = Btns_Equipment[static_cast<size_t>(i)].get()) Show(&b->game_object(), i < last_index);
+    const int rows = last_index > 0 ? 1 + (last_index - 1) / kColumns : 0;
+    for (size_t r = 0; r < Grid_Rows.size(); ++r) Show(Grid_Rows[r].get(), static_cast<int>(r) < rows);
+}
+
+int32_t Eq_Screen::Selected() const {
+    const Eq_Selection* s = Eq_Selection::instance.get();
+    return s ? s->Selected(EQ_TYPE) : 1;
+}
+
+// ---------------------------------------------------------------- redraw
+
+void Eq_Screen::SetUI() {
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    DataManager* owner = DataManager::Instance();
+    if (!rules || !owner) return;
+    Show_Grid(rules->Get_Max_Eq_Index_By_Type(EQ_TYPE));
+    const auto d = Describe_Eq(owner->gameData, *rules, EQ_TYPE, Selected());
+    if (!d) return;
+    Shown = *d;
+    const Eq_Detail& e = Shown;
+
+    // Header.
+    Text(Label_Rare, e.rarity_text, e.rarity_color);
+    Text(Label_Grade, e.grade_text, e.rarity_color);
+    Text(Label_Level, e.level_text);
+    Text(Label_Have, e.copies_text);
+    Text(Label_Eq_Name, e.name, e.rarity_color);
+    if (eh::Sprite* icon = Sprite_Equipment.get()) {
+        icon->set_sprite_name(e.icon);
+        icon->set_color(e.icon_tint);
+    }
+    for (const auto& f : Sprite_Frame)
+        if (eh::Sprite* s = f.get()) s->set_color(e.rarity_color);
+    Alpha(Sprite_Reset_Btn, 1);
+
+    // Values.
+    Text(Label_Data, e.value_text);
+    Text(Label_Data_Block, e.block_text);
+    Show(Label_Data_Block.get() ? &Label_Data_Block->game_object() : nullptr, !e.block_text.empty());
+    Show(OB_PASSIVE_EFFECT.get(), e.passive_shown);
+    Text(Label_Value_Passive, e.passive_text);
+    Text(Label_Total_Data, e.total_text);
+    Alpha(OB_PASSIVE_Sprite, e.passive_icon_alpha);
+
+    // Slots.
+    Alpha(OB_SP1_Sprite, e.slot_alpha[0]);
+    Alpha(OB_SP2_Sprite, e.slot_alpha[1]);
+    Text(Label_Sp1, e.slot_text[0], e.slot_color[0]);
+    Text(Label_Sp2, e.slot_text[1], e.slot_color[1]);
+
+    // Buttons.
+    Show(BTNS_ALL.get(), e.actions_shown);
+    if (e.actions_shown) {
+        Alpha(Sprite_Upgrade, e.upgrade_alpha);
+        Text(Label_Upgrade_Price, e.upgrade_price_text);
+        Alpha(Sprite_Merge, e.merge_alpha);
+        Text(Label_Merge_Price, e.merge_price_text);
+        Show(BTN_EQUIP.get(), !e.worn);
+        Show(BTN_EQUIPPED.get(), e.worn);
+        Show(BTN_UPGRADE.get(), !e.at_cap);
+        Show(BTN_UPGRADE_MAX.get(), e.at_cap);
+        Show(BTN_RESET_SP.get(), e.reroll == Eq_Detail::Reroll::Offered);
+        Show(BTN_RESET_SP_LOCK.get(), e.reroll == Eq_Detail::Reroll::Locked);
+        if (e.reroll == Eq_Detail::Reroll::Offered) {
+            Text(Label_Reset_Price, e.reroll_price_text);
+            Alpha(Sprite_Reset_Btn, e.reroll_alpha);
+        }
+        Show(BTN_MERGE.get(), e.merge_shown);
+        Show(BTN_TOLOCK.get(), !e.locked);
+        Show(BTN_TOUNLOCK.get(), e.locked);
+    } else {
+        Show(BTN_TOLOCK.get(), false);
+        Show(BTN_TOUNLOCK.get(), false);
+    }
+
+    for (const auto& c : Btns_Equipment)
+        if (BTN_Weapon* b = c.get()) b->SETUI();
+}
+
+// ---------------------------------------------------------------- actions
+
+void Eq_Screen::toselect_eq(int index) {
+    if (index < 1 || index > last_index_) return;  // a cell of no item of this kind
+    if (Eq_Selection* s = Eq_Selection::instance.get()) s->Select(EQ_TYPE, index);
+    SetUI();
+    if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Click(0);
+}
+
+void Eq_Screen::Change_Player_Data() {
+    if (GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get()) lobby->Change_Player_Ability();
+}
+
+// Every action reads the record as it is now, not the last redraw: the item must be owned,
+// its key within the kind, the copies held now enough, the level below its cap, the next
+// item there, and the lock open for a re-roll. A refused action changes nothing and says
+// nothing (the redraw already dims what cannot be paid).
+void Eq_Screen::Upgrade() {
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    DataManager* owner = DataManager::Instance();
+    if (!rules || !owner || !eq_actions::Upgrade(owner->gameData, *rules, EQ_TYPE, Selected())) return;
+    if (TrackingManager* t = TrackingManager::instance.get()) t->TRK_UPGRADE_Equipment();
+    After(true, true, true);
+}
+
+void Eq_Screen::Merge(eq_actions::Merge_Count count) {
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    DataManager* owner = DataManager::Instance();
+    if (!rules || !owner) return;
+    const eq_actions::Merge_Result r = eq_actions::Merge(owner->gameData, *rules, EQ_TYPE, Selected(), count);
+    if (!r.merged) return;
+    if (TrackingManager* t = TrackingManager::instance.get()) t->TRK_MERGE_EQUIPMENT(r.counted);
+    After(true, true, false);
+}
+
+void Eq_Screen::Reroll() {
+    if (!Gate_Open()) return;
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    DataManager* owner = DataManager::Instance();
+    if (!rules || !owner || !eq_actions::Reroll(owner->gameData, *rules, EQ_TYPE, Selected())) return;
+    After(true, true, true);
+}
+
+void Eq_Screen::Equip() {
+    if (!Gate_Open()) return;
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    DataManager* owner = DataManager::Instance();
+    if (!rules || !owner || !eq_actions::Equip(owner->gameData, *rules, EQ_TYPE, Selected())) return;
+    GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get();
+    if (lobby) lobby->SaveData_Lobby();
+    SetUI();
+    if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) fx->MAKE_EF_Equipment_UP_Scale(EQ_TYPE);
+    if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Equip(0);
+    if (lobby) lobby->Change_Player_Ability();
+}
+
+void Eq_Screen::Lock(bool locked) {
+    if (!Gate_Open()) return;
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    DataManager* owner = DataManager::Instance();
+    if (!rules || !owner || !eq_actions::Lock(owner->gameData, *rules, EQ_TYPE, Selected(), locked)) return;
+    if (GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get()) lobby->SaveData_Lobby();
+    SetUI();
+    if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Click(0);
+}
+
+void Eq_Screen::After(bool spawn, bool upgrade_sound, bool hero) {
+    GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get();
+    if (lobby) lobby->SaveData_Lobby();
+    SetUI();
+    if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) {
+        if (spawn) fx->MAKE_WIDGET_EF_Equipment_UP(0, EQ_TYPE);
+        fx->MAKE_EF_Equipment_UP_Scale(EQ_TYPE);
+    }
+    if (EffectManager_Click* c = EffectManager_Click::instance.get()) {
+        if (upgrade_sound) c->AudioPlay_Upgrade(0);
+        else c->AudioPlay_Equip(0);
+    }
+    if (hero && lobby) lobby->Change_Player_Ability();
+}
+
+// ---------------------------------------------------------------- messages
+
+const eh::MessageTable* Eq_Screen::messages() const {
+    static const eh::MessageTable table = eh::MessageTable::of<Eq_Screen>()
+                                              .on("toselect_eq", &Eq_Screen::toselect_eq)
+                                              .on("Change_Player_Data", &Eq_Screen::Change_Player_Data);
+    return &table;
+}
+
+// The shared layout sends the "_eq" names; the sword screen takes them, and its own names.
+const eh::MessageTable* UI_Inven_Equipment::messages() const {
+    using S = UI_Inven_Equipment;
+    static const eh::MessageTable table = eh::MessageTable::of<S>()
+                                              .include(Eq_Screen::messages())
+                                              .on("toupgrade_weapon", &S::toupgrade_weapon)
+                                              .on("tomerge_weapon", &S::tomerge_weapon)
+                                              .on("toreset_weapon", &S::toreset_weapon)
+                                              .on("toequip_weapon", &S::toequip_weapon)
+                                              .on("tolock_weapon", &S::tolock_weapon)
+                                              .on("tounlock_weapon", &S::tounlock_weapon)
+                                              .on("toupgrade_eq", &S::toupgrade_weapon)
+                                              .on("tomerge_eq", &S::tomerge_weapon)
+                                              .on("toreset_eq", &S::toreset_weapon)
+                                              .on("toequip_eq", &S::toequip_weapon)
+                                              .on("tolock_eq", &S::tolock_weapon)
+                                              .on("tounlock_eq", &S::tounlock_weapon);
+    return &table;
+}
+
+template <eq_actions::Merge_Count Count>
+const eh::MessageTable* Eq_Worn_Screen<Count>::messages() const {
+    using S = Eq_Worn_Screen<Count>;
+    static const eh::MessageTable table = eh::MessageTable::template of<S>()
+                                              .include(Eq_Screen::messages())
+                                              .on("toupgrade_eq", &S::toupgrade_eq)
+                                              .on("tomerge_eq", &S::tomerge_eq)
+                                              .on("toreset_eq", &S::toreset_eq)
+                                              .on("toequip_eq", &S::toequip_eq)
+                                              .on("tolock_eq", &S::tolock_eq)
+                                              .on("tounlock_eq", &S::tounlock_eq);
+    return &table;
+}
+
+template class Eq_Worn_Screen<eq_actions::Merge_Count::Less_Unlock>;
+template class Eq_Worn_Screen<eq_actions::Merge_Count::Every_Set>;

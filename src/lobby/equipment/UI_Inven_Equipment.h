@@ -1,0 +1,120 @@
+// The equipment screens of the worn kinds, one per kind on its page of the equipment panel:
+// a grid of item cells and the selected item's details, with six actions on that item
+// (upgrade with copies, merge into the next item, re-roll both option slots, lock, unlock,
+// equip). The screens are thin views: what they show is `Describe_Eq`, what their buttons do
+// is `eq_actions` on the record, and after an action the lobby saves and refreshes, the
+// screen redraws, the effect and sound play and, where the hero's numbers change, the hero
+// derives them again.
+//
+// Three classes share one layout (assets/ui/screens/UI_Inven_Equipment.json, whose buttons
+// send "toselect_eq", "toupgrade_eq", "tomerge_eq", "toreset_eq", "toequip_eq", "tolock_eq"
+// and "tounlock_eq"): `UI_Inven_Equipment` the sword screen (it takes those messages for
+// its "_weapon" handlers), `UI_Inven_Equipment_2` the shield screen and
+// `UI_Inven_Equipment_3` the detail panel of helmet, armor, ring, belt, shoes and necklace.
+// They differ in how a merge counts and whether it raises the kind's new-item mark.
+//
+// Keys, while the screen's page shows and the input gate is open: the arrow keys move the
+// selection through the grid (left and right by one, up and down by a row), U upgrades,
+// M merges, E equips.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "character/equipment/Eq_Actions.h"
+#include "character/equipment/Eq_Detail.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+class BTN_Weapon;
+class Screen;
+class UI_MOVE;
+namespace eh {
+class GameObject;
+class Label;
+class Sprite;
+}  // namespace eh
+
+class Eq_Screen : public eh::Component {
+public:
+    int32_t EQ_TYPE = 1;
+    std::vector<eh::Ref<BTN_Weapon>> Btns_Equipment;
+    // The working copy of the selected item, as the last redraw showed it.
+    Eq_Detail Shown;
+
+    eh::Ref<eh::Label> Label_Rare, Label_Grade, Label_Level, Label_Have, Label_Eq_Name, Label_Sp1, Label_Sp2,
+        Label_Total_Data, Label_Upgrade_Price, Label_Merge_Price, Label_Reset_Price, Label_Data, Label_Value_Passive,
+        Label_Data_Block;
+    eh::Ref<eh::Sprite> Sprite_Equipment, Sprite_Upgrade, Sprite_Merge, Sprite_Reset_Btn, OB_SP1_Sprite, OB_SP2_Sprite,
+        OB_PASSIVE_Sprite;
+    std::vector<eh::Ref<eh::Sprite>> Sprite_Frame;
+    eh::Ref<eh::GameObject> OB_PASSIVE_EFFECT, BTNS_ALL, BTN_EQUIP, BTN_EQUIPPED, BTN_UPGRADE, BTN_UPGRADE_MAX, BTN_MERGE,
+        BTN_RESET_SP, BTN_RESET_SP_LOCK, BTN_TOLOCK, BTN_TOUNLOCK;
+    // The widget that pulses after an action (the effects' anchor of this kind).
+    eh::Ref<UI_MOVE> Pulse;
+
+    // Takes the screen's parts and makes an item cell of every cell of the layout (those
+    // beyond the kind's last item are hidden when it draws). The cells send "toselect_eq" here.
+    void Bind(Screen& screen, int kind);
+
+    void start() override;
+    void update() override;
+    const eh::MessageTable* messages() const override;
+
+    void SetUI();
+    void toselect_eq(int index);
+    // Only the hero's numbers derived again.
+    void Change_Player_Data();
+
+protected:
+    // How the screen's merge counts (the sword and shield screens less the unlocking set).
+    virtual eq_actions::Merge_Count Merge_Counting() const { return eq_actions::Merge_Count::Less_Unlock; }
+    void Upgrade();
+    void Merge(eq_actions::Merge_Count count);
+    void Reroll();
+    void Equip();
+    void Lock(bool locked);
+
+private:
+    // After an action: save and refresh, redraw, the effect (`spawn`) and pulse, the sound.
+    void After(bool spawn, bool upgrade_sound, bool hero);
+    int32_t Selected() const;
+    void Show_Grid(int last_index);
+    std::vector<eh::Ref<eh::GameObject>> Grid_Rows;
+    int last_index_ = -1;
+};
+
+// The sword screen.
+class UI_Inven_Equipment : public Eq_Screen {
+public:
+    void toupgrade_weapon() { Upgrade(); }
+    void tomerge_weapon() { Merge(eq_actions::Merge_Count::Less_Unlock); }
+    void toreset_weapon() { Reroll(); }
+    void toequip_weapon() { Equip(); }
+    void tolock_weapon() { Lock(true); }
+    void tounlock_weapon() { Lock(false); }
+    const eh::MessageTable* messages() const override;
+};
+
+// The shield screen and the detail panels share their handlers; only the merge's count
+// differs.
+template <eq_actions::Merge_Count Count>
+class Eq_Worn_Screen : public Eq_Screen {
+public:
+    void toupgrade_eq() { Upgrade(); }
+    void tomerge_eq() { Merge(Count); }
+    void toreset_eq() { Reroll(); }
+    void toequip_eq() { Equip(); }
+    void tolock_eq() { Lock(true); }
+    void tounlock_eq() { Lock(false); }
+    const eh::MessageTable* messages() const override;
+
+protected:
+    eq_actions::Merge_Count Merge_Counting() const override { return Count; }
+};
+
+// The shield screen.
+class UI_Inven_Equipment_2 : public Eq_Worn_Screen<eq_actions::Merge_Count::Less_Unlock> {};
+
+// The detail panel of helmet, armor, ring, belt, shoes and necklace: its merge counts every
+// set and marks the kind's new item.
+class UI_Inven_Equipment_3 : public Eq_Worn_Screen<eq_actions::Merge_Count::Every_Set> {};
