@@ -89,7 +89,9 @@ void GameScript_UI_Lobby::on_awake() {
     State_Inven_15_3 = 2;
     hooks_.lobby = this;
     sleep_.lobby = this;
+    counts_.lobby = this;
     LobbyHooks::Install(&hooks_);
+    Wallet_Counts::Install(&counts_);
     SleepModeHooks::Install(&sleep_);
     Register_Refresh(Refresh::Tickets, [this] { SetUI_Ticket(); });
     LoadData_Lobby();
@@ -114,6 +116,7 @@ void GameScript_UI_Lobby::update() {
 void GameScript_UI_Lobby::on_destroy() {
     if (LobbyHooks::Installed() && &LobbyHooks::Get() == &hooks_) LobbyHooks::Install(nullptr);
     if (SleepModeHooks::Installed() && &SleepModeHooks::Get() == &sleep_) SleepModeHooks::Install(nullptr);
+    if (Wallet_Counts::Installed() && &Wallet_Counts::Get() == &counts_) Wallet_Counts::Install(nullptr);
 }
 
 // Every road out of the lobby saves first: the game put away or quit, and any scene change

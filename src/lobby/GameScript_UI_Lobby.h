@@ -22,6 +22,7 @@
 
 #include "data/scene_singleton.h"
 #include "data/services/lobby_hooks.h"
+#include "data/services/wallet_counts.h"
 #include "frontend/sleep/sleep_hooks.h"
 #include "lobby/Lobby_Tab_Group.h"
 #include "lobby/Lobby_Wallet.h"
@@ -347,6 +348,12 @@ private:
         void SaveData_Lobby() override { lobby->SaveData_Lobby(); }
         void SetUI_Daily() override { lobby->Run_Refresh(Refresh::Daily_Shop); }
     } hooks_;
+    // The cells' counts of materials and souls are the wallet's while the lobby runs.
+    struct Counts final : Wallet_Counts {
+        GameScript_UI_Lobby* lobby = nullptr;
+        int Now_Material(int index) const override { return lobby->Now_Material(index); }
+        int Now_Kill_Mon(int mon_index) const override { return lobby->Now_Kill_Mon(mon_index); }
+    } counts_;
     struct Sleep final : SleepModeHooks {
         GameScript_UI_Lobby* lobby = nullptr;
         void Redraw_Lobby() override { lobby->SetUI(); }

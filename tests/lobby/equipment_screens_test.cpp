@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "character/cells/material_cells.h"
+#include "character/effects/UIEF_Upgrade_Wp.h"
 #include "character/effects/UIEF_W_Script.h"
 #include "character/equipment/Eq_Cell.h"
 #include "character/equipment/Eq_Selection.h"
@@ -436,6 +438,122 @@ TEST(UpgradeEffects, OneSharedSlotEndsTheLastEffectAndTheHeroIconKeepsItsOwn) {
     // The effect ends by itself.
     w.frames(60);
     EXPECT_FALSE(fx.OB_INS_ABILITY_UP.get());
+}
+
+TEST(UpgradeEffects, TheResultPopupRunsItsStagesAndShowsThePlusBeforeAndAfter) {
+    for (bool success : {true, false}) {
+        LobbyWorld w;
+        w.enter();
+        eh::GameObject& top = w.engine->create("UIEF_Upgrade_Wp");
+        top.set_active(false);
+        auto* popup = top.add_component<UIEF_Upgrade_Wp>();
+        auto label = [&](const char* name) {
+            return eh::Ref<eh::Label>(w.engine->create(name, &top).add_component<eh::Label>(""));
+        };
+        popup->Label_Plus = label("Label_Plus");
+        popup->Label_Plus_Next = label("Label_Plus_Next");
+        popup->Label_Plus_SUCCESS = label("Label_Plus_SUCCESS");
+        popup->Label_Plus_Next_SUCCESS = label("Label_Plus_Next_SUCCESS");
+        for (int k = 0; k < 6; ++k) popup->UI_STATE_OB.emplace_back(&w.engine->create("Stage_" + std::to_string(k), &top));
+        eh::GameObject& good = w.engine->create("Success", &top);
+        eh::GameObject& bad = w.engine->create("Fail", &top);
+        good.set_active(false);
+        bad.set_active(false);
+        popup->OB_SUCCESS = {&good};
+        popup->OB_FAIL = {&bad};
+        const State_Main::Gate_Hold hold_check = State_Main::Gate_Hold::Take();  // the opener's
+        popup->Hold_Gate(State_Main::Gate_Hold::Take());
+        top.set_active(true);
+        w.frames(0);
+        EXPECT_EQ(popup->State_This, 0);
+        w.frames(36, 1.0f / 60);  // 0.6 s
+        EXPECT_EQ(popup->State_This, 1);
+        w.frames(120, 1.0f / 60);
+        EXPECT_EQ(popup->State_This, 2);
+        w.frames(60, 1.0f / 60);
+        EXPECT_EQ(popup->State_This, 3);
+        EXPECT_TRUE(popup->UI_STATE_OB[3]->active_self());
+        EXPECT_FALSE(popup->UI_STATE_OB[2]->active_self());
+
+        popup->toplus(3);
+        popup->tosuccess(success);
+        EXPECT_EQ(popup->Label_Plus->text(), "+3");
+        EXPECT_EQ(good.active_self(), success);
+        EXPECT_EQ(bad.active_self(), !success);
+        popup->tocheck_btn();
+        const std::string next = success ? "+4" : "+3";
+        EXPECT_EQ(popup->Label_Plus_SUCCESS->text(), "+3");
+        EXPECT_EQ(popup->Label_Plus_Next->text(), next);
+        EXPECT_EQ(popup->Label_Plus_Next_SUCCESS->text(), next);
+        EXPECT_EQ(popup->State_This, 4);
+        w.frames(66, 1.0f / 60);
+        EXPECT_EQ(popup->State_This, 5);
+        eh::Ref<eh::GameObject> alive{&top};
+        const int holds = State_Main::instance->UI_ACTIVE.Holds();
+        popup->toend();
+        w.frames(0);
+        EXPECT_FALSE(alive.get());
+        EXPECT_EQ(State_Main::instance->UI_ACTIVE.Holds(), holds - 1);  // its own hold only
+    }
+}
+
+TEST(MaterialCells, ACountOfZeroDimsTheFirstColourSprite) {
+    LobbyWorld w;
+    w.enter([](GameData& d) {
+        d.Material_Have[20] = 0;
+        d.Material_Have[37] = 6;
+        d.KILL_MON[4] = 9;
+    });
+    // The wallet's counts while the lobby runs: a gain not yet saved shows.
+    w.lobby().Get_Materials(20, 2, false);
+    eh::GameObject* g = &w.engine->create("Btn_Material");
+    g->set_active(false);
+    auto* grid = g->add_component<Btn_Material>();
+    auto sprite = [&](eh::GameObject& parent, const char* name) {
+        return eh::Ref<eh::Sprite>(w.engine->create(name, &parent).add_component<eh::Sprite>("cell"));
+    };
+    auto label = [&](eh::GameObject& parent, const char* name) {
+        return eh::Ref<eh::Label>(w.engine->create(name, &parent).add_component<eh::Label>(""));
+    };
+    grid->num = 37;
+    grid->Label_Index = label(*g, "Index");
+    grid->Label_Numb = label(*g, "Count");
+    grid->Sprite_Mat = sprite(*g, "Icon");
+    grid->Sprite_Round_Color = {sprite(*g, "Round"), sprite(*g, "Round_2")};
+    g->set_active(true);
+    w.frames(0);
+    EXPECT_EQ(grid->Label_Index->text(), "No.37");
+    EXPECT_EQ(grid->Label_Numb->text(), "x6");
+    EXPECT_EQ(grid->Sprite_Mat->sprite_name(), "m37");
+    EXPECT_FLOAT_EQ(grid->Sprite_Round_Color[0]->color().a, 1.0f);
+    grid->num = 21;
+    grid->SetData();
+    EXPECT_FLOAT_EQ(grid->Sprite_Round_Color[0]->color().a, 0.3f);
+
+    eh::GameObject* h = &w.engine->create("btn_material_have");
+    h->set_active(false);
+    auto* held = h->add_component<btn_material_have>();
+    held->Mat_Index = 20;
+    held->Mat_Have = label(*h, "Count");
+    held->Mat_No = label(*h, "No");
+    held->Sprite_Material = sprite(*h, "Icon");
+    held->Sprite_Color = {sprite(*h, "Color"), sprite(*h, "Color_2")};
+    h->set_active(true);
+    w.frames(0);
+    EXPECT_EQ(held->Mat_Have->text(), "2");
+    EXPECT_FLOAT_EQ(held->Sprite_Color[0]->color().a, 1.0f);
+    held->Mat_Index = 21;
+    held->SetUI_Mat();
+    EXPECT_EQ(held->Mat_Have->text(), "0");
+    EXPECT_FLOAT_EQ(held->Sprite_Color[0]->color().a, 0.4f);
+    // Monster stones: the souls of a kind, green when any.
+    held->Mat_Index = 4;
+    held->SetUI_Monster_Stone();
+    EXPECT_EQ(held->Mat_No->text(), "no.4");
+    EXPECT_EQ(held->Sprite_Material->sprite_name(), "z4");
+    EXPECT_EQ(held->Mat_Have->text(), "9");
+    EXPECT_FLOAT_EQ(held->Mat_Have->color().g, 1.0f);
+    EXPECT_FLOAT_EQ(held->Mat_Have->color().r, 0.0f);
 }
 
 // With EH_SCREENSHOT_DIR set, the lobby with the sword screen open is drawn offscreen there.
