@@ -5,7 +5,7 @@
 #include "character/equipment/Eq_Selection.h"
 #include "data/game_types.h"
 #include "frontend/popups/Popup_Life.h"
-#include "frontend/widgets/UI_MOVE.h"
+#include "frontend/widgets/ui_widgets.h"
 #include "lobby/equipment/UI_Inven_Equipment.h"
 #include "platform/ui/sprite.h"
 #include "battle/fight_scene_kind.h"

@@ -18,7 +18,7 @@
 #include "data/tables/DataTableManager.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/state_main.h"
-#include "frontend/widgets/UI_MOVE.h"
+#include "frontend/widgets/ui_widgets.h"
 #include "lobby/equipment/UI_Inven_Equipment.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"

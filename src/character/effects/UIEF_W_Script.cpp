@@ -1,6 +1,6 @@
 #include "character/effects/UIEF_W_Script.h"
 
-#include "frontend/widgets/UI_MOVE.h"
+#include "frontend/widgets/ui_widgets.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/input/input.h"

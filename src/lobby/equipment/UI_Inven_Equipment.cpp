@@ -11,7 +11,7 @@
 #include "economy/quests/TrackingManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
-#include "frontend/widgets/UI_MOVE.h"
+#include "frontend/widgets/ui_widgets.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "platform/core/log.h"
 #include "platform/engine/message.h"
@@ -91,6 +91,7 @@ void Eq_Screen::Bind(Screen& screen, int kind) {
         UI_MOVE* pulse = icon->game_object().get_component<UI_MOVE>();
         if (!pulse) pulse = icon->game_object().add_component<UI_MOVE>();
         pulse->Bool_OnEnable = false;
+        if (pulse->Animation_Move.empty()) pulse->Animation_Move = "pulse_once";
         Pulse = pulse;
     }
 
