@@ -11,6 +11,7 @@
 
 #include "battle/allies/Repeat_Collider.h"
 #include "battle/battle_messages.h"
+#include "battle/effects/dissolve.h"
 #include "battle/effects/small_effects.h"
 #include "battle/traps/Enemy_Bim_Knock.h"
 #include "battle/traps/Enemy_Trap.h"
@@ -137,6 +138,14 @@ void Build_Monster(eh::GameObject& o, const MonsterTemplate& m) {
     c->bim = m.attack.empty() ? "" : Monster_Roster::Attack_Template(m.attack);
     c->OB_DIE_NOVA = m.death_nova.empty() ? "" : Monster_Roster::Attack_Template(m.death_nova);
     c->Bool_DisShader = m.dissolve;
+    if (m.dissolve) {
+        // Fades out over the 4.5 s before the body is removed, taking on a pale glow.
+        auto* fade = o.add_component<DissolveCustom>();
+        fade->Parents_Ob = c;
+        fade->StartTime = 0.3f;
+        fade->dissolveSpeed = 0.33f;
+        fade->dissolveEmissionColor = eh::Color::rgba8(190, 240, 255);
+    }
     c->ThisRigid = body;
     c->col = body_collider;
     c->navMeshAgent = agent;
