@@ -91,6 +91,29 @@ TEST(HeroLook, TheSkinPreviewStartsAtOneAndItsLeftArrowStopsAtZero) {
     EXPECT_EQ(w.shown(), "000") << "past the list: none";
 }
 
+TEST(HeroLook, ASwapSpawnsOneModelInPlaceOfTheOneBefore) {
+    test_support::World w;
+    int made = 0;
+    for (const char* name : {"part_a", "part_b"})
+        w.engine->register_template(name, [&made](eh::GameObject&) { ++made; });
+    eh::GameObject& o = w.engine->create("Swap");
+    o.transform().set_position({1, 0, 2});
+    auto* swap = o.add_component<Player_Skin_Set>();
+    swap->OB_PARTS = {"part_a", "part_b"};
+    swap->Set_Ob(1);
+    ASSERT_TRUE(swap->OB_INS);
+    eh::Ref<eh::GameObject> first = swap->OB_INS;
+    EXPECT_EQ(first->name(), "part_b");
+    EXPECT_EQ(first->transform().position(), (eh::Vec3{1, 0, 2}));
+    swap->Set_Ob(0);
+    w.frames(1);
+    EXPECT_FALSE(first) << "the one before is removed";
+    EXPECT_EQ(swap->OB_INS->name(), "part_a");
+    swap->Set_Ob(-1);
+    EXPECT_FALSE(swap->OB_INS) << "below 0: none";
+    EXPECT_EQ(made, 2);
+}
+
 TEST(HeroLook, TheBattleHeroShowsItsWornWeaponGlowShieldWingAndSkin) {
     eh::Prefs::SetInt("GLOW_WP", 0);
     battle_test::BattleScene w;
