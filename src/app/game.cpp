@@ -9,12 +9,14 @@
 #include <utility>
 
 #include "app/asset_dir.h"
+#include "app/play_runs.h"
 #include "app/startup_status.h"
 #include "battle/monsters/monster_roster.h"
 #include "data/data_manager.h"
 #include "data/store/store_settings.h"
 #include "data/services/startup_failure.h"
 #include "data/tables/DataTableManager.h"
+#include "online/services/recording_leaderboards.h"
 #include "online/web_sheet_download.h"
 #include "platform/core/log.h"
 #include "platform/net/web_request.h"
@@ -105,6 +107,15 @@ int play(eh::Engine& engine, eh::Presenter& presenter, const Options& options, c
     engine.load_scene_now(kBootScene);
     long frames = 0;
     bool open = true;
+    if (options.play) {
+        if (!startup_failed()) presenter.frame(engine);
+        const int code = startup_failed() ? 3 : play_runs(engine, presenter, options);
+        if (startup_failed()) {
+            std::fprintf(stderr, "emberhunt: %s\n", startup_error().c_str());
+            return 3;
+        }
+        return code;
+    }
     if (!startup_failed()) {
         open = presenter.frame(engine);
         ++frames;
@@ -185,6 +196,9 @@ int run_game(const Options& options) {
         // The stage sheet comes over the web (when the table settings ask for it).
         WebSheetDownload sheet_download;
         StageSheetDownload::Install(&sheet_download);
+        // Until the platform's game services come, the leaderboards keep what they are told.
+        Recording_Leaderboards leaderboards;
+        Leaderboards* previous_leaderboards = Leaderboards::Install(&leaderboards);
         eh::Engine engine;
         engine.add_frame_hook([] { eh::WebRequests::poll(); });
         // A table that fails to load, or any other start-up failure the game reports, stops
@@ -249,6 +263,7 @@ int run_game(const Options& options) {
             engine.app_quit();
         }
         StartupFailure::Install(previous_failure_handler);
+        Leaderboards::Install(previous_leaderboards);
         DataTableManager::Set_Failure_Handler(previous_handler);
         eh::Settings::set_failure_handler(previous_settings_handler);
     }

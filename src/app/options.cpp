@@ -14,7 +14,8 @@ bool parse_number(const std::string& text, T& out) {
 
 std::string usage() {
     return "usage: emberhunt [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
-           "                 [--seed S] [--language NAME] [--country CC] [--screenshot FILE.png] [--verbose]\n";
+           "                 [--seed S] [--language NAME] [--country CC] [--screenshot FILE.png] [--verbose]\n"
+           "       emberhunt --headless --play MODE STAGE [--repeat N] [--data-dir DIR] [--seed S]\n";
 }
 
 ParseResult parse_options(const std::vector<std::string>& args) {
@@ -51,6 +52,20 @@ ParseResult parse_options(const std::vector<std::string>& args) {
                 return r;
             }
             o.seed = s;
+        } else if (a == "--play") {
+            std::string m, st;
+            if (!value(m) || !value(st)) return r;
+            if (!parse_number(m, o.play_mode) || !parse_number(st, o.play_stage)) {
+                r.error = "--play needs a mode and a stage as whole numbers, got '" + m + " " + st + "'";
+                return r;
+            }
+            o.play = true;
+        } else if (a == "--repeat") {
+            if (!value(v)) return r;
+            if (!parse_number(v, o.repeat) || o.repeat < 1 || o.repeat > 100000) {
+                r.error = "--repeat needs a whole number of runs from 1 to 100000, got '" + v + "'";
+                return r;
+            }
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
         } else if (a == "--data-dir") {
@@ -77,6 +92,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.play && !o.scene.empty()) r.error = "--play and --scene cannot go together";
     return r;
 }
 

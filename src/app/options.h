@@ -18,6 +18,10 @@ struct Options {
     std::string country;           // overrides the network country code
     std::string screenshot;        // PNG written after the last frame
     bool verbose = false;          // print scene changes and game log lines
+    // --play MODE STAGE: dungeon runs in the automatic mode, one JSON line each.
+    bool play = false;
+    int32_t play_mode = 0, play_stage = 0;
+    int32_t repeat = 1;            // --repeat N: runs one after the other
     bool help = false;
 };
 

@@ -9,11 +9,16 @@
 #include "battle/shots/shot_templates.h"
 #include "frontend/sounds/music.h"
 #include "lobby/Option_in_Game.h"
+#include "battle/run/run_assembly.h"
+#include "economy/quests/TrackingManager.h"
+#include "frontend/loaders/Scene_Manager.h"
 #include "platform/engine/object.h"
 #include "platform/render/camera.h"
 #include "platform/settings/settings.h"
 #include "platform/store/prefs.h"
 #include "scenes/popups.h"
+#include "scenes/ui_build.h"
+#include "platform/ui/ui_root.h"
 
 namespace emberhunt {
 
@@ -38,6 +43,14 @@ void assemble_battle(eh::Engine& engine) {
     Assemble_Placed_Traps(engine, s.section("Traps"));
     Assemble_Battle_Music(engine, s.section("InGameBgm"));
     assemble_popups(engine);
+    eh::GameObject& services = engine.create("Battle Services");
+    services.add_component<Scene_Manager>();
+    services.add_component<TrackingManager>();
+    // The battle screen sits above the joystick and below the popups.
+    eh::GameObject& canvas = ui::root(engine);
+    if (eh::GameObject* root = canvas.transform().parent())
+        if (auto* r = root->get_component<eh::UiRoot>()) r->set_sort_order(20);
+    Assemble_Dungeon_Run(engine, canvas, s.section("Run"));
 }
 
 }  // namespace emberhunt

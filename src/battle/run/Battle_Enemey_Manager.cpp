@@ -9,7 +9,10 @@
 #include "battle/monsters/monster_roster.h"
 #include "battle/run/GameScript_Battle.h"
 #include "battle/run/run_drops.h"
+#include "data/data_manager.h"
 #include "data/rules/DataBaseScript.h"
+#include "data/rules/rules_access.h"
+#include "frontend/popups/EffectManager.h"
 #include "data/tables/DataTableManager.h"
 #include "frontend/screens/Screen.h"
 #include "platform/core/log.h"
@@ -58,6 +61,7 @@ void Battle_Enemey_Manager::Bind(Screen& screen) {
 // ---------------------------------------------------------------- life
 
 void Battle_Enemey_Manager::on_awake() {
+    replaced_hooks_ = Popup_Hooks::Install(&hooks_);
     Now_Mode = eh::Prefs::GetInt("GAME_MODE", 0);
     Now_Stage = eh::Prefs::GetInt("GAME_STAGE", 0);
 }
@@ -96,6 +100,10 @@ void Battle_Enemey_Manager::start() {
 
 void Battle_Enemey_Manager::update() { SetUI_Stream(); }
 
+void Battle_Enemey_Manager::on_destroy() {
+    if (Popup_Hooks::Installed() && &Popup_Hooks::Get() == &hooks_) Popup_Hooks::Install(replaced_hooks_);
+}
+
 // ---------------------------------------------------------------- set-up
 
 void Battle_Enemey_Manager::SetUI_Dungeon() {
@@ -113,8 +121,13 @@ void Battle_Enemey_Manager::SETUI_Start_Mode() {
 }
 
 bool Battle_Enemey_Manager::Check_Tutorial_Exist() {
-    // The battle's tutorial comes with the popup service; until then the run starts at once.
-    return false;
+    if (Now_Mode != game_mode::Cinder_Depths || Now_Stage != 1) return false;
+    DataManager* owner = DataManager::Instance();
+    if (!owner || rules::Entry(owner->gameData.Bool_Charm, 1)) return false;
+    EffectManager* fx = EffectManager::instance.get();
+    if (!fx) return false;  // no popup service: nothing would ever start the run
+    fx->SystemMessage_Tuto_Ingame_View(0);
+    return true;
 }
 
 void Battle_Enemey_Manager::Start_Dungeon() { Set_Dungeon_Data(Now_Mode, Now_Stage); }
@@ -175,7 +188,7 @@ void Battle_Enemey_Manager::Set_Dungeon_Data(int game_mode, int stage) {
 }
 
 void Battle_Enemey_Manager::Make_Boss() {
-    // The boss warning of the mode comes with the popup service's banners.
+    if (EffectManager* fx = EffectManager::instance.get()) fx->Sys_Waring_Boss(Now_Mode);
     start_routine(Wait_Make_Boss());
 }
 

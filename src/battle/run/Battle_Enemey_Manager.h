@@ -14,6 +14,7 @@
 //   the lobby with a toast (`Stage_Ok` false).
 // - The name labels and the seconds' word are set when the scene starts, once the tables are
 //   loaded (the table manager loads them at its start, after every object woke).
+// - The tutorial holds the run back only where a popup service can show it.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -23,6 +24,7 @@
 
 #include "battle/run/dungeon_modes.h"
 #include "data/scene_singleton.h"
+#include "frontend/popups/popup_hooks.h"
 #include "platform/core/math.h"
 #include "platform/engine/ref.h"
 
@@ -81,6 +83,7 @@ public:
     void on_awake() override;
     void start() override;
     void update() override;
+    void on_destroy() override;
 
     void SetUI_Dungeon();
     void SETUI_Start_Mode();
@@ -111,10 +114,18 @@ public:
     bool Started() const { return started_; }
 
 private:
+    // The battle's tutorial, when it closes, starts the run.
+    struct Hooks : Popup_Hooks {
+        explicit Hooks(Battle_Enemey_Manager* r) : run(r) {}
+        Battle_Enemey_Manager* run;
+        void Start_Dungeon() override { run->Start_Dungeon(); }
+    };
     eh::Routine Wait_Make_Boss();
     eh::GameObject* Spawn(const std::string& template_name, eh::GameObject* at, int effect);
 
     std::optional<Stage_Setup> setup_;
     std::string problem_;
     bool started_ = false;
+    Hooks hooks_{this};
+    Popup_Hooks* replaced_hooks_ = nullptr;
 };

@@ -31,6 +31,7 @@
 #include "battle/lobby_services.h"
 #include "battle/run_services.h"
 #include "data/scene_singleton.h"
+#include "platform/core/math.h"
 #include "platform/engine/ref.h"
 
 class Screen;
@@ -159,11 +160,14 @@ public:
     bool Paid() const { return paid_; }
     // Game seconds from the scene's start to the end of the run (so far, while it runs).
     float Run_Seconds() const;
+    // Why the run was refused (empty unless it was).
+    const std::string& Refused_Reason() const { return bad_stage_; }
     // Kills reported in this run (companions and boss).
     int32_t Kills() const { return kills_; }
 
 private:
     eh::Routine Wait_Bad_Stage();
+    bool Next_Stage_Exists() const;
     void Load(const char* scene, bool automatic);
     void Reload_Run(int repeat_num, bool automatic);
     void End_Chain();
@@ -171,6 +175,10 @@ private:
     int32_t Mode() const;
     int32_t Stage() const;
 
+    LobbyServices* replaced_lobby_ = nullptr;
+    BattleRunServices* replaced_run_ = nullptr;
+    eh::Vec3 cells_from_{};  // where the first reward cell stands; the shown ones pack from it
+    bool boss_cleared_ = false, dropped_ = false;
     Outcome outcome_ = Outcome::Running;
     bool paid_ = false;
     bool leaving_ = false;
