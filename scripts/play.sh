@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the game in a window, or, with no display, plays headless for a bounded time and
-# prints the scenes it passes through and its summary (--verbose adds the developers' log).
+# Starts the game in a window, or, with no display, plays one dungeon run headless (the
+# first stage of the first mode, in the automatic mode, on the stored record) and prints its
+# line (--verbose adds the developers' log).
 set -u
 bin="$1"
 shift || true
@@ -8,7 +9,7 @@ data_dir="${EMBERHUNT_DATA_DIR:-}"
 args=()
 [ -n "$data_dir" ] && args+=(--data-dir "$data_dir")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "no display found: playing headless for 1800 frames (30 s of game time)"
-  exec "$bin" --headless --frames 1800 "${args[@]}" "$@"
+  echo "no display found: playing one dungeon run headless (mode 1, stage 1)"
+  exec "$bin" --headless --play 1 1 "${args[@]}" "$@"
 fi
 exec "$bin" "${args[@]}" "$@"

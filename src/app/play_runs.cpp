@@ -117,6 +117,14 @@ int play_runs(eh::Engine& engine, eh::Presenter& presenter, const Options& optio
         // Leaving the defeat panel saves as its exit does.
         if (battle->Run_Outcome() == GameScript_Battle::Outcome::Defeat) battle->Save_Data_Fail();
     }
+    // The last run's panel as a picture.
+    if (!options.screenshot.empty()) {
+        presenter.frame(engine, 1.0f / 60.0f, true);
+        if (!presenter.save_screenshot(options.screenshot)) {
+            std::fprintf(stderr, "emberhunt: could not write the screenshot %s\n", options.screenshot.c_str());
+            return 2;
+        }
+    }
     return 0;
 }
 

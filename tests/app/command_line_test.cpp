@@ -90,7 +90,7 @@ TEST(CommandLine, WithoutADisplayAWindowedRunPlaysHeadlessForItsBoundedTimeAndSa
     std::filesystem::remove_all(dir);
 }
 
-TEST(Play, WithoutADisplayThePlayScriptShowsTheScenesAndTheSummaryNotTheDevelopersLog) {
+TEST(Play, WithoutADisplayThePlayScriptPlaysOneDungeonRunAndPrintsItsLineNotTheDevelopersLog) {
     eh::test::TempDir temp;
     const std::string script = std::string(EH_SOURCE_ASSET_DIR) + "/../scripts/play.sh";
     const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY EMBERHUNT_DATA_DIR=" + temp.path() + " bash " + script +
@@ -103,14 +103,8 @@ TEST(Play, WithoutADisplayThePlayScriptShowsTheScenesAndTheSummaryNotTheDevelope
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
     r.code = pclose(p);
     EXPECT_EQ(r.code, 0) << r.out;
-    // Every scene of the way in, then the summary.
-    size_t at = 0;
-    for (const char* line : {"scene 1_Check_GDPR\n", "scene 2_Start\n", "scene 3_Notice\n",
-                             "scene GAME_Lobby\n", "emberhunt: frames=1800 scene=GAME_Lobby record=created\n"}) {
-        at = r.out.find(line, at);
-        EXPECT_NE(at, std::string::npos) << line << " in\n" << r.out;
-    }
-    // Nothing the developers log: the fade's and the country code's lines, the assets folder.
+    EXPECT_NE(r.out.find("playing one dungeon run headless (mode 1, stage 1)\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("{\"run\":1,\"mode\":1,\"stage\":1,\"outcome\":"), std::string::npos) << r.out;
     for (const char* developers : {"[info]", "COUNTRY NAME", "assets in"}) {
         EXPECT_EQ(r.out.find(developers), std::string::npos) << developers << " in\n" << r.out;
     }

@@ -1,8 +1,9 @@
 // The battle scene "GAME_M_1" as the game assembles it, run headless frame by frame on the
 // shipped settings after the boot scene built the data core; with fingers placed in the
-// joystick's camera units and monsters that the hero's searches can choose. The monsters the
-// shipped settings place are taken away first (unless the test keeps them), so a test's own
-// are the only ones.
+// joystick's camera units and monsters that the hero's searches can choose. The stage run
+// (its set-up, which would make a boss and its companions, and its controller, which would
+// take the fight's reports) is taken away before it starts, unless the test keeps it, so a
+// test's own monsters are the only ones and a test's stand-in lobby hears the reports.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -35,16 +36,15 @@ class BattleScene : public test_support::DataCoreWorld {
 public:
     static constexpr float kDt = 1.0f / 60.0f;
 
-    // With `keep_placed_monsters` the shipped settings' monsters stay.
-    explicit BattleScene(bool keep_placed_monsters = false) {
+    // With `keep_run` the stage run stays (the hand-off keys in the store decide it).
+    explicit BattleScene(bool keep_run = false) {
         emberhunt::register_script_order(*engine);
         emberhunt::register_scenes(*engine);
         engine->load_scene_now(emberhunt::kBootScene);
         frames(1);
         engine->load_scene_now("GAME_M_1");
-        if (!keep_placed_monsters)
-            for (Enemy_Control* placed : engine->find_objects_of_type<Enemy_Control>())
-                engine->destroy_immediate(&placed->game_object());
+        if (!keep_run)
+            if (eh::GameObject* run = engine->find("Battle_Run")) engine->destroy_immediate(run);
         frames(1);
     }
 

@@ -1,5 +1,5 @@
-// The battle scene as shipped, headless: the hero in automatic play against the three
-// monsters the scene places. They all die within a bound, the gold and experience reported
+// The battle scene as shipped, headless: the hero in automatic play against three placed
+// monsters. They all die within a bound, the gold and experience reported
 // are what they carried, and the same seed gives the same fight frame for frame.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "battle/monsters/Enemy_Control.h"
+#include "battle/monsters/placed_monsters.h"
+#include "platform/settings/settings.h"
 #include "battle_scene.h"
 #include "platform/random/random.h"
 #include "support/fake_lobby_services.h"
@@ -32,7 +34,12 @@ int64_t Sum(const std::vector<std::string>& calls, const std::string& what) {
 Fight Run_Fight(uint64_t seed) {
     eh::Random::seed(seed);
     test_support::FakeLobbyServices lobby;
-    battle_test::BattleScene w(/*keep_placed_monsters=*/true);
+    battle_test::BattleScene w;
+    Assemble_Placed_Monsters(*w.engine, eh::Settings(nlohmann::json::parse(R"({
+        "slime": {"kind": 1, "at": [7, 4], "level": 1},
+        "goblin": {"kind": 4, "at": [-8, 3], "level": 1},
+        "spider": {"kind": 6, "at": [4, -5], "level": 1}})"),
+                                                     "three monsters"));
     std::vector<eh::Ref<Enemy_Control>> monsters;
     for (Enemy_Control* m : w.engine->find_objects_of_type<Enemy_Control>()) monsters.emplace_back(m);
     w.frames(1);  // they have started: their level is set up

@@ -1,6 +1,6 @@
 # `make play` on a tree that is built already, with no display, as a player types it in the
 # source folder: it must print nothing but the game's own lines (no CMake or make chatter,
-# no developers' log), among them the scenes it passed through and its summary.
+# no developers' log): what it plays and the line of its dungeon run.
 #
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -P quiet_play.cmake
 
@@ -24,9 +24,8 @@ string(REGEX REPLACE "\n$" "" trimmed "${out}")
 string(REPLACE "\n" ";" lines "${trimmed}")
 set(foreign "")
 foreach(line IN LISTS lines)
-  if(line STREQUAL "no display found: playing headless for 1800 frames (30 s of game time)")
-  elseif(line MATCHES "^frame [0-9]+: scene [A-Za-z0-9_]+$")
-  elseif(line MATCHES "^emberhunt: frames=1800 scene=")
+  if(line STREQUAL "no display found: playing one dungeon run headless (mode 1, stage 1)")
+  elseif(line MATCHES "^{\"run\":1,\"mode\":1,\"stage\":1,\"outcome\":\"(clear|defeat)\",")
   else()
     string(APPEND foreign "  ${line}\n")
   endif()
@@ -34,10 +33,7 @@ endforeach()
 if(NOT foreign STREQUAL "")
   message(FATAL_ERROR "make play printed lines that are not the game's own:\n${foreign}\nwhole output:\n${out}")
 endif()
-if(NOT out MATCHES "frame [0-9]+: scene 1_Check_GDPR\n" OR NOT out MATCHES "frame [0-9]+: scene GAME_Lobby\n")
-  message(FATAL_ERROR "make play did not tell the scenes it passed through:\n${out}")
-endif()
-if(NOT out MATCHES "emberhunt: frames=1800 scene=GAME_Lobby record=created")
-  message(FATAL_ERROR "make play did not end with its summary:\n${out}")
+if(NOT out MATCHES "\"run\":1,\"mode\":1,\"stage\":1,\"outcome\":")
+  message(FATAL_ERROR "make play did not print the line of its run:\n${out}")
 endif()
 message(STATUS "make play printed only the game's lines")
