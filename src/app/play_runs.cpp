@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "battle/run/Battle_Enemey_Manager.h"
 #include "battle/run/GameScript_Battle.h"
 #include "frontend/tutorials/tutorials.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_device.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/runner/presenter.h"
@@ -76,6 +79,8 @@ std::string run_line(int run, const GameScript_Battle& b) {
 }
 
 int play_runs(eh::Engine& engine, eh::Presenter& presenter, const Options& options) {
+    // Nobody listens to a headless run: its sounds go nowhere, with no sound card asked.
+    if (presenter.mode() == eh::Presenter::Mode::Headless) eh::Audio::get().install(std::make_unique<eh::HeadlessAudioDevice>());
     Auto_Play_For_Runs auto_play;
     eh::Prefs::SetInt("REPEAT_NUM", 0);
     for (int run = 1; run <= options.repeat; ++run) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/lobby_services.h"
+#include "battle/run/GameScript_Battle.h"
 #include "data/state_main.h"
 #include "scenes/data_core.h"
 #include "scenes/scene_list.h"
@@ -28,7 +29,10 @@ TEST(LobbyServices, TheFightingScenesTellTheirKindAndTheHostFollowsIt) {
         w.engine->load_scene_now(scene);
         w.frames(1);
         EXPECT_EQ(State_Main::instance->State_Scene, kind) << scene;
-        EXPECT_EQ(Fight_Host(), &lobby) << scene;
+        // In a stage run the run controller hosts the fight, and puts back what it replaced.
+        const LobbyServices* host = kind == Kind::Battle ? static_cast<LobbyServices*>(GameScript_Battle::instance.get()) : &lobby;
+        EXPECT_NE(host, nullptr);
+        EXPECT_EQ(Fight_Host(), host) << scene;
     }
     State_Main::instance->State_Scene = Kind::Loading;
     EXPECT_EQ(Fight_Host(), nullptr);

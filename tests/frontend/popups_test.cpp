@@ -408,6 +408,8 @@ TEST(Tutorials, EachClosesItsOwnWayAndOpensWhatItExplains) {
 TEST(Tutorials, TheBattlesTutorialWaitsForItsButtonToStartTheRun) {
     RecordingPopupHooks hooks;
     PopupWorld w;
+    eh::Prefs::SetInt("GAME_MODE", 1);  // a stage the battle scene can run
+    eh::Prefs::SetInt("GAME_STAGE", 2);
     w.enter("GAME_M_1");
     Popup_Hooks::Install(&hooks);
     w.fx().SystemMessage_Tuto_Ingame_View(0);
