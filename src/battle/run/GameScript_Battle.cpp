@@ -16,6 +16,7 @@
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
+#include "frontend/sounds/music.h"
 #include "online/services/leaderboards.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
@@ -52,6 +53,10 @@ bool Gate_Open() {
 }
 
 TrackingManager* Tracking() { return TrackingManager::instance.get(); }
+
+void Music_Off() {
+    if (InGameBgm* bgm = InGameBgm::instance.get()) bgm->OFFBGM();
+}
 
 }  // namespace
 
@@ -105,6 +110,11 @@ void GameScript_Battle::start() {
     GAME_STATE = Play;
     SetUI();
     SetUI_Btns_Start();
+    // The mode's battle music (the player's start of it stands down: this is the run's).
+    if (InGameBgm* bgm = InGameBgm::instance.get()) {
+        bgm->Play_Mode_On_Start = false;
+        bgm->Bgm_Setting(Mode());
+    }
 }
 
 void GameScript_Battle::update() { Keys(); }
@@ -244,6 +254,7 @@ void GameScript_Battle::GameOver_Dungeon() {
 eh::Routine GameScript_Battle::Wait_Clear_Dungeon() {
     GAME_STATE = Clear_Banner;
     SetUI();
+    Music_Off();
     co_await eh::WaitSeconds{kClear_Banner_Seconds};
     Save_Data_Batte();
     GAME_STATE = Result_Panel;
@@ -261,6 +272,7 @@ eh::Routine GameScript_Battle::Wait_Clear_Dungeon() {
 eh::Routine GameScript_Battle::Wait_Over_Dungeon() {
     GAME_STATE = Defeat_Banner;
     SetUI();
+    Music_Off();
     co_await eh::WaitSeconds{kDefeat_Banner_Seconds};
     GAME_STATE = Defeat_Panel;
     SetUI();
