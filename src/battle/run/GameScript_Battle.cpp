@@ -97,6 +97,9 @@ void GameScript_Battle::on_awake() {
     MAX_M5_TOTAL_DAMAGE = 0;
     replaced_lobby_ = LobbyServices::Install(this);
     replaced_run_ = BattleRunServices::Install(this);
+    // The music's own start stands down: the run starts its mode's track (the music woke
+    // before, made earlier in the scene).
+    if (InGameBgm* bgm = InGameBgm::instance.get()) bgm->Play_Mode_On_Start = false;
 }
 
 void GameScript_Battle::on_destroy() {
@@ -110,11 +113,8 @@ void GameScript_Battle::start() {
     GAME_STATE = Play;
     SetUI();
     SetUI_Btns_Start();
-    // The mode's battle music (the player's start of it stands down: this is the run's).
-    if (InGameBgm* bgm = InGameBgm::instance.get()) {
-        bgm->Play_Mode_On_Start = false;
-        bgm->Bgm_Setting(Mode());
-    }
+    // The mode's battle music, started once, by the run.
+    if (InGameBgm* bgm = InGameBgm::instance.get()) bgm->Bgm_Setting(Mode());
 }
 
 void GameScript_Battle::update() { Keys(); }
