@@ -56,7 +56,11 @@ struct Kill_Book {
 void Harmless_Hero(DungeonRun& /*w*/) {
     eh::Prefs::SetInt("auto_on", 1);
     eh::Prefs::SetInt("AUTO_MODE", 0);
-    if (Player_Control* h = Player_Control::instance.get()) h->IsUndead = true;
+    if (Player_Control* h = Player_Control::instance.get()) {
+        h->IsUndead = true;
+        // The scene's own pet would strike the chest, so it stays home.
+        if (eh::GameObject* pet = h->OB_PET.get()) pet->set_active(false);
+    }
 }
 
 // A hero of the fixture record strong enough to clear the first stages of mode 1: the best
