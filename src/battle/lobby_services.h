@@ -42,6 +42,9 @@ public:
     virtual void Get_Potion_Popup(int /*potion*/, int /*n*/) { Skipped("Get_Potion_Popup"); }
     // The equipment card of an item picked up.
     virtual void Get_Eq_UI_Popup(int /*eq_type*/, int /*key*/) { Skipped("Get_Eq_UI_Popup"); }
+    // After a drink in the hunting ground: the potion-shop shortcut shows while a potion is
+    // out (`Lobby_Unlock_Redon_Script::Check_Potion_Empty_Button`).
+    virtual void Check_Potion_Empty_Button() { Skipped("Check_Potion_Empty_Button"); }
 
     // ---- kill and boss reports
     // A normal monster of the field died (the index is not used).

@@ -3,6 +3,7 @@
 #include "battle/arena/fight_arena.h"
 #include "battle/effects/fight_effects.h"
 #include "battle/fight_scene_kind.h"
+#include "battle/fight_unlock_levels.h"
 #include "battle/hero/hero_assembly.h"
 #include "battle/monsters/monster_roster.h"
 #include "battle/monsters/placed_monsters.h"
@@ -31,6 +32,8 @@ void scene_kind(eh::Engine& engine, State_Main::State_GameScene kind) {
 void assemble_battle(eh::Engine& engine) {
     const eh::Settings s = eh::Settings::of_scene(engine);
     scene_kind(engine, State_Main::State_GameScene::Battle);
+    // No lobby here: the scene serves the unlock levels from the shipped file.
+    engine.create("Unlock_Levels").add_component<Fight_Unlock_Levels>();
     Assemble_Monsters(engine, Assemble_Fight_Effects(engine));
     shot_templates::Register_Shipped(engine);  // the hero's hit objects (their looks are effects)
     Assemble_Arena(engine, s.section("Arena"));

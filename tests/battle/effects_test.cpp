@@ -215,6 +215,7 @@ TEST_F(Fight, DropsSayWhatTheyAreThenWhenTheyCollectThemselves) {
 
 TEST_F(Fight, TemplateLookups) {
     items_->OB_MELEE = {"melee", {}};
+    items_->OB_SKILL_ACTIVE_INDEX_1 = {};
     items_->OB_SKILL_ACTIVE_INDEX_2 = {{"s2_r0", {}}, {"s2_r1", {}}};
     EXPECT_EQ(items_->Load_Bim(0).name, "melee");
     EXPECT_EQ(items_->Load_Bim(9).name, "melee");
@@ -229,7 +230,8 @@ TEST_F(Fight, AListWithoutTheAskedPlaceSpawnsNothingAndSaysSoOnce) {
     test_support::LogCapture& log = world_.capture_log();
     EXPECT_EQ(items_->Make_FX_Make(40, {}, {}), nullptr);
     EXPECT_EQ(items_->Make_FX_Make(40, {}, {}), nullptr);
-    EXPECT_EQ(items_->Drop_Soul(3, {}), nullptr);  // no soul drop ships yet
+    items_->Item_Soul = {};
+    EXPECT_EQ(items_->Drop_Soul(3, {}), nullptr);
     EXPECT_EQ(log.count(eh::log::Level::Error), 2);
 }
 

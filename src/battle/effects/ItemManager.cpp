@@ -155,6 +155,15 @@ eh::GameObject* ItemManager::Make_FX_Skill_Charge(int index, eh::Vec3 position, 
     return Effect(At(FX_SKILL_PING_CHARGE, "FX_SKILL_PING_CHARGE", index), position, rotation, parent);
 }
 
+eh::GameObject* ItemManager::Make_FX_Hit_Item(int index, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent) {
+    return Effect(At(FX_HIT_ITEM, "FX_HIT_ITEM", index), position, rotation, parent);
+}
+
+eh::GameObject* ItemManager::Make_FX_Potion_Eat(int potion, eh::Vec3 position, eh::Quat rotation,
+                                                 eh::GameObject* parent) {
+    return Effect(At(FX_Potion_Eat, "FX_Potion_Eat", potion), position, rotation, parent);
+}
+
 eh::GameObject* ItemManager::Make_FX_Down_Ability(int index, eh::Vec3 position, eh::Quat rotation) {
     return Effect(At(FX_DOWN_ABILITY, "FX_DOWN_ABILITY", index), position, rotation);
 }

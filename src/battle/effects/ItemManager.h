@@ -95,6 +95,10 @@ public:
     eh::GameObject* Make_FX_Make_with_Parent(int index, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent);
     eh::GameObject* Make_FX_Heal(int index, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent);
     eh::GameObject* Make_FX_Skill_Charge(int index, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent);
+    // The hero's pickup effect (`FX_HIT_ITEM`), following it.
+    eh::GameObject* Make_FX_Hit_Item(int index, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent);
+    // The drink of potion `potion` on the hero (`FX_Potion_Eat`), following it.
+    eh::GameObject* Make_FX_Potion_Eat(int potion, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent);
     // The ability-down effect at a point (`FX_DOWN_ABILITY`).
     eh::GameObject* Make_FX_Down_Ability(int index, eh::Vec3 position, eh::Quat rotation);
     // The pickup dust: the gate alone, `FX_DUST`[0] above the point.

@@ -50,6 +50,7 @@ const eh::MessageTable* Player_Control::messages() const {
         battle::On(b, battle_msg::GetEnemyOb, &Player_Control::GetEnemyOb);
         Damage_Messages(b);
         Attack_Messages(b);
+        Skill_Messages(b);
         return eh::MessageTable(b);
     }();
     return &table;

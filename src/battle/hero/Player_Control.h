@@ -183,16 +183,46 @@ public:
     eh::Routine Wait_Shot_Double();
     eh::Routine Wait_Dash();
 
-    // ---- skills and potions, built with their own work (nothing yet)
-    void toroll() {}
-    void toskill(int /*skill*/) {}
-    void topotion_use(int /*potion*/) {}
-    void Plus_Potion(int /*potion*/, int /*n*/) {}
-    void toskill_lvup() {}
-    void Update_Skilling() {}
-    void Check_Auto_Skill() {}
-    void toskill_Passive_weapon_sp_trace() {}
-    void toskill_Passive_weapon_sp() {}
+    // ---- skills and potions (Player_Skills.cpp)
+    // The roll: when no roll runs and its cool-down has charged; 0.4 s at the roll speed,
+    // ending the attack lock at once. It costs no SP.
+    void toroll();
+    eh::Routine Rolling();
+    // Skill 1..3: refused while a cast winds up, when dead, still charging or short of SP;
+    // otherwise the SP is spent, the cool-down restarts and the 0.5 s wind-up begins.
+    void toskill(int skill);
+    void skill_use_start(int skill);
+    void Skill_Ani(int n);
+    // The wind-up of the frame; at 0.5 s the skill is released.
+    void Update_Skilling();
+    void skill_use_end(int skill);
+    // A routine nothing starts: 0.5 s, then skill `skill` is released.
+    eh::Routine skill_use(int skill);
+    void Set_Bim_Data_Active_Skill(int skill);
+    // The automatic skill after each attack (full auto: "AutoSkill" 1): the first of skills
+    // 1, 2, 3 switched on and ready.
+    void Check_Auto_Skill();
+    int Check_Skill_Number_On();
+    bool Auto_Skill_On(int skill) const;
+    bool Bool_Skill_Charge_On(int skill) const;
+    // The weapon's trace and bomb specials after each attack: one roll each for all six.
+    void toskill_Passive_weapon_sp_trace();
+    void toskill_Passive_weapon_sp();
+    eh::Routine skill_trace_use_passive(int n);
+    eh::Routine skill_use_passive(int n);
+    void touse_weapon_skill_trace(int n);
+    void touse_weapon_skill(int n);
+    void touse_weapon_sp_trace(int n) { touse_weapon_skill_trace(n); }
+    void touse_weapon_sp_bomb(int n) { touse_weapon_skill(n); }
+    void Set_Bim_Data_Passive_Skill();
+    // The level-up burst at the hero: {P_Dam x 50, magic, 100}.
+    void toskill_lvup();
+    // Potion 0..3: refused when dead, short of `Potion_Uses` or still cooling down.
+    void topotion_use(int potion);
+    // The red potion's heal for `n` potions taken, then its heal over time.
+    void Heal_Potion(int n);
+    // A potion pickup: + n while below the carry limit.
+    void Plus_Potion(int potion, int n);
 
     // ---- what is done to the hero from outside (Player_Damage.cpp, Player_Buffs.cpp)
     // Messages: "Damaged", "Condition_Hit", "Buff_Hit", "Knockback_Hit", "Heal_Persent",
@@ -244,13 +274,17 @@ public:
     // Frame step 4.8: natural heal and the red potion's heal over time.
     void Update_Auto_Healing();
 
-    // ---- pickups, built with their own work (nothing yet)
-    void Get_Soul(int /*monster*/) {}
-    void Get_Material(int /*material*/) {}
-    void Get_Potion(int /*potion*/) {}
-    void Get_Items(int /*type*/) {}
-    void Get_Box(int /*box*/) {}
-    void GET_DROPED_EQ(int /*eq_type*/, int /*key*/) {}
+    // ---- pickups (Player_Pickups.cpp): each shows the pickup effect (none in sleep mode) and
+    // books the item by the scene kind: in the lobby into its wallet (equipment granted and
+    // saved at once, a potion added below its limit), in a stage run into the run's tallies
+    // (equipment only shown: the run pays it at the clear; potions are not dropped there).
+    void Get_Soul(int monster);
+    void Get_Material(int material);
+    void Get_Potion(int potion);
+    void Get_Items(int type);
+    void Get_Box(int box);
+    void GET_DROPED_EQ(int eq_type, int key);
+    void Pickup_Effect();
 
     // ++++ added by this project beside the named operations
     // The stream step of the frame (combo window, SP, bars, cool-downs, automatic potions).
@@ -281,6 +315,13 @@ public:
     eh::GameObject* Fire_Shot(bool half);
     static void Attack_Messages(eh::MessageTable::Builder<Player_Control>& table);
     double Attack_Look_Until = 0;
+    // The skills' and potions' part: the counts of this fight (skills cast, potions drunk:
+    // drinks, not potions), the messages of the routines, the spawn of a hit object at the
+    // muzzle armed with a packet.
+    int32_t Skills_Cast = 0;
+    int32_t Potions_Drunk = 0;
+    static void Skill_Messages(eh::MessageTable::Builder<Player_Control>& table);
+    eh::GameObject* Fire_At_Muzzle(const FxTemplate& t, const DamagePacket& packet);
 
 private:
     void Walk_Effect(bool on);
