@@ -1,5 +1,6 @@
 #include "lobby/GameScript_UI_Lobby.h"
 
+#include "battle/hud/Player_UI_Hud.h"
 #include "data/data_manager.h"
 #include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
@@ -335,6 +336,10 @@ void GameScript_UI_Lobby::Load_Scene(const char* name) {
 }
 
 void GameScript_UI_Lobby::Sleep::AUTOBATTLE_SLEEPMODE() {
+    if (Player_UI_Hud* hud = Player_UI_Hud::instance.get()) {
+        hud->AUTOBATTLE_SLEEPMODE();
+        return;
+    }
     if (eh::Prefs::GetInt("AUTO_MODE") == 0) eh::Prefs::SetInt("AUTO_MODE", 2);
     if (const DataBaseScript* db = DataBaseScript::instance.get()) db->Set_AutoMode_Setting(eh::Prefs::GetInt("AUTO_MODE"));
 }

@@ -357,7 +357,8 @@ private:
     struct Sleep final : SleepModeHooks {
         GameScript_UI_Lobby* lobby = nullptr;
         void Redraw_Lobby() override { lobby->SetUI(); }
-        // The battle HUD's switch, until the HUD is in the lobby: manual play becomes full auto.
+        // The HUD's switch (the field's, when the scene has one; else the preference itself):
+        // manual play becomes full auto.
         void AUTOBATTLE_SLEEPMODE() override;
     } sleep_;
     void Run_Refresh(Refresh step);

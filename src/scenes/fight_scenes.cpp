@@ -5,6 +5,7 @@
 #include "battle/fight_scene_kind.h"
 #include "battle/fight_unlock_levels.h"
 #include "battle/hero/hero_assembly.h"
+#include "battle/hud/hud_assembly.h"
 #include "battle/monsters/monster_roster.h"
 #include "battle/monsters/placed_monsters.h"
 #include "battle/shots/shot_templates.h"
@@ -45,6 +46,7 @@ void assemble_battle(eh::Engine& engine) {
     Assemble_Placed_Monsters(engine, s.section("Monsters"));
     Assemble_Placed_Traps(engine, s.section("Traps"));
     Assemble_Battle_Music(engine, s.section("InGameBgm"));
+    Assemble_Player_UI_Hud(engine);
     assemble_popups(engine);
     eh::GameObject& services = engine.create("Battle Services");
     services.add_component<Scene_Manager>();

@@ -34,6 +34,7 @@ constexpr ScreenDeclaration kScreens[] = {
     {"10_Loading_toDungeon", "10_Loading_toDungeon"},
     {"UI_Inven_Equipment", "GAME_Lobby"},  // once per worn kind, on its page of the equipment panel
     {"GAME_M_1", "GAME_M_1"},
+    {"Player_UI_Hud", "GAME_M_1"},
     // The popups' screens (ui/popups.json): every scene with the popup service builds each once.
     {"Popup_Toast", "GAME_Lobby"},
     {"Popup_Float_Gold", "GAME_Lobby"},

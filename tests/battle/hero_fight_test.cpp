@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/Player_UI_Hud.h"
 #include "battle/monsters/Enemy_Control.h"
 #include "battle/monsters/placed_monsters.h"
 #include "platform/settings/settings.h"
+#include "data/data_manager.h"
+#include "data/rules/rules_access.h"
+#include "platform/store/prefs.h"
 #include "battle_scene.h"
 #include "platform/random/random.h"
 #include "support/fake_lobby_services.h"
@@ -84,6 +88,32 @@ TEST(HeroFight, TheSameSeedGivesTheSameFightFrameForFrame) {
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_EQ(a.trace, b.trace);
     EXPECT_EQ(a.gold_paid, b.gold_paid);
+}
+
+}  // namespace
+
+namespace {
+
+// Full auto at level 20 with potions in hand: the hero casts its skills after its attacks
+// and drinks the green and purple potions as they come ready.
+TEST(HeroFight, InFullAutoTheHeroCastsItsSkillsAndDrinksItsPotions) {
+    eh::Random::seed(11);
+    test_support::FakeLobbyServices lobby;
+    battle_test::BattleScene w(/*keep_placed_monsters=*/true);
+    eh::Prefs::SetInt("AUTO_MODE", 2);
+    for (int i = 0; i < 4; ++i) eh::Prefs::SetInt("AutoSkill_" + std::to_string(i), 1);
+    eh::Prefs::SetInt("AutoPotion_green", 1);
+    eh::Prefs::SetInt("AutoPotion_pupple", 1);
+    rules::Record().playerLevel = 20;
+    Player_UI_Hud::instance->SetUI_ONOFF();  // writes the hero's switches: automatic play, skills
+    Player_Control& hero = w.hero();
+    hero.P_Level = 20;
+    hero.Potion_Have = {0, 0, 2, 2};
+    w.frames(30 * 60);
+    EXPECT_GE(hero.Skills_Cast, 1) << "the monsters die within seconds: the first skill charged casts";
+    EXPECT_EQ(hero.Potions_Drunk, 2) << "green and purple, once each within their minute";
+    EXPECT_EQ(hero.Potion_Have, (std::array<int32_t, 4>{0, 0, 1, 1}));
+    for (const Enemy_Control* m : w.engine->find_objects_of_type<Enemy_Control>()) EXPECT_TRUE(m->Dead_This);
 }
 
 }  // namespace
