@@ -18,3 +18,9 @@ public:
 private:
     State_Main::State_GameScene kind_;
 };
+
+// The scene kind now (`Main` before the flag holder exists).
+inline State_Main::State_GameScene Current_Scene_Kind() {
+    const State_Main* s = State_Main::instance.get();
+    return s ? s->State_Scene : State_Main::State_GameScene::Main;
+}

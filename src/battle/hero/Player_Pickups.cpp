@@ -2,6 +2,7 @@
 // kind (`State_Main::State_Scene`), through the fight's host (`Fight_Host`): the lobby's
 // wallet in the hunting ground, the run's tallies in a stage run.
 #include "battle/effects/ItemManager.h"
+#include "battle/fight_scene_kind.h"
 #include "battle/hero/Player_Control.h"
 #include "battle/lobby_services.h"
 #include "data/rules/DataBaseScript.h"
@@ -12,11 +13,6 @@
 
 namespace {
 using Scene = State_Main::State_GameScene;
-
-Scene Scene_Kind() {
-    const State_Main* s = State_Main::instance.get();
-    return s ? s->State_Scene : Scene::Main;
-}
 }  // namespace
 
 void Player_Control::Pickup_Effect() {
@@ -37,7 +33,7 @@ void Player_Control::Get_Soul(int monster) {
 
 void Player_Control::Get_Potion(int potion) {
     Pickup_Effect();
-    if (Scene_Kind() != Scene::Lobby || potion < 0 || potion >= kHeroPotions) return;
+    if (Current_Scene_Kind() != Scene::Lobby || potion < 0 || potion >= kHeroPotions) return;
     if (Potion_Have[potion] < Max_Potion_Have[potion]) Potion_Have[potion] += 1;
     if (LobbyServices* host = Fight_Host()) host->Get_Potion_Popup(potion, 1);
 }
@@ -47,7 +43,7 @@ void Player_Control::Get_Box(int) { Pickup_Effect(); }
 
 void Player_Control::GET_DROPED_EQ(int eq_type, int key) {
     Pickup_Effect();
-    switch (Scene_Kind()) {
+    switch (Current_Scene_Kind()) {
         case Scene::Lobby: {
             // Granted at once and saved; the card shows over the field only.
             if (const DataBaseScript* rules = DataBaseScript::instance.get()) rules->Obtain_Eq(eq_type, key);

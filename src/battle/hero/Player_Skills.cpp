@@ -11,6 +11,7 @@
 
 #include "battle/battle_messages.h"
 #include "battle/effects/ItemManager.h"
+#include "battle/fight_scene_kind.h"
 #include "battle/fight_unlock_levels.h"
 #include "battle/hero/Player_Control.h"
 #include "battle/lobby_services.h"
@@ -268,8 +269,7 @@ void Player_Control::topotion_use(int p) {
     Potion_Have[p] -= Potion_Uses[p];
     ++Potions_Drunk;
     if (ItemManager* items = ItemManager::instance.get()) items->Make_FX_Potion_Eat(p, transform().position(), transform().rotation(), &game_object());
-    const State_Main* s = State_Main::instance.get();
-    if (s && s->State_Scene == State_Main::State_GameScene::Lobby)
+    if (Current_Scene_Kind() == State_Main::State_GameScene::Lobby)
         if (LobbyServices* host = Fight_Host()) host->Check_Potion_Empty_Button();
 }
 

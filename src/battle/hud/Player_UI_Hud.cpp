@@ -46,6 +46,15 @@ Charge Charge_Of(float cooltime, float stream) {
     return {cooltime - stream, Clamp01(1 - stream / cooltime)};
 }
 
+// A cool-down's fill: hidden when ready, else shown at its fill with the seconds left.
+void Show_Charge(const eh::Ref<eh::Sprite>& fill, const eh::Ref<eh::Label>& seconds, const Charge& c) {
+    eh::Sprite* s = fill.get();
+    Show(s, c.left > 0);
+    if (c.left <= 0) return;
+    if (s) s->set_fill_amount(c.fill);
+    if (seconds) Text(seconds, Whole(c.left));
+}
+
 int Record_Level() { return rules::Record().playerLevel; }
 
 }  // namespace
@@ -266,21 +275,10 @@ void Player_UI_Hud::Stream_UI() {
         const Charge c = Charge_Of(h->Potion_Cooltime[i], h->Potion_Cooltime_Stream[i]);
         Time_Potion_Stream[i] = c.left;
         Float_Potion_Stream[i] = c.fill;
-        if (c.left <= 0) {
-            Show(Sprite_Alpha_Potion[i].get(), false);
-        } else {
-            Show(Sprite_Alpha_Potion[i].get(), true);
-            if (eh::Sprite* s = Sprite_Alpha_Potion[i].get()) s->set_fill_amount(c.fill);
-            Text(Label_Potion_Coldtime[i], Whole(c.left));
-        }
+        Show_Charge(Sprite_Alpha_Potion[i], Label_Potion_Coldtime[i], c);
         if (i == 1) {
             Text(Label_Potion_Number_Immune, std::to_string(have));
-            if (c.left <= 0) {
-                Show(Sprite_Alpha_Potion_Immune.get(), false);
-            } else {
-                Show(Sprite_Alpha_Potion_Immune.get(), true);
-                if (eh::Sprite* s = Sprite_Alpha_Potion_Immune.get()) s->set_fill_amount(c.fill);
-            }
+            Show_Charge(Sprite_Alpha_Potion_Immune, {}, c);
             if (eh::Sprite* frame = Sprite_Potion_Immune_Frame.get()) frame->set_alpha(have <= 0 ? 0.5f : 1);
         }
     }
@@ -288,15 +286,8 @@ void Player_UI_Hud::Stream_UI() {
         const Charge c = Charge_Of(h->Skill_Cooltime[j], h->Skill_Cooltime_Stream[j]);
         Time_Skill_Stream[j] = c.left;
         Float_Skill_Stream[j] = c.fill;
-        if (c.left <= 0) {
-            Show(OB_GLOW_SKILL_ON[j], h->P_Sp_Now > static_cast<float>(h->Skill_Cost[j]));
-            Show(Sprite_Alpha_Skill[j].get(), false);
-        } else {
-            Show(OB_GLOW_SKILL_ON[j], false);
-            Show(Sprite_Alpha_Skill[j].get(), true);
-            if (eh::Sprite* s = Sprite_Alpha_Skill[j].get()) s->set_fill_amount(c.fill);
-            Text(Label_Skill_Coldtime[j], Whole(c.left));
-        }
+        Show(OB_GLOW_SKILL_ON[j], c.left <= 0 && h->P_Sp_Now > static_cast<float>(h->Skill_Cost[j]));
+        Show_Charge(Sprite_Alpha_Skill[j], Label_Skill_Coldtime[j], c);
     }
 }
 
