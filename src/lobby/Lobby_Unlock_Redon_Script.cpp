@@ -24,6 +24,8 @@ namespace {
 constexpr eh::Color kGreyIcon{0.5f, 0.5f, 0.5f, 1};
 constexpr int kLockedToastStyle = 10;
 constexpr int kUnlocksAtText = 542;
+constexpr int kDungeonCards = 8, kDungeonBadges = 6;
+constexpr int kLastLockedDungeonTab = 7;  // the levels read for the dungeon tabs: 1..7
 
 void Show(eh::GameObject* o, bool on) {
     if (o && o->active_self() != on) o->set_active(on);
@@ -88,6 +90,21 @@ void Lobby_Unlock_Redon_Script::Bind(Screen& screen) {
     tabs(state_ui::Upgrade, "0", 3, &Upgrade_Tabs, &RedIcon_Upgrade_Top_Tap);
     tabs(state_ui::Artifact, "9", 5, &Artifact_Tabs, &RedIcon_Artifact_Tap);
     tabs(state_ui::Hero, "13", 3, nullptr, &RedIcon_13_Hero_Tap);
+    // The dungeon cards of modes 1-8; the enter buttons of the modes that have one.
+    Dungeon_Tabs.assign(kDungeonCards + 1, {});
+    RedIcon_3_Dungeon_Tap.assign(kDungeonCards + 1, {});
+    Sprite_Dungeon_Enter_Btns.assign(kDungeonCards + 1, {});
+    for (int m = 1; m <= kDungeonCards; ++m) {
+        Lockable& l = Dungeon_Tabs[static_cast<size_t>(m)];
+        if (eh::GameObject* card = screen.object("Mode_" + N(m), kName))
+            if (eh::GameObject* enter = card->transform().find("Btn_Enter_" + N(m))) {
+                l.collider = enter->get_component<eh::Button>();
+                Sprite_Dungeon_Enter_Btns[static_cast<size_t>(m)] = enter->get_component<eh::Sprite>();
+            }
+        l.lock = object("Lock_Tap_3_" + N(m));
+        l.label = label("Label_Lock_Tap_3_" + N(m));
+        if (m <= kDungeonBadges) RedIcon_3_Dungeon_Tap[static_cast<size_t>(m)] = object("RedIcon_Tap_3_" + N(m));
+    }
     for (int k : {EqType::Sword, EqType::Shield, EqType::Helmet, EqType::Armor, EqType::Ring, EqType::Belt,
                   EqType::Shoes, EqType::Necklace})
         RedIcon_Equipment_Tap[static_cast<size_t>(k)] = object("RedIcon_Tap_2_" + N(k));
@@ -130,6 +147,11 @@ void Lobby_Unlock_Redon_Script::Check_Btn_Unlock() {
         const int32_t level = Unlock_Level_Table::At(lv.BTN_9_ARTIFACT_TAP, static_cast<int>(k));
         Apply_Lock(Artifact_Tabs[k], !Unlock_Open(L, level), level, false);
     }
+    // Dungeon tab 0 is never locked.
+    for (int m = 1; m <= kLastLockedDungeonTab && static_cast<size_t>(m) < Dungeon_Tabs.size(); ++m) {
+        const int32_t level = Unlock_Level_Table::At(lv.BTN_3_DUNGEON_TAP, m);
+        Apply_Lock(Dungeon_Tabs[static_cast<size_t>(m)], !Unlock_Open(L, level), level, false);
+    }
 }
 
 void Lobby_Unlock_Redon_Script::Check_Red_Icon() {
@@ -171,6 +193,12 @@ void Lobby_Unlock_Redon_Script::Check_Red_Icon() {
     for (size_t k = 0; k < RedIcon_Upgrade_Top_Tap.size() && k < b.Upgrade_Top_Tap.size(); ++k)
         Show(RedIcon_Upgrade_Top_Tap[k], b.Upgrade_Top_Tap[k]);
     for (size_t k = 0; k < RedIcon_Equipment_Tap.size(); ++k) Show(RedIcon_Equipment_Tap[k], b.Equipment_Tap[k]);
+    for (size_t m = 1; m < RedIcon_3_Dungeon_Tap.size() && m < b.Dungeon_Tap.size(); ++m)
+        Show(RedIcon_3_Dungeon_Tap[m], b.Dungeon_Tap[m]);
+    // A dungeon with no ticket left today shows its enter button half transparent.
+    for (size_t m = 1; m < Sprite_Dungeon_Enter_Btns.size(); ++m)
+        if (eh::Sprite* enter = Sprite_Dungeon_Enter_Btns[m].get())
+            enter->set_alpha(m < b.Dungeon_Enter_Dimmed.size() && b.Dungeon_Enter_Dimmed[m] ? 0.5f : 1.0f);
     for (size_t k = 0; k < RedIcon_Artifact_Tap.size(); ++k)
         Show(RedIcon_Artifact_Tap[k], k < b.Artifact_Tap.size() && b.Artifact_Tap[k]);
     for (size_t k = 0; k < RedIcon_13_Hero_Tap.size() && k < b.Hero_13_Tap.size(); ++k)

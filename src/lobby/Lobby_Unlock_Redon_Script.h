@@ -40,6 +40,10 @@ public:
     std::array<Lockable, 16> Bottom_Buttons;
     std::array<int32_t, 30> INS_LV_INVENS{};
     std::vector<Lockable> Upgrade_Tabs, Artifact_Tabs;  // by tab number
+    // The dungeon cards by mode (entry 0 is none): the enter button is the touch area.
+    std::vector<Lockable> Dungeon_Tabs;
+    std::vector<eh::Ref<eh::GameObject>> RedIcon_3_Dungeon_Tap;
+    std::vector<eh::Ref<eh::Sprite>> Sprite_Dungeon_Enter_Btns;
     // Main badges by bottom button (entries with no badge are empty), the shop's green one.
     std::array<eh::Ref<eh::GameObject>, 16> Main_Badges;
     eh::Ref<eh::GameObject> RedIcon_Shop_Green;

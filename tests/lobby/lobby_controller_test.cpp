@@ -206,7 +206,10 @@ TEST(LobbyHeader, TheLobbyWithAPanelOpenDrawsOffscreen) {
     if (!dir) GTEST_SKIP() << "EH_SCREENSHOT_DIR not set";
     eh::Presenter presenter(eh::Presenter::Mode::Offscreen);
     LobbyWorld w;
-    w.enter();
+    w.enter([](GameData& d) {
+        d.playerLevel = 12;  // the dungeon panel open, its later modes still locked
+        d.Now_Use_Ticket_Daily[3] = 99;
+    });
     w.click(bottom_button(3));
     w.frames(2);
     presenter.draw(*w.engine);

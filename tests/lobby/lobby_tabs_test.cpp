@@ -13,6 +13,8 @@
 #include "lobby/Unlock_Lv_Manager.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
+#include "platform/settings/settings.h"
+#include "support/executable.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -244,6 +246,50 @@ TEST(LobbyUnlocks, AButtonBelowItsLevelIsLockedAndOpensAtExactlyItsLevel) {
     w.lobby().SaveData_Lobby();  // the refresh chain runs the lock pass
     EXPECT_FALSE(w.shown(tab(9, 1) + "/Lock_Tap_9_1"));
     EXPECT_TRUE(w.find(tab(9, 1))->get_component<eh::Button>()->interactable());
+}
+
+TEST(LobbyUnlocks, DungeonCardsLockByModeAndATicketLeftLightsTheirBadge) {
+    // The shipped dungeon tabs: mode 4 opens at 10, mode 5 at 14.
+    LobbyWorld w;
+    w.enter([](GameData& d) {
+        quiet(d, 10);
+        d.Now_Use_Ticket_Daily[3] = 99;  // none left in mode 3
+        d.Now_Use_Ticket_Daily[4] = 0;
+    });
+    w.click(bottom(3));
+    const std::string cards = std::string(kPanels) + "/Inven_3/UI_INVEN_3_Dungeon_0/Mode_";
+    EXPECT_FALSE(w.shown(cards + "4/Lock_Tap_3_4"));
+    EXPECT_TRUE(w.shown(cards + "5/Lock_Tap_3_5"));
+    EXPECT_EQ(w.find(cards + "5/Lock_Tap_3_5/Label_Lock_Tap_3_5")->get_component<eh::Label>()->text(), "Lv.14");
+    EXPECT_TRUE(w.shown(cards + "4/RedIcon_Tap_3_4"));
+    EXPECT_FALSE(w.shown(cards + "3/RedIcon_Tap_3_3"));
+    EXPECT_FLOAT_EQ(w.find(cards + "3/Btn_Enter_3")->get_component<eh::Sprite>()->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(w.find(cards + "4/Btn_Enter_4")->get_component<eh::Sprite>()->color().a, 1.0f);
+    // The next pass with a ticket back: opaque again and lit.
+    w.record().Now_Use_Ticket_Daily[3] = 0;
+    w.lobby().SaveData_Lobby();
+    EXPECT_FLOAT_EQ(w.find(cards + "3/Btn_Enter_3")->get_component<eh::Sprite>()->color().a, 1.0f);
+    EXPECT_TRUE(w.shown(cards + "3/RedIcon_Tap_3_3"));
+}
+
+TEST(LobbyUnlocks, ABadLevelInTheShippedFileIsASettingErrorAndKeepsItsDefault) {
+    test_support::AssetCopy assets;
+    assets.edit_json("settings/unlock_levels.json", [](nlohmann::json& j) {
+        j["BTN_3_DUNGEON"] = -4;
+        j["BTN_3_DUNGEON_TAP"] = {0, 3, "soon"};
+    });
+    LobbyWorld w;
+    w.set_asset_root(assets.root());
+    eh::Settings::clear_last_failure();
+    w.enter();
+    const auto& failure = eh::Settings::last_failure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message(),
+              "settings/unlock_levels.json: BTN_3_DUNGEON_TAP must be a list of levels from 0 to 10000");
+    const Unlock_Level_Table& t = Unlock_Lv_Manager::instance->Levels_Table;
+    EXPECT_EQ(t.BTN_3_DUNGEON, 1);  // the defaults
+    EXPECT_EQ(t.BTN_3_DUNGEON_TAP, std::vector<int32_t>(20));
+    EXPECT_EQ(t.BTN_4_QUEST, 2);    // what was good is read
 }
 
 TEST(LobbyUnlocks, TheUnlockNoticeOfALevelNamesTheFeatureOpeningThere) {

@@ -115,7 +115,14 @@ void Eq_Screen::Bind(Screen& screen, int kind) {
 
 // ---------------------------------------------------------------- life
 
-void Eq_Screen::start() { SetUI(); }
+void Eq_Screen::start() {
+    started_ = true;
+    SetUI();
+}
+
+void Eq_Screen::on_enable() {
+    if (started_) SetUI();
+}
 
 void Eq_Screen::update() {
     if (!game_object().active_in_hierarchy() || !Gate_Open()) return;

@@ -57,6 +57,8 @@ public:
     void Bind(Screen& screen, int kind);
 
     void start() override;
+    // Shown again (its page or panel opened): drawn from the record as it is now.
+    void on_enable() override;
     void update() override;
     const eh::MessageTable* messages() const override;
 
@@ -81,6 +83,7 @@ private:
     void Show_Grid(int last_index);
     std::vector<eh::Ref<eh::GameObject>> Grid_Rows;
     int last_index_ = -1;
+    bool started_ = false;
 };
 
 // The sword screen.
