@@ -35,15 +35,20 @@ int64_t Sum(const std::vector<std::string>& calls, const std::string& what) {
     return sum;
 }
 
-Fight Run_Fight(uint64_t seed) {
-    eh::Random::seed(seed);
-    test_support::FakeLobbyServices lobby;
-    battle_test::BattleScene w;
+// A slime, a goblin and a spider of the roster at level 1, chasing at once.
+void Place_Three_Monsters(battle_test::BattleScene& w) {
     Assemble_Placed_Monsters(*w.engine, eh::Settings(nlohmann::json::parse(R"({
         "slime": {"kind": 1, "at": [7, 4], "level": 1},
         "goblin": {"kind": 4, "at": [-8, 3], "level": 1},
         "spider": {"kind": 6, "at": [4, -5], "level": 1}})"),
                                                      "three monsters"));
+}
+
+Fight Run_Fight(uint64_t seed) {
+    eh::Random::seed(seed);
+    test_support::FakeLobbyServices lobby;
+    battle_test::BattleScene w;
+    Place_Three_Monsters(w);
     std::vector<eh::Ref<Enemy_Control>> monsters;
     for (Enemy_Control* m : w.engine->find_objects_of_type<Enemy_Control>()) monsters.emplace_back(m);
     w.frames(1);  // they have started: their level is set up
@@ -99,7 +104,8 @@ namespace {
 TEST(HeroFight, InFullAutoTheHeroCastsItsSkillsAndDrinksItsPotions) {
     eh::Random::seed(11);
     test_support::FakeLobbyServices lobby;
-    battle_test::BattleScene w(/*keep_placed_monsters=*/true);
+    battle_test::BattleScene w;
+    Place_Three_Monsters(w);
     eh::Prefs::SetInt("AUTO_MODE", 2);
     for (int i = 0; i < 4; ++i) eh::Prefs::SetInt("AutoSkill_" + std::to_string(i), 1);
     eh::Prefs::SetInt("AutoPotion_green", 1);
