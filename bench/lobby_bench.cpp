@@ -1,10 +1,14 @@
-// A frame of the lobby as the game assembles it (its screen, the controller, the data core;
-// the hunting-ground field comes later): stepped headless, and stepped and drawn with the
-// software renderer at 1280 x 720, with the field view and with a panel open.
+// A frame of the lobby as the game assembles it (its screen, the controller, the data core,
+// the hunting-ground field with its hero): stepped headless, and stepped and drawn with the
+// software renderer at 1280 x 720, with the field view and with a panel open; and the field
+// at its fullest: every spawner's thirty slots taken and the boss fight on, its bars drawn.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "battle/field/EnemySpawner.h"
+#include "battle/field/Lobby_Enemey_Manager.h"
+#include "battle/hero/Player_Control.h"
 #include "data/data_manager.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "platform/device/device.h"
@@ -61,5 +65,39 @@ void BM_LobbyFrameDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LobbyFrameDrawn)->Arg(0)->Arg(1)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond);
+
+// Every spawner fills its thirty slots at once, the hero takes no harm (so nothing reloads
+// the scene), and the boss of the stage comes: the field as full as it gets.
+void Fill_Field(Lobby& lobby) {
+    Lobby_Enemey_Manager& field = *Lobby_Enemey_Manager::instance;
+    for (const auto& s : field.Spawners) {
+        s->Set_Max_Object(EnemySpawner::kSlots);
+        s->TimeStream = s->TimeSpawn + 1;
+    }
+    Player_Control& hero = *Player_Control::instance;
+    hero.start_routine(hero.WaitUndead(1e9f));
+    lobby.engine.step(1.0f / 60);
+    field.Now_Kill_Enemy = field.Max_Kill_Enemy;
+    GameScript_UI_Lobby::instance->toboss();
+    for (int i = 0; i < 200; ++i) lobby.engine.step(1.0f / 60);
+}
+
+void BM_LobbyFieldFullest(benchmark::State& state) {
+    const bool drawn = state.range(0) != 0;
+    std::unique_ptr<eh::Presenter> presenter;
+    if (drawn) presenter = std::make_unique<eh::Presenter>(eh::Presenter::Mode::Offscreen);
+    Lobby lobby(0);
+    Fill_Field(lobby);
+    int monsters = 0;
+    for (const auto& s : Lobby_Enemey_Manager::instance->Spawners) monsters += s->Live_Count();
+    for (auto _ : state) {
+        lobby.input.begin_frame();
+        lobby.engine.step(1.0f / 60);
+        if (presenter) presenter->draw(lobby.engine);
+    }
+    state.counters["monsters"] = monsters;
+    state.counters["boss"] = Lobby_Enemey_Manager::instance->INS_BOSS_NOW.get() ? 1 : 0;
+}
+BENCHMARK(BM_LobbyFieldFullest)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -100,6 +100,21 @@ std::string store_problem(const eh::StoreError& e, const std::string& data_dir) 
     return e.what();
 }
 
+// How far the hunting ground got, as the record holds it: chapter, stage, lifetime kills and
+// gold (whole).
+void add_hunting_ground_summary() {
+    auto from_record = [](auto read) {
+        return [read] {
+            const DataManager* owner = DataManager::Instance();
+            return owner ? std::to_string(read(owner->gameData)) : std::string("none");
+        };
+    };
+    add_summary_field("chapter", from_record([](const GameData& r) { return r.Now_Lobby_Chapter; }));
+    add_summary_field("stage", from_record([](const GameData& r) { return r.Now_Lobby_Stage; }));
+    add_summary_field("kills", from_record([](const GameData& r) { return static_cast<long long>(r.Infor_Kill_Monster); }));
+    add_summary_field("gold", from_record([](const GameData& r) { return static_cast<long long>(r.gold); }));
+}
+
 // The run itself: the boot scene's data core first, then the scene asked for, then frames
 // until the budget or the player ends it. Returns the exit code.
 int play(eh::Engine& engine, eh::Presenter& presenter, const Options& options, const std::string& scene) {
@@ -142,6 +157,8 @@ int play(eh::Engine& engine, eh::Presenter& presenter, const Options& options, c
         if (windowed) show_error_screen(engine, presenter, "The game data could not be loaded.", startup_error());
         return 3;
     }
+    // The game quits before the summary, so what it tells is what the quit saved.
+    engine.app_quit();
     std::printf("emberhunt: frames=%ld scene=%s%s\n", frames, engine.active_scene().c_str(), summary_fields().c_str());
     if (!options.screenshot.empty() && !presenter.save_screenshot(options.screenshot)) {
         std::fprintf(stderr, "emberhunt: could not write the screenshot %s\n", options.screenshot.c_str());
@@ -208,6 +225,7 @@ int run_game(const Options& options) {
         StartupFailureToRun to_run;
         StartupFailure* previous_failure_handler = StartupFailure::Install(&to_run);
         add_summary_field("record", [] { return std::string(DataManager::LastLoadOutcome()); });
+        add_hunting_ground_summary();
         // So does a shipped setting that is missing, mistyped or out of range.
         auto previous_settings_handler =
             eh::Settings::set_failure_handler([](const eh::SettingError& e) { StartupFailure::Report(e.message()); });
@@ -260,7 +278,6 @@ int run_game(const Options& options) {
                                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
                 code = play(engine, presenter, options, scene);
             }
-            engine.app_quit();
         }
         StartupFailure::Install(previous_failure_handler);
         Leaderboards::Install(previous_leaderboards);

@@ -1,6 +1,9 @@
 #include "lobby/GameScript_UI_Lobby.h"
 
 #include "battle/hud/Player_UI_Hud.h"
+#include <algorithm>
+
+#include "battle/hero/Player_Control.h"
 #include "data/data_manager.h"
 #include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
@@ -64,6 +67,10 @@ void GameScript_UI_Lobby::Bind(Screen& screen) {
     UI_Sprite_Bar_Player_Exp_Sleepmode = sprite("UI_Sprite_Bar_Player_Exp_Sleepmode");
     UI_Label_Time_Sleepmode = label("UI_Label_Time_Sleepmode");
     Label_Ticket = {label("Label_Ticket_3"), label("Label_Ticket_4"), label("Label_Ticket_5"), label("Label_Ticket_6")};
+    BTN_BOSSBATTLE = object("BTN_BOSSBATTLE");
+    BTN_NOT_BOSSBATTLE = object("BTN_NOT_BOSSBATTLE");
+    BTN_NOT_BOSSBATTLE_TOINVEN = object("BTN_NOT_BOSSBATTLE_TOINVEN");
+    OB_HEAL_GROUND = object("OB_HEAL_GROUND");
 
     Tab_Groups.clear();
 #define LOBBY_TAB_BIND(name, start, keep)                                    \
@@ -91,9 +98,12 @@ void GameScript_UI_Lobby::on_awake() {
     hooks_.lobby = this;
     sleep_.lobby = this;
     counts_.lobby = this;
+    fight_.lobby = this;
     LobbyHooks::Install(&hooks_);
     Wallet_Counts::Install(&counts_);
     SleepModeHooks::Install(&sleep_);
+    LobbyServices::Install(&fight_);
+    if (!Player_Script) Player_Script = engine().find_object_of_type<Player_Control>();
     Register_Refresh(Refresh::Tickets, [this] { SetUI_Ticket(); });
     LoadData_Lobby();
 }
@@ -118,6 +128,7 @@ void GameScript_UI_Lobby::on_destroy() {
     if (LobbyHooks::Installed() && &LobbyHooks::Get() == &hooks_) LobbyHooks::Install(nullptr);
     if (SleepModeHooks::Installed() && &SleepModeHooks::Get() == &sleep_) SleepModeHooks::Install(nullptr);
     if (Wallet_Counts::Installed() && &Wallet_Counts::Get() == &counts_) Wallet_Counts::Install(nullptr);
+    if (LobbyServices::Installed() && &LobbyServices::Get() == &fight_) LobbyServices::Install(nullptr);
 }
 
 // Every road out of the lobby saves first: the game put away or quit, and any scene change
@@ -130,7 +141,7 @@ void GameScript_UI_Lobby::on_scene_unload() { SaveData_Lobby(); }
 
 eh::Routine GameScript_UI_Lobby::Wait_Start() {
     co_await eh::WaitSeconds{1.0f};
-    // The level-up check and the review prompt come with the hero's level-up.
+    Check_LVUP(true);
 }
 
 eh::Routine GameScript_UI_Lobby::Wait_Ads_Request() {
@@ -144,6 +155,7 @@ const eh::MessageTable* GameScript_UI_Lobby::messages() const {
                                               .on("SelectBot_btn", &GameScript_UI_Lobby::SelectBot_btn)
                                               .on("SelectBot", &GameScript_UI_Lobby::SelectBot)
                                               .on("tox", &GameScript_UI_Lobby::tox)
+                                              .on("toboss", &GameScript_UI_Lobby::toboss)
                                               .on("toclse_lobby", &GameScript_UI_Lobby::toclse_lobby)
                                               .on("toclose_exit", &GameScript_UI_Lobby::toclose_exit)
                                               .on("toexit", &GameScript_UI_Lobby::toexit)
@@ -197,8 +209,12 @@ void GameScript_UI_Lobby::SetUI() {
     SetUI_Inven_Stat_Infor();
 }
 
-// The boss buttons come with the hunting-ground field.
-void GameScript_UI_Lobby::SetUI_BossBattle() {}
+void GameScript_UI_Lobby::SetUI_BossBattle() {
+    Show(BTN_BOSSBATTLE.get(), !IsBossBattle);
+    Show(BTN_NOT_BOSSBATTLE_TOINVEN.get(), !IsBossBattle);
+    Show(OB_HEAL_GROUND.get(), !IsBossBattle);
+    Show(BTN_NOT_BOSSBATTLE.get(), IsBossBattle);
+}
 
 void GameScript_UI_Lobby::SetUI_Inven_Stat(int tap_numb) {
     if (tap_numb < 0 || tap_numb >= static_cast<int>(Inven_Stat_Rows.size())) return;
@@ -219,15 +235,20 @@ void GameScript_UI_Lobby::SetUI_Inven_Stat(int tap_numb) {
 void GameScript_UI_Lobby::SetUI_Inven_Stat_Infor() {}
 void GameScript_UI_Lobby::SetUI_Material() {}
 
+// The header follows the lobby hero. Its bar is the part of the level's experience gained so
+// far, written into the hero as the battle view does (full while a level-up waits).
 void GameScript_UI_Lobby::SetUI_Player_Infor() {
+    Player_Control* hero = Loaded_Hero();
+    if (!hero) return;
+    hero->Float_Exp = hero->Need_Exp > 0 ? std::clamp(static_cast<float>(hero->P_Exp) / hero->Need_Exp, 0.0f, 1.0f) : 0;
     const DataBaseScript* rules = DataBaseScript::instance.get();
     const bool asleep = SleepMode_Manager::ON_SleepMode;
     eh::Label* exp = (asleep ? UI_Label_Player_Exp_Sleepmode : UI_Label_Player_Exp).get();
     eh::Label* level = (asleep ? UI_Label_Player_Lv_Sleepmode : UI_Label_Player_Lv).get();
     eh::Sprite* bar = (asleep ? UI_Sprite_Bar_Player_Exp_Sleepmode : UI_Sprite_Bar_Player_Exp).get();
-    if (exp && rules) exp->set_text(rules->View_Persent_Exp_String(Hero.Float_Exp) + "%");
-    if (level) level->set_text(std::to_string(Hero.P_Level));
-    if (bar) bar->set_fill_amount(Hero.Float_Exp);
+    if (exp && rules) exp->set_text(rules->View_Persent_Exp_String(hero->Float_Exp) + "%");
+    if (level) level->set_text(std::to_string(hero->P_Level));
+    if (bar) bar->set_fill_amount(hero->Float_Exp);
     if (asleep && rules)
         if (eh::Label* time = UI_Label_Time_Sleepmode.get())
             time->set_text(rules->SecondToTime_3(static_cast<int>(SleepMode_Manager::Sleep_Time_Stream)));

@@ -8,11 +8,12 @@
 // messages. The controller never builds screens: it shows and hides panels and recolours
 // tab headers; screens with contents redraw themselves.
 //
-// What comes with the hunting-ground field: the lobby hero (`Hero` stands in for its level,
-// experience and potions until `Player_Control` is in the scene), the field's position
-// (`Field` stands in for `Lobby_Enemey_Manager::Now_Chapter` and `Now_Stage`), the boss
-// buttons, and the `LobbyServices` the battle code calls, which forward to the operations
-// here (Get_Gold, Get_Exp, Get_Materials, Plus_Kill_Mon, ...).
+// The hunting ground: the lobby hero (`Player_Script`, the scene's `Player_Control`) and the
+// field (`Lobby_Enemey_Manager`) live in the scene beside the controller. The controller
+// owns the boss fight flag, the boss buttons, the stage and chapter advance with their
+// banners and reloads, and the saving of the field's position; it serves the battle code
+// through `LobbyServices` (installed while it lives), whose calls go to the operations here
+// (Get_Gold, Get_Exp, Get_Materials, Plus_Kill_Mon, tokill_enemy, tokill_boss, ...).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/lobby_services.h"
 #include "data/scene_singleton.h"
 #include "data/services/lobby_hooks.h"
 #include "data/services/wallet_counts.h"
@@ -28,6 +30,8 @@
 #include "lobby/Lobby_Wallet.h"
 #include "platform/engine/ref.h"
 
+class Player_Control;
+class Lobby_Enemey_Manager;
 class Screen;
 namespace eh {
 class Label;
@@ -159,16 +163,14 @@ public:
     // points, 5 passive skills); they come with the ability screens.
     std::array<std::vector<eh::Ref<eh::GameObject>>, 6> Inven_Stat_Rows;
 
-    // ---- the wallet and what is written back beside it
+    // ---- the wallet, and the lobby hero whose level, experience and potions are written
+    // back beside it
     Lobby_Wallet Wallet;
-    struct Lobby_Hero {
-        int32_t P_Level = 0, P_Exp = 0, Need_Exp = 200;
-        float Float_Exp = 0;
-        std::array<int32_t, 4> Potion_Have{};
-    } Hero;
-    struct Lobby_Field {
-        int32_t Now_Chapter = 1, Now_Stage = 1;
-    } Field;
+    eh::Ref<Player_Control> Player_Script;
+
+    // ---- the boss buttons: the call, the fighting state, the way into the panels (the
+    // bottom bar) and the healing ground
+    eh::Ref<eh::GameObject> BTN_BOSSBATTLE, BTN_NOT_BOSSBATTLE, BTN_NOT_BOSSBATTLE_TOINVEN, OB_HEAL_GROUND;
 
     // ---- tickets of modes 3 to 6 and their labels
     int32_t ticket_3 = 0, ticket_4 = 0, ticket_5 = 0, ticket_6 = 0;
@@ -293,6 +295,11 @@ public:
     int Now_Eq_Draw_Lv(int index_) const { return Wallet.Now_Eq_Draw_Lv(index_); }
     int Now_Eq_Draw_Exp(int index_) const { return Wallet.Now_Eq_Draw_Exp(index_); }
     void Get_Gold(int GET_GOLD_);
+    // Experience of a dying monster, scaled by the hero's level; then the level-up check.
+    void Get_Exp(int GET_EXP_);
+    // The level-up check (one level per call) comes with the hero's level-up; until then a
+    // level that is due waits.
+    void Check_LVUP(bool Bool_Start);
     bool Minus_Gold(double MINUS_GOLD_);
     void Get_Gem(int GET_);
     void Get_Ruby(int GET_);
@@ -321,6 +328,21 @@ public:
     // An equipment, ability, skill or collection change: the hero derives its numbers again.
     void Change_Player_Ability();
 
+    // ---- the hunting ground's progression
+    void toboss();
+    void Check_Auto_Boss();
+    void tokill_enemy(int index_);
+    void tokill_boss(int index_);
+    void ToNext_Stage(int stage_next_);
+    void ToNext_Chapter();
+    void tofail_boss();
+    void Death_Player();
+    // The world map's jump to a chapter and stage (the map keeps the stage within 1..10).
+    void togo_stage(int chapter_, int stage_);
+    void togo_loadlevel();
+    // The hero re-derives its numbers after an equipment, ability, skill or collection change.
+    void Change_Player_Ability();
+
     // ---- the dungeon hand-off (each takes the stage, floor or grade for "GAME_STAGE")
     void togo_dungeon_1(int stage_) { Go_Dungeon(1, stage_); }
     void togo_dungeon_2(int stage_) { Go_Dungeon(2, stage_); }
@@ -338,6 +360,12 @@ private:
     void Redraw_Click();
     eh::Routine Wait_Start();
     eh::Routine Wait_Ads_Request();
+    eh::Routine Wait_Start_Stage(int ins_stage_next_);
+    eh::Routine Wait_Restart();
+    // The boss fight's start once its conditions hold: the quota reached.
+    void Start_Boss_Fight();
+    // The hero's working copy is there once it has loaded its numbers.
+    Player_Control* Loaded_Hero() const;
     void Go_Dungeon(int mode, int value);
     // No bottom panel open and the input gate open: the gain popups may show.
     bool Popups_Allowed() const;
@@ -361,6 +389,25 @@ private:
         // manual play becomes full auto.
         void AUTOBATTLE_SLEEPMODE() override;
     } sleep_;
+    // What the fighting objects of the lobby ask of it.
+    struct Fight final : LobbyServices {
+        GameScript_UI_Lobby* lobby = nullptr;
+        int State_UI() const override { return lobby->State_UI; }
+        bool ON_SleepMode() const override;
+        bool IsBossBattle() const override { return lobby->IsBossBattle; }
+        void Get_Gold(int amount) override { lobby->Get_Gold(amount); }
+        void Get_Exp(int base) override { lobby->Get_Exp(base); }
+        void Get_Materials(int index, int count, int feed) override { lobby->Get_Materials(index, count, feed != 0); }
+        void Plus_Kill_Mon(int monster, int n) override { lobby->Plus_Kill_Mon(monster, n); }
+        void Get_Potion_Popup(int potion, int n) override { lobby->Get_Potion_Popup(potion, n); }
+        void Get_Eq_UI_Popup(int eq_type, int key) override { lobby->Get_Eq_UI_Popup(eq_type, key); }
+        void tokill_enemy(int monster) override { lobby->tokill_enemy(monster); }
+        void tokill_boss(int monster) override { lobby->tokill_boss(monster); }
+        void tofail_boss() override { lobby->tofail_boss(); }
+        void Check_Auto_Boss() override { lobby->Check_Auto_Boss(); }
+        void Death_Player() override { lobby->Death_Player(); }
+        void Change_Player_Ability() override { lobby->Change_Player_Ability(); }
+    } fight_;
     void Run_Refresh(Refresh step);
     std::array<std::function<void()>, static_cast<size_t>(Refresh::Count)> refresh_;
 };

@@ -1,10 +1,12 @@
 // The controller's wallet operations, its load and its save with the refresh chain.
 #include <algorithm>
 
+#include "battle/field/Lobby_Enemey_Manager.h"
 #include "battle/hero/Player_Control.h"
 #include "data/data_manager.h"
 #include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
+#include "data/rules/rule_math.h"
 #include "data/state_main.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/sleep/SleepMode_Manager.h"
@@ -16,10 +18,6 @@ namespace {
 GameData* Record() {
     DataManager* owner = DataManager::Instance();
     return owner ? &owner->gameData : nullptr;
-}
-
-int32_t Entry(const std::vector<int32_t>& a, int i) {
-    return i >= 0 && static_cast<size_t>(i) < a.size() ? a[static_cast<size_t>(i)] : 0;
 }
 
 void Raise(std::vector<int32_t>& a, int i, int32_t to) {
@@ -85,6 +83,18 @@ void GameScript_UI_Lobby::Reset_Pskill(int total_sp) {
     Get_Materials(material::Passive_Point, total_sp, false);
 }
 
+void GameScript_UI_Lobby::Get_Exp(int GET_EXP_) {
+    Player_Control* hero = Loaded_Hero();
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    if (!hero || !rules) return;
+    hero->P_Exp = rules::Add_Sat(hero->P_Exp, rules->Get_Exp_by_PlayerLv(GET_EXP_));
+    Check_LVUP(false);
+    if (Popups_Allowed())
+        if (EffectManager* fx = EffectManager::instance.get()) fx->Smg_Battle_Popup_Get_Exp(GET_EXP_);
+}
+
+void GameScript_UI_Lobby::Check_LVUP(bool /*Bool_Start*/) {}
+
 void GameScript_UI_Lobby::Get_Materials(int index_, int numb_, bool bool_popup_) {
     if (Wallet.Get_Materials(index_, numb_) && bool_popup_) Lobby_Item_Feed::Get().Get_Item(index_, numb_, buy_type::Material);
 }
@@ -115,34 +125,33 @@ bool GameScript_UI_Lobby::Buy_Item_Type(int buy_type, int buy_price, int etc_ind
 }
 
 void GameScript_UI_Lobby::LoadData_Lobby() {
-    GameData* r = Record();
-    if (!r) return;
-    Wallet.Load(*r);
-    // The stand-ins of the hero and the field take their values from the record as the
-    // hero and the field will.
-    Hero.P_Level = r->playerLevel;
-    Hero.P_Exp = static_cast<int32_t>(std::max(0.0f, r->playerExp));
-    const DataBaseScript* rules = DataBaseScript::instance.get();
-    Hero.Need_Exp = rules ? rules->Need_Exp(Hero.P_Level) : 200;
-    Hero.Float_Exp = Hero.Need_Exp > 0 ? std::clamp(static_cast<float>(Hero.P_Exp) / Hero.Need_Exp, 0.0f, 1.0f) : 0;
-    for (int p = 0; p < 4; ++p) Hero.Potion_Have[static_cast<size_t>(p)] = Entry(r->Potion_Have, p);
-    Field.Now_Chapter = std::max(1, r->Now_Lobby_Chapter);
-    Field.Now_Stage = std::max(1, r->Now_Lobby_Stage);
+    if (GameData* r = Record()) Wallet.Load(*r);
+}
+
+Player_Control* GameScript_UI_Lobby::Loaded_Hero() const {
+    Player_Control* hero = Player_Script.get();
+    return hero && hero->started() ? hero : nullptr;
 }
 
 void GameScript_UI_Lobby::SaveData_Lobby() {
     if (!Bool_Possible_Save) return;  // a cloud load has replaced the record: nothing overwrites it
     GameData* r = Record();
     if (!r) return;
-    r->playerLevel = Hero.P_Level;
-    r->playerExp = static_cast<float>(Hero.P_Exp);
+    // The hero's working copy and the field's position, once they are there (a save before
+    // the hero has loaded its numbers keeps the record's).
+    if (const Player_Control* hero = Loaded_Hero()) {
+        r->playerLevel = hero->P_Level;
+        r->playerExp = static_cast<float>(hero->P_Exp);
+        for (size_t p = 0; p < hero->Potion_Have.size() && p < r->Potion_Have.size(); ++p)
+            r->Potion_Have[p] = hero->Potion_Have[p];
+    }
     Wallet.Write(*r);
-    r->Now_Lobby_Stage = Field.Now_Stage;
-    Raise(r->Max_Stage_in_Chapter_Clear_New, Field.Now_Chapter, Field.Now_Stage);
-    r->Now_Lobby_Chapter = Field.Now_Chapter;
-    Raise(r->Max_Dungeon_Clear, game_mode::Hunting_Ground, Field.Now_Chapter);
-    for (int p = 0; p < 4 && static_cast<size_t>(p) < r->Potion_Have.size(); ++p)
-        r->Potion_Have[static_cast<size_t>(p)] = Hero.Potion_Have[static_cast<size_t>(p)];
+    if (const Lobby_Enemey_Manager* field = Lobby_Enemey_Manager::instance.get()) {
+        r->Now_Lobby_Stage = field->Now_Stage;
+        Raise(r->Max_Stage_in_Chapter_Clear_New, field->Now_Chapter, field->Now_Stage);
+        r->Now_Lobby_Chapter = field->Now_Chapter;
+        Raise(r->Max_Dungeon_Clear, game_mode::Hunting_Ground, field->Now_Chapter);
+    }
     SetUI_Material();
     if (DataManager* owner = DataManager::Instance()) owner->SaveData();
     for (int step = 0; step < static_cast<int>(Refresh::Count); ++step) Run_Refresh(static_cast<Refresh>(step));

@@ -8,6 +8,9 @@
 #include "frontend/widgets/ui_widgets.h"
 #include "lobby/equipment/UI_Inven_Equipment.h"
 #include "platform/ui/sprite.h"
+#include "battle/field/Lobby_Enemey_Manager.h"
+#include "battle/field/field_assembly.h"
+#include "battle/hero/hero_assembly.h"
 #include "battle/fight_scene_kind.h"
 #include "battle/monsters/monster_roster.h"
 #include "battle/shots/shot_templates.h"
@@ -22,6 +25,8 @@
 #include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "lobby/Unlock_Lv_Manager.h"
 #include "platform/engine/object.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/ui_root.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/popups.h"
 #include "scenes/ui_build.h"
@@ -29,6 +34,8 @@
 namespace emberhunt {
 
 namespace {
+// Above the joystick's root (sort order 10).
+constexpr int kLobbyInterfaceOrder = 20;
 constexpr ScreenDeclaration kScreens[] = {
     {"GAME_Lobby", "GAME_Lobby"},
     {"10_Loading_toDungeon", "10_Loading_toDungeon"},
@@ -101,12 +108,18 @@ void Assemble_Equipment_Screens(eh::Engine& engine, Screen& lobby_screen, UIEF_W
 }  // namespace
 
 void assemble_lobby(eh::Engine& engine) {
+    const eh::Settings settings = eh::Settings::of_scene(engine);
     engine.create("Fight_Scene_Kind").add_component<Fight_Scene_Kind>(State_Main::State_GameScene::Lobby);
     Assemble_Monsters(engine, Assemble_Fight_Effects(engine));
     shot_templates::Register_Shipped(engine);  // the hero's hit objects (their looks are effects)
+    // The hunting ground's hero with its joystick and camera, as in the battle scene.
+    Assemble_Hero(engine, settings);
     eh::GameObject& canvas = ui::root(engine);
     assemble_popups(engine);
     Assemble_Lobby_Music(engine);
+    // The lobby's interface lies over the joystick: an open panel covers it.
+    if (eh::GameObject* root = canvas.transform().parent())
+        if (auto* ui_root = root->get_component<eh::UiRoot>()) ui_root->set_sort_order(kLobbyInterfaceOrder);
     eh::GameObject& services = engine.create("Lobby Services");
     services.add_component<Scene_Manager>();
     services.add_component<SleepMode_Manager>();
@@ -120,13 +133,20 @@ void assemble_lobby(eh::Engine& engine) {
     auto* effects = services.add_component<UIEF_W_Script>();
     effects->FX_WIDGET_2D_UPGRADE = {kEquipmentUpEffect};
 
+    // The hub carries the controller and the field, so the screen's buttons reach both.
     eh::GameObject& hub = engine.create("GameScript_UI_Lobby");
     auto* lobby = hub.add_component<GameScript_UI_Lobby>();
+    Lobby_Enemey_Manager& field = Assemble_Hunting_Field(engine, settings, hub);
+    // The battle HUD of the field (the hero's bars, skills, potions and auto switch) is
+    // assembled here, once it exists, as the battle scene assembles it: after the hero and
+    // the field, its root under the lobby's interface (kLobbyInterfaceOrder) so an open
+    // panel covers it.
     Screen screen = Screen::Build(engine, canvas, "GAME_Lobby", &hub);
     lobby->Bind(screen);
     hub.add_component<Option_in_Game>()->Bind(screen);
     hub.add_component<Lobby_Unlock_Redon_Script>()->Bind(screen);
     Assemble_Equipment_Screens(engine, screen, *effects);
+    field.Bind(screen);
     screen.finish();
 }
 

@@ -29,10 +29,15 @@ TEST(LobbyServices, TheFightingScenesTellTheirKindAndTheHostFollowsIt) {
         w.engine->load_scene_now(scene);
         w.frames(1);
         EXPECT_EQ(State_Main::instance->State_Scene, kind) << scene;
-        // In a stage run the run controller hosts the fight, and puts back what it replaced.
-        const LobbyServices* host = kind == Kind::Battle ? static_cast<LobbyServices*>(GameScript_Battle::instance.get()) : &lobby;
-        EXPECT_NE(host, nullptr);
-        EXPECT_EQ(Fight_Host(), host) << scene;
+        // In a stage run the run controller hosts the fight, and puts back what it replaced; the
+        // lobby controller serves its own scene's fight.
+        if (kind == Kind::Lobby) {
+            EXPECT_NE(Fight_Host(), &lobby) << scene;
+            EXPECT_EQ(Fight_Host(), &LobbyServices::Get()) << scene;
+        } else {
+            EXPECT_NE(GameScript_Battle::instance.get(), nullptr);
+            EXPECT_EQ(Fight_Host(), static_cast<LobbyServices*>(GameScript_Battle::instance.get())) << scene;
+        }
     }
     State_Main::instance->State_Scene = Kind::Loading;
     EXPECT_EQ(Fight_Host(), nullptr);

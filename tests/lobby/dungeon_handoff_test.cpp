@@ -65,7 +65,7 @@ TEST(DungeonHandOff, TheDungeonPanelsEnterButtonHandsOffItsModeAtStageOne) {
     LobbyWorld w;
     w.enter([](GameData& r) { r.playerLevel = 30; });  // the dungeon panel open
     w.stub_scenes({"10_Loading_toDungeon"});
-    w.click(std::string(lobby_test::kNormal) + "/Bottom_Bar/Btn_Bot_3");
+    w.click(std::string(lobby_test::kBottomBar) + "/Btn_Bot_3");
     w.click(kDungeonPage + "/Mode_4/Btn_Enter_4");
     EXPECT_EQ(eh::Prefs::GetInt("GAME_MODE"), 4);
     EXPECT_EQ(eh::Prefs::GetInt("GAME_STAGE"), 1);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/state_main.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
@@ -15,13 +16,14 @@
 
 namespace {
 
+using lobby_test::kBottomBar;
 using lobby_test::kNormal;
 using lobby_test::kOverlays;
 using lobby_test::kPanels;
 using lobby_test::LobbyWorld;
 
 std::string panel(int k) { return std::string(kPanels) + "/Inven_" + std::to_string(k); }
-std::string bottom_button(int k) { return std::string(kNormal) + "/Bottom_Bar/Btn_Bot_" + std::to_string(k); }
+std::string bottom_button(int k) { return std::string(kBottomBar) + "/Btn_Bot_" + std::to_string(k); }
 std::string overlay(int k) { return std::string(kOverlays) + "/Overlay_" + std::to_string(k); }
 
 // Which panels show.
@@ -186,7 +188,10 @@ TEST(LobbyHeader, TheHeaderShowsTheHeroLevelAndExperienceAndSleepModeSwapsTheLay
     EXPECT_FALSE(w.shown(kNormal));
     ASSERT_TRUE(w.shown("UI Root/Canvas/UI_SLEEP_MODE"));
     EXPECT_EQ(eh::Time::target_frame_rate(), 15);
+    // The field holds still for the hour, so the hero's level and the scene stay as they are.
+    State_Main::instance->game_state = 1;
     w.frames(3725, 1.0f);
+    State_Main::instance->game_state = 0;
     EXPECT_EQ(w.find("UI Root/Canvas/UI_SLEEP_MODE/UI_Label_Time_Sleepmode")->get_component<eh::Label>()->text(),
               "01:02:05");
     EXPECT_EQ(w.find("UI Root/Canvas/UI_SLEEP_MODE/Sleep_Level/UI_Label_Player_Lv_Sleepmode")

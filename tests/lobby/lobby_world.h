@@ -13,6 +13,8 @@
 namespace lobby_test {
 
 inline constexpr const char* kNormal = "UI Root/Canvas/UI_NORMAL_MODE";
+// The bottom bar lies under the way into the panels, which a boss fight hides.
+inline constexpr const char* kBottomBar = "UI Root/Canvas/UI_NORMAL_MODE/BTN_NOT_BOSSBATTLE_TOINVEN/Bottom_Bar";
 inline constexpr const char* kPanels = "UI Root/Canvas/UI_NORMAL_MODE/Panels";
 inline constexpr const char* kOverlays = "UI Root/Canvas/Overlays";
 

@@ -125,15 +125,15 @@ TEST(Screens, ARepeatedNodeTakesItsNumberAndItsOwnEntryInEachCopy) {
     LobbyWorld w;
     w.enter();
     for (int i = 1; i <= 15; ++i) {
-        const std::string button = std::string(lobby_test::kNormal) + "/Bottom_Bar/Btn_Bot_" + std::to_string(i);
+        const std::string button = std::string(lobby_test::kBottomBar) + "/Btn_Bot_" + std::to_string(i);
         ASSERT_TRUE(w.shown(button)) << button;
         EXPECT_EQ(w.find(button + "/Icon")->get_component<eh::Sprite>()->sprite_name(), "lobby_btn_" + std::to_string(i));
     }
-    EXPECT_EQ(w.find(std::string(lobby_test::kNormal) + "/Bottom_Bar/Btn_Bot_6/Caption")->get_component<eh::Label>()->text(),
+    EXPECT_EQ(w.find(std::string(lobby_test::kBottomBar) + "/Btn_Bot_6/Caption")->get_component<eh::Label>()->text(),
               "Options");
     // Placed one step apart from the first copy's place.
-    const float x1 = w.find(std::string(lobby_test::kNormal) + "/Bottom_Bar/Btn_Bot_1")->transform().local_position().x;
-    const float x2 = w.find(std::string(lobby_test::kNormal) + "/Bottom_Bar/Btn_Bot_2")->transform().local_position().x;
+    const float x1 = w.find(std::string(lobby_test::kBottomBar) + "/Btn_Bot_1")->transform().local_position().x;
+    const float x2 = w.find(std::string(lobby_test::kBottomBar) + "/Btn_Bot_2")->transform().local_position().x;
     EXPECT_FLOAT_EQ(x2 - x1, 84);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/field/Lobby_Enemey_Manager.h"
 #include "data/game_types.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/lobby_world.h"
@@ -94,8 +95,9 @@ TEST(LobbySave, TheSaveWritesTheWalletBackAndNeverLowersTheBestStageOrChapter) {
     lobby.Get_Materials(20, 4, false);
     lobby.Plus_Kill_Mon(3, 2);
     EXPECT_EQ(w.record().gold, 500) << "nothing saves by itself";
-    lobby.Field.Now_Stage = 2;  // back to a lower stage of a lower chapter
-    lobby.Field.Now_Chapter = 2;
+    Lobby_Enemey_Manager& field = *Lobby_Enemey_Manager::instance;
+    field.Now_Stage = 2;  // back to a lower stage of a lower chapter
+    field.Now_Chapter = 2;
     lobby.SaveData_Lobby();
     GameData stored = w.stored_record();
     EXPECT_DOUBLE_EQ(stored.gold, 750);
@@ -106,7 +108,8 @@ TEST(LobbySave, TheSaveWritesTheWalletBackAndNeverLowersTheBestStageOrChapter) {
     EXPECT_EQ(stored.Max_Stage_in_Chapter_Clear_New[3], 9);
     EXPECT_EQ(stored.Max_Stage_in_Chapter_Clear_New[2], 2);
     EXPECT_EQ(stored.Max_Dungeon_Clear[0], 5);
-    lobby.Field = {6, 4};
+    field.Now_Chapter = 6;
+    field.Now_Stage = 4;
     lobby.SaveData_Lobby();
     stored = w.stored_record();
     EXPECT_EQ(stored.Max_Stage_in_Chapter_Clear_New[6], 4);

@@ -195,6 +195,7 @@ UI = {
     2037: ("Max level", "최대 레벨", "最大レベル", "最高等级", "最高等級", "Niveau max", "Nivel máximo", "Höchststufe", "Nível máximo", "Макс. уровень"),
     2038: ("Options locked", "옵션 잠김", "オプションロック中", "词条已锁定", "詞條已鎖定", "Options verrouillées", "Opciones bloqueadas", "Optionen gesperrt", "Opções travadas", "Свойства закреплены"),
     2039: ("Passive", "패시브", "パッシブ", "被动", "被動", "Passif", "Pasivo", "Passiv", "Passivo", "Пассивно"),
+    2150: ("Boss fight!", "보스전!", "ボス戦！", "首领战！", "首領戰！", "Combat de chef !", "¡Combate de jefe!", "Bosskampf!", "Luta de chefe!", "Бой с боссом!"),
     # the popups and tutorials
     2101: ("Something went wrong. Please try again later.", "문제가 발생했습니다. 잠시 후 다시 시도해 주세요.", "問題が発生しました。しばらくしてからもう一度お試しください。", "出现问题，请稍后再试。", "發生問題，請稍後再試。", "Un problème est survenu. Réessayez plus tard.", "Algo salió mal. Inténtalo de nuevo más tarde.", "Etwas ist schiefgelaufen. Bitte versuche es später erneut.", "Algo deu errado. Tente novamente mais tarde.", "Что-то пошло не так. Повторите попытку позже."),
     2102: ("Failed", "실패", "失敗", "失败", "失敗", "Échec", "Fracaso", "Gescheitert", "Falhou", "Неудача"),

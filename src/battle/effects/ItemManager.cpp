@@ -125,6 +125,11 @@ eh::GameObject* ItemManager::Make_FX_KnockBack(eh::Vec3 position, eh::Quat rotat
 eh::GameObject* ItemManager::Make_FX_Hit_Player(eh::Vec3 position, eh::Quat rotation) {
     return Effect(Single(FX_HIT_PLAYER, "FX_HIT_PLAYER"), position, rotation);
 }
+eh::GameObject* ItemManager::Make_Enemy(int kind, bool boss, eh::Vec3 position) {
+    const FxTemplate* t = boss ? At(OB_ENEMY_BOSS, "OB_ENEMY_BOSS", kind) : At(OB_ENEMY, "OB_ENEMY", kind);
+    return t ? engine().instantiate(t->name, position, eh::Quat{}) : nullptr;
+}
+
 eh::GameObject* ItemManager::Make_FX_Make(int index, eh::Vec3 position, eh::Quat rotation) {
     return Effect(At(FX_MAKE, "FX_MAKE", index), position, rotation);
 }

@@ -118,6 +118,10 @@ public:
     eh::GameObject* Drop_Potion(int potion, eh::Vec3 position);
 
     // ++++ added by this project beside the named operations
+    // A copy of monster (or boss) template `kind` of `OB_ENEMY` (`OB_ENEMY_BOSS`) at the place
+    // with no rotation, for the spawners of the hunting ground and the stage run; null (logged
+    // once per list and kind) when the list has none there.
+    eh::GameObject* Make_Enemy(int kind, bool boss, eh::Vec3 position);
     // Takes the lists of `settings` (field name: template name, or a list of them); the
     // rotation of each entry is its registered template's. A field the spawner does not
     // know, or a value that is not a name or a list of names, is a setting error.

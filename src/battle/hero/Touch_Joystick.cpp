@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/ui_root.h"
 #include "platform/ui/widget.h"
 
 namespace {
@@ -126,6 +127,8 @@ void Touch_Joystick::Touch_Handler() {
         eh::Vec3 at;
         for (const eh::Touch& t : input.touches()) {
             if (t.phase != eh::TouchPhase::Began) continue;
+            // A finger that lands on a button of the interface is the interface's.
+            if (eh::UiRoot::hit_test(t.position)) continue;
             const eh::Vec3 p = To_Units(t.position);
             screenPointInUnits = p;
             if (tapZone.contains({p.x, p.y})) {

@@ -4,6 +4,9 @@
 // moved (a drag of length at most 1, every frame while held) and finger lifted. The arrow
 // keys and WASD hold it too while no finger does, the stick leaning the keys' way.
 //
+// A finger that touches down on a widget that takes touches (a button of the interface) is
+// left to it.
+//
 // It lives under an interface camera (`eh::UiCamera` on its parent object, whose transform
 // scales camera units to canvas pixels), so its positions are camera units: the tap zone
 // from the view's bottom-left corner, the rest position about the view's centre.
