@@ -323,6 +323,26 @@ TEST(HuntingGround, TheStageArrowsKeepWithinOneAndTheChaptersBestAndAMoveClearsT
     w.lobby().IsBossBattle = false;
 }
 
+TEST(HuntingGround, TheWorldMapJumpStoresALowerPositionButNeverLowersTheBests) {
+    Hunt w;
+    w.enter([](GameData& r) {
+        r.Now_Lobby_Chapter = 3;
+        r.Now_Lobby_Stage = 6;
+        r.Max_Stage_in_Chapter_Clear_New[1] = 10;
+        r.Max_Stage_in_Chapter_Clear_New[3] = 6;
+        r.Max_Dungeon_Clear[0] = 3;
+    });
+    w.lobby().togo_stage(1, 4);
+    const GameData stored = w.stored_record();
+    EXPECT_EQ(stored.Now_Lobby_Chapter, 1);
+    EXPECT_EQ(stored.Now_Lobby_Stage, 4);
+    EXPECT_EQ(stored.Max_Stage_in_Chapter_Clear_New[1], 10);
+    EXPECT_EQ(stored.Max_Stage_in_Chapter_Clear_New[3], 6);
+    EXPECT_EQ(stored.Max_Dungeon_Clear[0], 3);
+    w.frames(1);
+    EXPECT_EQ(w.engine->active_scene(), "9_Loading_tolobby");
+}
+
 TEST(HuntingGround, ASpawnerTakesAtMostItsThirtySlotsAndAWaveStopsWhenNoneIsFree) {
     Hunt w;
     test_support::LogCapture& log = w.capture_log();

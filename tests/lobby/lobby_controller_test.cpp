@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/field/Lobby_Enemey_Manager.h"
 #include "data/state_main.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "lobby/lobby_world.h"
@@ -205,7 +206,8 @@ TEST(LobbyHeader, TheHeaderShowsTheHeroLevelAndExperienceAndSleepModeSwapsTheLay
     EXPECT_EQ(eh::Time::target_frame_rate(), 60);
 }
 
-// With EH_SCREENSHOT_DIR set, the lobby with the dungeon panel open is drawn offscreen there.
+// With EH_SCREENSHOT_DIR set, the lobby is drawn offscreen there: the field with its first
+// waves, the dungeon panel open over it, and a boss fight with its bars.
 TEST(LobbyHeader, TheLobbyWithAPanelOpenDrawsOffscreen) {
     const char* dir = std::getenv("EH_SCREENSHOT_DIR");
     if (!dir) GTEST_SKIP() << "EH_SCREENSHOT_DIR not set";
@@ -215,10 +217,21 @@ TEST(LobbyHeader, TheLobbyWithAPanelOpenDrawsOffscreen) {
         d.playerLevel = 12;  // the dungeon panel open, its later modes still locked
         d.Now_Use_Ticket_Daily[3] = 99;
     });
+    auto shoot = [&](const char* name) {
+        presenter.draw(*w.engine);
+        EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/" + name));
+    };
+    w.frames(90);
+    shoot("lobby_field.png");
     w.click(bottom_button(3));
     w.frames(2);
-    presenter.draw(*w.engine);
-    EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/lobby_panel.png"));
+    shoot("lobby_panel.png");
+    w.lobby().tox();
+    Lobby_Enemey_Manager& field = *Lobby_Enemey_Manager::instance;
+    field.Now_Kill_Enemy = field.Max_Kill_Enemy;
+    w.lobby().toboss();
+    w.frames(200);
+    shoot("lobby_boss.png");
 }
 
 }  // namespace
