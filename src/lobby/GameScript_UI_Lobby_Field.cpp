@@ -15,6 +15,7 @@
 #include "frontend/popups/EffectManager.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "lobby/GameScript_UI_Lobby.h"
+#include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
 
@@ -49,6 +50,7 @@ bool GameScript_UI_Lobby::Fight::ON_SleepMode() const { return SleepMode_Manager
 
 void GameScript_UI_Lobby::Start_Boss_Fight() {
     if (!Quota_Reached()) return;
+    eh::log::info("hunting ground: the boss of " + Field()->Stage_Name() + " is called");
     IsBossBattle = true;
     Field()->Make_Boss();
     SetUI_BossBattle();
@@ -76,6 +78,7 @@ void GameScript_UI_Lobby::tokill_boss(int /*index_*/) {
     Lobby_Enemey_Manager* f = Field();
     if (!f) return;
     const int stage = f->Now_Stage;
+    eh::log::info("hunting ground: the boss of " + f->Stage_Name() + " is beaten");
     Track(&TrackingManager::TRK_KILL_ENEMY_BOSS);
     if (TrackingManager* t = TrackingManager::instance.get()) t->TRK_Clear_Hunting_Ground();
     if (stage + 1 >= 11)
@@ -88,6 +91,7 @@ void GameScript_UI_Lobby::tokill_boss(int /*index_*/) {
 }
 
 void GameScript_UI_Lobby::tofail_boss() {
+    eh::log::info("hunting ground: the boss ran out of time");
     IsBossBattle = false;
     if (Lobby_Enemey_Manager* f = Field()) f->Move_Stage_Reset();
     SetUI_BossBattle();
@@ -133,6 +137,7 @@ void GameScript_UI_Lobby::ToNext_Chapter() {
 }
 
 void GameScript_UI_Lobby::Death_Player() {
+    eh::log::info("hunting ground: the hero fell");
     State_UI_LOBBY = state_ui_lobby::Restart;
     SetUI();
     SaveData_Lobby();

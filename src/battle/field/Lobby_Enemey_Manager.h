@@ -103,12 +103,14 @@ public:
     void toright_stage();
     void toleft_stage();
 
+    // ++++ added by this project beside the named operations
+    // "Hunting Ground C - S" in the chosen language.
+    std::string Stage_Name() const;
+
 private:
     eh::Routine Wait_Make_Boss();
     void Stream_Buff_Debuff(const Enemy_Control& boss);
     bool Can_Move_To(int stage) const;
-    // "Hunting ground C - S" in the chosen language.
-    std::string Stage_Name() const;
 
     struct Drops final : HuntingFieldServices {
         Lobby_Enemey_Manager* field = nullptr;
