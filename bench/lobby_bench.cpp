@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "battle/battle_messages.h"
 #include "battle/field/EnemySpawner.h"
 #include "battle/field/Lobby_Enemey_Manager.h"
 #include "battle/hero/Player_Control.h"
@@ -34,6 +35,8 @@ struct Lobby {
         emberhunt::register_scenes(engine);
         engine.load_scene_now("0_Logo");
         engine.step(1.0f / 60);
+        // A hero past level 0, whom the welcome tutorial does not greet (and hold the lobby).
+        DataManager::Instance()->gameData.playerLevel = 1;
         engine.load_scene_now("GAME_Lobby");
         for (int i = 0; i < 5; ++i) engine.step(1.0f / 60);
         if (panel) GameScript_UI_Lobby::instance->SelectBot(panel);
@@ -66,8 +69,9 @@ void BM_LobbyFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyFrameDrawn)->Arg(0)->Arg(1)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond);
 
-// Every spawner fills its thirty slots at once, the hero takes no harm (so nothing reloads
-// the scene), and the boss of the stage comes: the field as full as it gets.
+// Every spawner fills its thirty slots at once and the boss of the stage comes; the hero
+// stands its ground without striking or taking harm, and the boss's time does not run out,
+// so the field stays as full as it gets however long the benchmark runs.
 void Fill_Field(Lobby& lobby) {
     Lobby_Enemey_Manager& field = *Lobby_Enemey_Manager::instance;
     for (const auto& s : field.Spawners) {
@@ -75,11 +79,13 @@ void Fill_Field(Lobby& lobby) {
         s->TimeStream = s->TimeSpawn + 1;
     }
     Player_Control& hero = *Player_Control::instance;
-    hero.start_routine(hero.WaitUndead(1e9f));
+    hero.set_enabled(false);
+    hero.IsUndead = true;
     lobby.engine.step(1.0f / 60);
     field.Now_Kill_Enemy = field.Max_Kill_Enemy;
     GameScript_UI_Lobby::instance->toboss();
     for (int i = 0; i < 200; ++i) lobby.engine.step(1.0f / 60);
+    if (eh::GameObject* boss = field.INS_BOSS_NOW.get()) battle::Send(*boss, battle_msg::to_timer, 1e9f);
 }
 
 void BM_LobbyFieldFullest(benchmark::State& state) {

@@ -19,6 +19,7 @@
 #include "battle/monsters/Enemy_Control.h"
 #include "data/game_types.h"
 #include "economy/quests/TrackingManager.h"
+#include "frontend/popups/EffectManager.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -51,23 +52,36 @@ public:
         return nullptr;
     }
     // Kills monsters of the field as the hero's blows would end them, until `n` have died,
-    // letting waves come as they do.
-    void kill(int n) {
+    // letting waves come as they do; the gold they carried, together.
+    int kill(int n) {
+        int carried = 0;
         for (int guard = 0; n > 0 && guard < 60 * kFps; ++guard) {
             for (Enemy_Control* m : monsters()) {
                 if (n == 0) break;
+                carried += m->DropGold;
                 battle::Send(m->game_object(), battle_msg::Death_Now);
                 --n;
             }
             frames(1);
         }
-        ASSERT_EQ(n, 0) << "the field ran out of monsters";
+        EXPECT_EQ(n, 0) << "the field ran out of monsters";
+        return carried;
     }
-    // The hero takes no harm for a while, so the field's monsters cannot end a long wait.
-    void shield_hero(float seconds) { hero().start_routine(hero().WaitUndead(seconds)); }
+    // The hero stands aside: it neither fights nor takes harm, so the test alone decides
+    // which monster dies and the field's monsters cannot end a long wait.
+    void hold_hero() {
+        hero().set_enabled(false);
+        hero().IsUndead = true;
+    }
     void seconds(float s) { frames(static_cast<int>(s * kFps + 0.5f)); }
     // The boss button's kill count (bound by the field from the screen; hidden in a fight).
     std::string kill_label() { return field().Label_Kill_Number->text(); }
+    // The toast standing now, or "" when none does.
+    std::string toast() {
+        const eh::GameObject* t = EffectManager::instance->INS_SMG.get();
+        const eh::GameObject* label = t ? t->transform().find("Back/Label_This") : nullptr;
+        return label ? label->get_component<eh::Label>()->text() : "";
+    }
 };
 
 TEST(HuntingGround, ANewRecordArmsChapterOneStageOneAndTheFirstWaveComesAQuarterPeriodLater) {
@@ -82,6 +96,8 @@ TEST(HuntingGround, ANewRecordArmsChapterOneStageOneAndTheFirstWaveComesAQuarter
     EXPECT_EQ(f.enemy_indexs[1], 1);
     EXPECT_EQ(f.enemy_indexs[10], 10);
     EXPECT_EQ(w.kill_label(), "0 / 10");
+    EXPECT_EQ(w.toast(), "") << "no stage toast on arriving at 1 - 1";
+    w.hold_hero();
     ASSERT_FALSE(f.Spawners.empty());
     // Every spawner of the scene (period 3 s) spawns its first wave 0.75 s after arming: the
     // lobby's first frame armed them, so the wave comes at frame 46 and not before.
@@ -105,9 +121,13 @@ TEST(HuntingGround, KillsFillTheQuotaAutoBossCallsTheBossAndItsKillMovesToTheNex
     Hunt w;
     w.enter();
     eh::Prefs::SetInt("auto_boss", 1);
-    w.shield_hero(120);
-    w.kill(9);
+    w.hold_hero();
+    const double gold = w.lobby().Now_Gold();
+    const int carried = w.kill(9);
     EXPECT_EQ(w.field().Now_Kill_Enemy, 9);
+    // Each kill pays what the monster carried into the lobby's wallet.
+    EXPECT_GE(carried, 9 * 5) << "level 1 monsters carry 5 to 14 gold";
+    EXPECT_DOUBLE_EQ(w.lobby().Now_Gold(), gold + carried);
     EXPECT_FALSE(w.lobby().IsBossBattle);
     w.kill(1);
     EXPECT_EQ(w.kill_label(), "10 / 10");
@@ -143,7 +163,11 @@ TEST(HuntingGround, KillsFillTheQuotaAutoBossCallsTheBossAndItsKillMovesToTheNex
     EXPECT_EQ(stored.Now_Lobby_Stage, 2);
     EXPECT_EQ(stored.Max_Stage_in_Chapter_Clear_New[1], 2);
     EXPECT_GT(static_cast<int>(stored.Infor_Kill_Monster), kills_before);
-    // The next-stage banner stands 4 s with the field stopped, then the field arms stage 2.
+    // The next-stage banner stands 4 s with the field stopped and its count cleared (the boss
+    // button calls nothing meanwhile), then the field arms stage 2.
+    EXPECT_EQ(w.kill_label(), "0 / 10");
+    w.lobby().toboss();
+    EXPECT_FALSE(w.lobby().IsBossBattle);
     w.frames(1);
     EXPECT_EQ(w.lobby().State_UI_LOBBY, state_ui_lobby::Next_Stage);
     w.seconds(3.9f);
@@ -154,6 +178,7 @@ TEST(HuntingGround, KillsFillTheQuotaAutoBossCallsTheBossAndItsKillMovesToTheNex
     EXPECT_EQ(w.field().Now_Kill_Enemy, 0);
     EXPECT_EQ(w.field().now_enemy_lv, 2);
     EXPECT_EQ(w.kill_label(), "0 / 10");
+    EXPECT_EQ(w.toast(), "Hunting Ground 1 - 2");
     w.seconds(1);
     ASSERT_FALSE(w.monsters().empty());
     EXPECT_EQ(w.monsters().front()->INDEX_MONSTER, 2);
@@ -162,7 +187,7 @@ TEST(HuntingGround, KillsFillTheQuotaAutoBossCallsTheBossAndItsKillMovesToTheNex
 TEST(HuntingGround, WithoutAutoBossOnlyTheButtonCallsTheBossAndNotBeforeTheQuota) {
     Hunt w;
     w.enter();
-    w.shield_hero(60);
+    w.hold_hero();
     w.kill(4);
     w.click(std::string(kField) + "/Boss_Buttons/BTN_BOSSBATTLE");
     EXPECT_FALSE(w.lobby().IsBossBattle) << "a boss request before the quota does nothing";
@@ -176,7 +201,7 @@ TEST(HuntingGround, AutoBossWaitsWhileAPanelIsOpenAndTheNextCountedKillRetries) 
     Hunt w;
     w.enter();
     eh::Prefs::SetInt("auto_boss", 1);
-    w.shield_hero(60);
+    w.hold_hero();
     w.kill(9);
     w.lobby().SelectBot(1);
     w.kill(1);
@@ -193,7 +218,7 @@ TEST(HuntingGround, ABossThatRunsOutOfTimeRestartsTheStageWithItsCountAtZeroAndT
         r.Now_Lobby_Stage = 4;
         r.Max_Stage_in_Chapter_Clear_New[1] = 4;
     });
-    w.shield_hero(80);
+    w.hold_hero();
     w.kill(10);
     w.click(std::string(kField) + "/Boss_Buttons/BTN_BOSSBATTLE");
     ASSERT_TRUE(w.lobby().IsBossBattle);
@@ -218,7 +243,7 @@ TEST(HuntingGround, TheStageTenBossStartsTheNextChapterAndReloadsSixSecondsLater
         r.Max_Stage_in_Chapter_Clear_New[1] = 10;
     });
     eh::Prefs::SetInt("auto_boss", 1);
-    w.shield_hero(60);
+    w.hold_hero();
     w.kill(10);
     w.seconds(3.1f);
     ASSERT_NE(w.boss(), nullptr);
@@ -247,7 +272,7 @@ TEST(HuntingGround, OnTheLastChapterTheStageTenBossReplaysThatChapter) {
         r.playerLevel = 300;  // strong enough not to fall meanwhile
     });
     eh::Prefs::SetInt("auto_boss", 1);
-    w.shield_hero(60);
+    w.hold_hero();
     w.kill(28);  // chapter 100's quota
     w.seconds(3.1f);
     ASSERT_NE(w.boss(), nullptr);
@@ -289,6 +314,7 @@ TEST(HuntingGround, TheStageArrowsKeepWithinOneAndTheChaptersBestAndAMoveClearsT
         r.Now_Lobby_Stage = 3;
         r.Max_Stage_in_Chapter_Clear_New[1] = 5;
     });
+    w.hold_hero();
     const std::string bar = std::string(kField) + "/Stage_Bar/";
     auto arrow = [&](const char* name) { return w.find(bar + name)->get_component<eh::Button>(); };
     EXPECT_EQ(w.find(bar + "Label_Now_Dungeon")->get_component<eh::Label>()->text().find("1 - 3") != std::string::npos, true);
@@ -347,6 +373,7 @@ TEST(HuntingGround, ASpawnerTakesAtMostItsThirtySlotsAndAWaveStopsWhenNoneIsFree
     Hunt w;
     test_support::LogCapture& log = w.capture_log();
     w.enter();
+    w.hold_hero();
     EnemySpawner& s = *w.field().Spawners.front();
     s.Set_Max_Object(45);
     EXPECT_EQ(s.MaxObject, 30);

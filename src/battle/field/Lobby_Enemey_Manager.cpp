@@ -183,12 +183,16 @@ std::string Lobby_Enemey_Manager::Stage_Name() const {
     return Text(kText_Hunting_Ground) + " " + std::to_string(Now_Chapter) + " - " + std::to_string(Now_Stage);
 }
 
+// The beaten stage's count goes with its monsters: a boss called from the banner that
+// follows would be the last stage's again.
 void Lobby_Enemey_Manager::Set_Map_All_Stop() {
     for (const auto& ref : Spawners)
         if (EnemySpawner* s = ref.get()) {
             s->OnActive = false;
             s->Object_All_Destory();
         }
+    Now_Kill_Enemy = 0;
+    SetUI_Boss_Btn();
 }
 
 void Lobby_Enemey_Manager::SetUI_Dungeon() {

@@ -13,6 +13,8 @@
 //
 // Decisions of this game beside the design:
 // - The stage arrows refuse a stage outside 1 .. min(10, the chapter's best stage).
+// - Stopping the field (before the next stage or chapter) clears the kill count too, so the
+//   boss button cannot call a boss again during the banner or the restart wait.
 // - The boss point is kept inside the field's walls (`Field_Bounds`): a boss placed beyond
 //   a wall could never reach the hero and every fight would run out of time.
 #pragma once
