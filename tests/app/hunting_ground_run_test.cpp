@@ -36,6 +36,9 @@ TEST(HuntingGroundRun, TheSummaryTellsHowFarTheFieldGotAndTheStoredRecordHoldsIt
     EXPECT_GE(f.at("chapter"), 1);
     EXPECT_GE(f.at("stage"), 1);
     EXPECT_LE(f.at("stage"), 10);
+    // The hero in automatic play fights from the start: ten minutes bring kills and gold.
+    EXPECT_GT(f.at("kills"), 0);
+    EXPECT_GT(f.at("gold"), 0);
 
     auto store = eh::open_sqlite_store(dir.file("prefs.sqlite3"));
     eh::Prefs::install(store.get());
