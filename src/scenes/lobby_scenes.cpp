@@ -10,6 +10,7 @@
 #include "platform/ui/sprite.h"
 #include "battle/field/Lobby_Enemey_Manager.h"
 #include "battle/field/field_assembly.h"
+#include "battle/hud/hud_assembly.h"
 #include "battle/hero/hero_assembly.h"
 #include "battle/fight_scene_kind.h"
 #include "battle/monsters/monster_roster.h"
@@ -137,10 +138,11 @@ void assemble_lobby(eh::Engine& engine) {
     eh::GameObject& hub = engine.create("GameScript_UI_Lobby");
     auto* lobby = hub.add_component<GameScript_UI_Lobby>();
     Lobby_Enemey_Manager& field = Assemble_Hunting_Field(engine, settings, hub);
-    // The battle HUD of the field (the hero's bars, skills, potions and auto switch) is
-    // assembled here, once it exists, as the battle scene assembles it: after the hero and
-    // the field, its root under the lobby's interface (kLobbyInterfaceOrder) so an open
-    // panel covers it.
+    // The battle HUD of the field (the hero's bars, skills, potions and auto switch), as the
+    // battle scene assembles it: after the hero and the field, its root under the lobby's
+    // interface (kLobbyInterfaceOrder) so an open panel covers it.
+    static_assert(kHud_Root_Sort_Order < kLobbyInterfaceOrder);
+    Assemble_Player_UI_Hud(engine);
     Screen screen = Screen::Build(engine, canvas, "GAME_Lobby", &hub);
     lobby->Bind(screen);
     hub.add_component<Option_in_Game>()->Bind(screen);
