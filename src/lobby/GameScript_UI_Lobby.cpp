@@ -8,6 +8,7 @@
 #include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/state_main.h"
+#include "economy/draw/Shop_Draw_Manager.h"
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
@@ -99,12 +100,19 @@ void GameScript_UI_Lobby::on_awake() {
     sleep_.lobby = this;
     counts_.lobby = this;
     fight_.lobby = this;
+    purse_.lobby = this;
+    popup_hooks_.lobby = this;
+    Popup_Hooks::Install(&popup_hooks_);
     LobbyHooks::Install(&hooks_);
     Wallet_Counts::Install(&counts_);
+    Draw_Wallet::Install(&purse_);
     SleepModeHooks::Install(&sleep_);
     LobbyServices::Install(&fight_);
     if (!Player_Script) Player_Script = engine().find_object_of_type<Player_Control>();
     Register_Refresh(Refresh::Tickets, [this] { SetUI_Ticket(); });
+    Register_Refresh(Refresh::Draw_Tab, [] {
+        if (Shop_Draw_Manager* shop = Shop_Draw_Manager::instance.get()) shop->SetUI();
+    });
     LoadData_Lobby();
 }
 
@@ -129,6 +137,8 @@ void GameScript_UI_Lobby::on_destroy() {
     if (SleepModeHooks::Installed() && &SleepModeHooks::Get() == &sleep_) SleepModeHooks::Install(nullptr);
     if (Wallet_Counts::Installed() && &Wallet_Counts::Get() == &counts_) Wallet_Counts::Install(nullptr);
     if (LobbyServices::Installed() && &LobbyServices::Get() == &fight_) LobbyServices::Install(nullptr);
+    if (Draw_Wallet::Installed() && &Draw_Wallet::Get() == &purse_) Draw_Wallet::Install(nullptr);
+    if (Popup_Hooks::Installed() && &Popup_Hooks::Get() == &popup_hooks_) Popup_Hooks::Install(nullptr);
 }
 
 // Every road out of the lobby saves first: the game put away or quit, and any scene change

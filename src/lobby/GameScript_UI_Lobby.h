@@ -25,6 +25,9 @@
 #include "data/scene_singleton.h"
 #include "data/services/lobby_hooks.h"
 #include "data/services/wallet_counts.h"
+#include "data/services/unlock_levels.h"
+#include "economy/draw/draw_wallet.h"
+#include "frontend/popups/popup_hooks.h"
 #include "frontend/sleep/sleep_hooks.h"
 #include "lobby/Lobby_Tab_Group.h"
 #include "lobby/Lobby_Wallet.h"
@@ -295,11 +298,6 @@ public:
     int Now_Eq_Draw_Lv(int index_) const { return Wallet.Now_Eq_Draw_Lv(index_); }
     int Now_Eq_Draw_Exp(int index_) const { return Wallet.Now_Eq_Draw_Exp(index_); }
     void Get_Gold(int GET_GOLD_);
-    // Experience of a dying monster, scaled by the hero's level; then the level-up check.
-    void Get_Exp(int GET_EXP_);
-    // The level-up check (one level per call) comes with the hero's level-up; until then a
-    // level that is due waits.
-    void Check_LVUP(bool Bool_Start);
     bool Minus_Gold(double MINUS_GOLD_);
     void Get_Gem(int GET_);
     void Get_Ruby(int GET_);
@@ -309,6 +307,7 @@ public:
     bool Minus_Ruby(int Minus_);
     bool Minus_BCoin(int Minus_);
     bool Minus_Blackgem(int Minus_);
+    void Plus_Eq_Draw_Exp(int draw_type_, int plus_draw_numb);
     void Plus_Sp(int getsp) { Wallet.Plus_Sp(getsp); }
     bool Minus_Sp(int minussp) { return Wallet.Minus_Sp(minussp); }
     void Reset_Sp(int total_sp) { Wallet.Reset_Sp(total_sp); }
@@ -340,8 +339,20 @@ public:
     // The world map's jump to a chapter and stage (the map keeps the stage within 1..10).
     void togo_stage(int chapter_, int stage_);
     void togo_loadlevel();
-    // The hero re-derives its numbers after an equipment, ability, skill or collection change.
-    void Change_Player_Ability();
+    // ---- experience and the level-up
+    // Experience of a hunting-ground monster (scaled by the hero's level), the level check,
+    // and the floating gain when no panel is open and the gate is open. No save.
+    void Get_Exp(int GET_EXP_);
+    // One level when the experience reaches the need (at start also the review prompt).
+    void Check_LVUP(bool Bool_Start);
+    void Send_Acheive_lv(int nowlv_);
+    void Check_Review();
+    // After the level-up popup: the tutorial of what the level unlocks.
+    void Open_New_Lv(int lv_now);
+    // A tutorial page's button: the panel and tab that page explains.
+    void ViewTutorial_Set(int numb_);
+    // ++++ the tutorial page of the first unlock in order at `level`; -1 when none.
+    static int Tutorial_Page_For_Level(int level, const Unlock_Level_Table& levels);
 
     // ---- the dungeon hand-off (each takes the stage, floor or grade for "GAME_STAGE")
     void togo_dungeon_1(int stage_) { Go_Dungeon(1, stage_); }
@@ -366,6 +377,8 @@ private:
     void Start_Boss_Fight();
     // The hero's working copy is there once it has loaded its numbers.
     Player_Control* Loaded_Hero() const;
+    eh::Routine Start_Wait_LVUP_UI(int level);
+    void Level_Gifts(int level);
     void Go_Dungeon(int mode, int value);
     // No bottom panel open and the input gate open: the gain popups may show.
     bool Popups_Allowed() const;
@@ -382,6 +395,25 @@ private:
         int Now_Material(int index) const override { return lobby->Now_Material(index); }
         int Now_Kill_Mon(int mon_index) const override { return lobby->Now_Kill_Mon(mon_index); }
     } counts_;
+    // The wallet as the draw machine pays from it.
+    struct Draw_Purse final : Draw_Wallet {
+        GameScript_UI_Lobby* lobby = nullptr;
+        int Now_Gem() const override { return lobby->Now_Gem(); }
+        int Now_Bcoin() const override { return lobby->Now_Bcoin(); }
+        int Now_Material(int index) const override { return lobby->Now_Material(index); }
+        int Now_Eq_Draw_Lv(int d) const override { return lobby->Now_Eq_Draw_Lv(d); }
+        int Now_Eq_Draw_Exp(int d) const override { return lobby->Now_Eq_Draw_Exp(d); }
+        bool Minus_Gem(int n) override { return lobby->Minus_Gem(n); }
+        bool Minus_BCoin(int n) override { return lobby->Minus_BCoin(n); }
+        bool Minus_Materials(int index, int n) override { return lobby->Minus_Materials(index, n); }
+        void Plus_Eq_Draw_Exp(int d, int n) override { lobby->Plus_Eq_Draw_Exp(d, n); }
+        void SaveData_Lobby() override { lobby->SaveData_Lobby(); }
+    } purse_;
+    struct Popups final : Popup_Hooks {
+        GameScript_UI_Lobby* lobby = nullptr;
+        void ViewTutorial_Set(int page) override { lobby->ViewTutorial_Set(page); }
+        void Open_New_Lv(int level) override { lobby->Open_New_Lv(level); }
+    } popup_hooks_;
     struct Sleep final : SleepModeHooks {
         GameScript_UI_Lobby* lobby = nullptr;
         void Redraw_Lobby() override { lobby->SetUI(); }

@@ -78,22 +78,17 @@ bool GameScript_UI_Lobby::Minus_Blackgem(int Minus_) {
     return true;
 }
 
+void GameScript_UI_Lobby::Plus_Eq_Draw_Exp(int draw_type_, int plus_draw_numb) {
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    if (!rules) return;
+    Wallet.Plus_Eq_Draw_Exp(draw_type_, plus_draw_numb, rules->Need_Exp_Draw_Eq(Wallet.Now_Eq_Draw_Lv(draw_type_)),
+                            rules->Max_Lv_Draw_Eq());
+}
+
 void GameScript_UI_Lobby::Reset_Pskill(int total_sp) {
     Wallet.Set_Materials(material::Passive_Point, 0);
     Get_Materials(material::Passive_Point, total_sp, false);
 }
-
-void GameScript_UI_Lobby::Get_Exp(int GET_EXP_) {
-    Player_Control* hero = Loaded_Hero();
-    const DataBaseScript* rules = DataBaseScript::instance.get();
-    if (!hero || !rules) return;
-    hero->P_Exp = rules::Add_Sat(hero->P_Exp, rules->Get_Exp_by_PlayerLv(GET_EXP_));
-    Check_LVUP(false);
-    if (Popups_Allowed())
-        if (EffectManager* fx = EffectManager::instance.get()) fx->Smg_Battle_Popup_Get_Exp(GET_EXP_);
-}
-
-void GameScript_UI_Lobby::Check_LVUP(bool /*Bool_Start*/) {}
 
 void GameScript_UI_Lobby::Get_Materials(int index_, int numb_, bool bool_popup_) {
     if (Wallet.Get_Materials(index_, numb_) && bool_popup_) Lobby_Item_Feed::Get().Get_Item(index_, numb_, buy_type::Material);
@@ -167,7 +162,3 @@ void GameScript_UI_Lobby::Run_Refresh(Refresh step) {
     if (const auto& call = refresh_[static_cast<size_t>(step)]) call();
 }
 
-// The hero, when one stands in the lobby's field, derives its numbers from the record again.
-void GameScript_UI_Lobby::Change_Player_Ability() {
-    if (Player_Control* hero = Player_Control::instance.get()) hero->Set_Chanage_Data();
-}

@@ -1,5 +1,7 @@
 #include "lobby/Lobby_Unlock_Redon_Script.h"
 
+#include "battle/hero/Player_Control.h"
+
 #include <string>
 
 #include "data/clock/data_stream_manager.h"
@@ -208,11 +210,13 @@ void Lobby_Unlock_Redon_Script::Check_Red_Icon() {
 void Lobby_Unlock_Redon_Script::Check_Potion_Empty_Button() {
     DataManager* owner = DataManager::Instance();
     if (!owner) return;
-    const GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get();
+    // The field's hero carries the potions while it stands; the record before it has loaded.
+    const Player_Control* hero = Player_Control::instance.get();
+    if (hero && !hero->started()) hero = nullptr;
     bool short_of_one = false;
     for (int p = PotionIndex::Red; p <= PotionIndex::Purple; ++p) {
-        const int32_t held = lobby ? lobby->Hero.Potion_Have[static_cast<size_t>(p)]
-                                   : rules::Entry(owner->gameData.Potion_Have, p);
+        const int32_t held = hero ? hero->Potion_Have[static_cast<size_t>(p)]
+                                  : rules::Entry(owner->gameData.Potion_Have, p);
         short_of_one |= held < 1;
     }
     Bool_Potion_Zero = Unlock_Open(owner->gameData.playerLevel, Levels().BTN_14_POTION) && short_of_one;

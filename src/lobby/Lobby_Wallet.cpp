@@ -138,3 +138,13 @@ bool Lobby_Wallet::Buy_Item_Type(int buy_type, int32_t price, int etc_index, Gam
         default: return price == 0;
     }
 }
+
+bool Lobby_Wallet::Plus_Eq_Draw_Exp(int draw_type, int32_t n, int32_t need, int32_t max_level) {
+    if (!Add(P_Draw_Exp, draw_type, n)) return false;
+    int32_t& level = P_Draw_Lv[static_cast<size_t>(draw_type)];
+    int32_t& exp = P_Draw_Exp[static_cast<size_t>(draw_type)];
+    if (level >= max_level || exp < need) return true;
+    exp -= need;
+    level += 1;
+    return true;
+}

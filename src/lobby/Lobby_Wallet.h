@@ -62,6 +62,12 @@ public:
     bool Minus_Materials(int index, int32_t n) { return Take(P_Materials, index, n); }
     bool Minus_Kill_Mon(int index, int32_t n) { return Take(P_KillMonster, index, n); }
 
+    // `n` items drawn on machine `draw_type`: its experience grows by n and, below the top
+    // level `max_level`, one level is gained when it reaches `need` (the need of the
+    // current level), which it loses; at most one level a call. False for a negative n or
+    // a machine outside the arrays.
+    bool Plus_Eq_Draw_Exp(int draw_type, int32_t n, int32_t need, int32_t max_level);
+
     // Set outright (not below 0).
     bool Set_Materials(int index, int32_t n);
     bool Reset_Sp(int32_t total);

@@ -15,6 +15,8 @@
 #include "battle/fight_scene_kind.h"
 #include "battle/monsters/monster_roster.h"
 #include "battle/shots/shot_templates.h"
+#include "data/game_types.h"
+#include "economy/draw/Shop_Draw_Manager.h"
 #include "economy/quests/TrackingManager.h"
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/screens/Screen.h"
@@ -56,6 +58,7 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Popup_Equipment_Card", "GAME_Lobby"},
     {"Popup_Break_Result", "GAME_Lobby"},
     {"Popup_Level_Up", "GAME_Lobby"},
+    {"Shop_Draw", "GAME_Lobby"},
     {"Popup_Draw_1", "GAME_Lobby"},
     {"Popup_Draw_11", "GAME_Lobby"},
     {"Popup_Draw_66", "GAME_Lobby"},
@@ -150,6 +153,16 @@ void assemble_lobby(eh::Engine& engine) {
     Assemble_Equipment_Screens(engine, screen, *effects);
     field.Bind(screen);
     screen.finish();
+
+    // The shop's draw tab, a screen of its own inside the shop panel.
+    eh::GameObject& draw = engine.create("Shop_Draw_Manager");
+    auto* shop = draw.add_component<Shop_Draw_Manager>();
+    Screen tab = Screen::Build(engine, canvas, "Shop_Draw", &draw);
+    shop->Bind(tab);
+    if (eh::GameObject* top = tab.object("Shop_Draw", Shop_Draw_Manager::kName))
+        if (lobby->UI_INVENS.size() > static_cast<size_t>(state_ui::Shop))
+            if (eh::GameObject* panel = lobby->UI_INVENS[static_cast<size_t>(state_ui::Shop)].get()) top->transform().set_parent(panel);
+    tab.finish();
 }
 
 void assemble_dungeon_loader(eh::Engine& engine) {

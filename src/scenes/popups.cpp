@@ -1,6 +1,8 @@
 #include "scenes/popups.h"
 
+#include "economy/draw/UI_GetWp.h"
 #include "frontend/popups/Label_Message.h"
+#include "frontend/popups/UI_LV_Up.h"
 #include "frontend/popups/popup_service.h"
 #include "frontend/popups/popup_stand_ins.h"
 #include "frontend/popups/popup_templates.h"
@@ -29,8 +31,10 @@ void register_popup_receivers() {
     popups::Register_Popup_Receiver<UI_Get_Mat>("UI_Get_Mat");
     popups::Register_Popup_Receiver<UI_Ingame_get_item>("UI_Ingame_get_item");
     popups::Register_Popup_Receiver<Break_Item_Message>("Break_Item_Message");
+    popups::Register_Popup_Receiver<UI_LV_Up>("UI_LV_Up");
     Register_Tutorial_Receivers();
     Register_Popup_Stand_Ins();
+    Register_Draw_Result_Receivers();
 }
 
 }  // namespace

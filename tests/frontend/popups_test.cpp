@@ -11,6 +11,8 @@
 #include "data/state_main.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/popups/popup_hooks.h"
+#include "economy/draw/UI_GetWp.h"
+#include "frontend/popups/UI_LV_Up.h"
 #include "frontend/popups/popup_stand_ins.h"
 #include "frontend/popups/quest_reward_popups.h"
 #include "frontend/popups/reward_popups.h"
@@ -250,7 +252,7 @@ TEST(PopupPayloads, EachOperationHandsItsPopupTheValuesTheDesignNames) {
     w.enter();
     EffectManager& fx = w.fx();
     fx.SystemMessage_LVUP(12);
-    EXPECT_EQ(w.find(kRoot)->transform().find("Level_Up")->get_component<Popup_Level_Up>()->Numb_next, 12);
+    EXPECT_EQ(w.find(kRoot)->transform().find("Level_Up")->get_component<UI_LV_Up>()->Numb_next, 12);
     EXPECT_EQ(w.text("Level_Up/Panel/Label_Next_Lv"), "12");
     fx.SystemMessage_Get_Material(91, 33);
     EXPECT_EQ(w.find(std::string(kRoot) + "/Material/Back/Sprite_MAT")->get_component<eh::Sprite>()->sprite_name(), "m91");
@@ -263,13 +265,12 @@ TEST(PopupPayloads, EachOperationHandsItsPopupTheValuesTheDesignNames) {
               "e_1_6");
     fx.SystemMessage_Get_Equipment_11x({1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
                                        {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, DrawType::Weapon, true);
-    auto* many = w.find(kRoot)->transform().find("Draw_11")->get_component<Popup_Draw_Cards>();
+    auto* many = w.find(kRoot)->transform().find("Draw_11")->get_component<UI_GetWp_11x>();
     EXPECT_TRUE(many->REPEAT_DRAW);
     EXPECT_EQ(many->TYPE_ARRAY.size(), 11u);
-    EXPECT_EQ(w.find(std::string(kRoot) + "/Draw_11/Panel/Cards/Card_10/Card_Item_10")->get_component<eh::Sprite>()->sprite_name(),
-              "e_1_11");
-    EXPECT_TRUE(w.find(std::string(kRoot) + "/Draw_11/Panel/Cards/Card_10/Card_New_10"));
-    EXPECT_FALSE(w.find(std::string(kRoot) + "/Draw_11/Panel/Cards/Card_9/Card_New_9"));
+    EXPECT_EQ(many->UI_OB_PARTS[10].Sprite_EQ->sprite_name(), "e_1_11");
+    EXPECT_TRUE(many->UI_OB_PARTS[10].OB_NEW->active_self());
+    EXPECT_FALSE(many->UI_OB_PARTS[9].OB_NEW->active_self());
     // An index outside a template list shows nothing and says so.
     auto& log = w.capture_log();
     const size_t before = w.standing().size();
@@ -308,11 +309,17 @@ TEST(InputGate, ItStaysClosedWhileAnyHolderStandsAndADestroyedPopupLetsGo) {
     EXPECT_EQ(GameScript_UI_Lobby::instance->State_UI, 0) << "the lobby refuses input behind a popup";
 
     // Closing one popup (the one in front takes the touch) leaves input closed under the other.
+    // The closed level-up popup hands over to the tutorial of what level 3 opens (skill 1),
+    // which takes a hold of its own.
     w.click(std::string(kRoot) + "/Level_Up/Panel/Btn_OK");
-    EXPECT_EQ(w.standing(), Names{"Reward_3"});
-    EXPECT_FALSE(w.gate_open());
-    // A popup destroyed without closing still lets go.
+    EXPECT_EQ(w.standing(), (Names{"Reward_3", "Tutorial_1"}));
+    EXPECT_EQ(w.holds(), 2);
+    // A popup destroyed without closing still lets go, of its own hold only.
     w.engine->destroy(w.copy("Reward_3"));
+    w.frames(1);
+    EXPECT_EQ(w.holds(), 1);
+    EXPECT_FALSE(w.gate_open());
+    w.engine->destroy(w.copy("Tutorial_1"));
     w.frames(1);
     EXPECT_TRUE(w.gate_open());
     GameScript_UI_Lobby::instance->SelectBot_btn(3);

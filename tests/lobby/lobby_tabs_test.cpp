@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/hero/Player_Control.h"
 #include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/state_main.h"
@@ -242,7 +243,7 @@ TEST(LobbyUnlocks, AButtonBelowItsLevelIsLockedAndOpensAtExactlyItsLevel) {
     EXPECT_FALSE(w.find(tab(9, 1))->get_component<eh::Button>()->interactable());
     // A level of 0 keeps the option button open from the start, and its tap says nothing.
     EXPECT_FALSE(w.shown(bottom(6) + "/LOCK_BTN_Inven_6"));
-    w.lobby().Hero.P_Level = 14;  // the level-up writes the hero's level back with the save
+    Player_Control::instance->P_Level = 14;  // the level-up writes the hero's level back with the save
     w.lobby().SaveData_Lobby();  // the refresh chain runs the lock pass
     EXPECT_FALSE(w.shown(tab(9, 1) + "/Lock_Tap_9_1"));
     EXPECT_TRUE(w.find(tab(9, 1))->get_component<eh::Button>()->interactable());

@@ -242,4 +242,8 @@ UI = {
     2147: ("Next stage", "다음 스테이지", "次のステージ", "下一关", "下一關", "Niveau suivant", "Siguiente nivel", "Nächste Stufe", "Próxima fase", "Следующий этап"),
     2148: ("Restart", "다시 시작", "リスタート", "重新开始", "重新開始", "Recommencer", "Reiniciar", "Neu starten", "Recomeçar", "Заново"),
     2149: ("Try again", "다시 도전", "再挑戦", "再试一次", "再試一次", "Réessayer", "Reintentar", "Nochmal", "Tentar de novo", "Ещё раз"),
+    2151: ("Free", "무료", "無料", "免费", "免費", "Gratuit", "Gratis", "Gratis", "Grátis", "Бесплатно"),
+    2152: ("Skip", "건너뛰기", "スキップ", "跳过", "跳過", "Passer", "Saltar", "Überspringen", "Pular", "Пропустить"),
+    2153: ("Potions refilled", "포션이 가득 찼습니다", "ポーション補充", "药水已补满", "藥水已補滿", "Potions remplies", "Pociones rellenadas", "Tränke aufgefüllt", "Poções reabastecidas", "Зелья пополнены"),
+    2154: ("Draw boxes", "뽑기 상자", "ガチャ箱", "抽取箱", "抽取箱", "Coffres de tirage", "Cofres de tirada", "Ziehkisten", "Caixas de sorteio", "Ящики призыва"),
 }

@@ -152,6 +152,9 @@ eh::GameObject* ItemManager::Make_FX_Make_with_Parent(int index, eh::Vec3 positi
                                                       eh::GameObject* parent) {
     return Effect(At(FX_MAKE, "FX_MAKE", index), position, rotation, parent);
 }
+eh::GameObject* ItemManager::Make_FX_LvUp(eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent) {
+    return Effect(Single(FX_LVUP, "FX_LVUP"), position, rotation, parent);
+}
 eh::GameObject* ItemManager::Make_FX_Heal(int index, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent) {
     return Effect(At(FX_HEAL, "FX_HEAL", index), position, rotation, parent);
 }

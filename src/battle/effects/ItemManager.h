@@ -99,6 +99,8 @@ public:
     eh::GameObject* Make_FX_Hit_Item(int index, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent);
     // The drink of potion `potion` on the hero (`FX_Potion_Eat`), following it.
     eh::GameObject* Make_FX_Potion_Eat(int potion, eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent);
+    // The hero's level-up effect (`FX_LVUP`), attached to the hero.
+    eh::GameObject* Make_FX_LvUp(eh::Vec3 position, eh::Quat rotation, eh::GameObject* parent);
     // The ability-down effect at a point (`FX_DOWN_ABILITY`).
     eh::GameObject* Make_FX_Down_Ability(int index, eh::Vec3 position, eh::Quat rotation);
     // The pickup dust: the gate alone, `FX_DUST`[0] above the point.

@@ -113,6 +113,7 @@ public:
 #include "data/rules/families/daily_shop.inc"
 #include "data/rules/families/potion_rules.inc"
 #include "data/rules/families/dungeon_tickets.inc"
+#include "data/rules/families/draw_machine.inc"
 
     // ---- the battle's families (defined in src/battle/)
 #include "data/rules/families/stage_rules.inc"
