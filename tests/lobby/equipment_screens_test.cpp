@@ -63,7 +63,7 @@ void press(LobbyWorld& w, eh::Key key) {
 
 // Opens the equipment panel on a kind's tab by its buttons, as a player does.
 void open_equipment(LobbyWorld& w, int kind) {
-    w.click(std::string(kNormal) + "/Bottom_Bar/Btn_Bot_2");
+    w.click(std::string(lobby_test::kBottomBar) + "/Btn_Bot_2");
     w.click(std::string(kPanels) + "/Inven_2/Tab_" + std::to_string(kind) + "/Sprite_Tap_2_Equipment_" +
             std::to_string(kind));
     w.frames(1);

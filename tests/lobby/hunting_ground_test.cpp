@@ -241,6 +241,7 @@ TEST(HuntingGround, TheStageTenBossStartsTheNextChapterAndReloadsSixSecondsLater
     w.enter([](GameData& r) {
         r.Now_Lobby_Stage = 10;
         r.Max_Stage_in_Chapter_Clear_New[1] = 10;
+        r.playerLevel = 20;  // ten kills level no hero of 20, so no level-up holds the boss back
     });
     eh::Prefs::SetInt("auto_boss", 1);
     w.hold_hero();

@@ -26,7 +26,7 @@ using lobby_test::kNormal;
 using lobby_test::kPanels;
 using lobby_test::LobbyWorld;
 
-std::string bottom(int k) { return std::string(kNormal) + "/Bottom_Bar/Btn_Bot_" + std::to_string(k); }
+std::string bottom(int k) { return std::string(lobby_test::kBottomBar) + "/Btn_Bot_" + std::to_string(k); }
 std::string tab(int panel, int k) { return std::string(kPanels) + "/Inven_" + std::to_string(panel) + "/Tab_" + std::to_string(k); }
 
 // A hero of `level` with every other badge source quiet: nothing new, nothing affordable,

@@ -82,7 +82,7 @@ TEST(Screens, WhatNoCodeBindsAndAButtonNothingTakesAreErrorsToo) {
          [](nlohmann::json& j) {
              j["objects"][1]["children"].back()["button"] = {{"send", "toend_sleed_mode"}, {"variant", "BTN_MSG"}};
          },
-         "ui/screens/GAME_Lobby.json: objects.1.children.4.button has variant \"BTN_MSG\", which is none of BTN_Msg, "
+         "ui/screens/GAME_Lobby.json: objects.1.children.5.button has variant \"BTN_MSG\", which is none of BTN_Msg, "
          "BTN_SMG, BtnMsg, BTN_MSG_INT, BTN_MSG_ARRAY, UIButtonMessageInt"},
     };
     for (const Case& c : cases) {
