@@ -34,21 +34,6 @@ public:
         frames(1);
     }
     Shop_Draw_Manager& shop() { return *Shop_Draw_Manager::instance; }
-    // The result screens standing under the popup root, by template name.
-    int standing(const std::string& name) const {
-        int n = 0;
-        if (eh::GameObject* root = find("Popup Root"))
-            for (eh::GameObject* c : root->transform().children())
-                if (!c->destroyed() && c->name() == name) ++n;
-        return n;
-    }
-    eh::GameObject* newest(const std::string& name) const {
-        eh::GameObject* found = nullptr;
-        if (eh::GameObject* root = find("Popup Root"))
-            for (eh::GameObject* c : root->transform().children())
-                if (!c->destroyed() && c->name() == name) found = c;
-        return found;
-    }
     float alpha(const std::string& path) const { return find(path)->get_component<eh::Sprite>()->alpha(); }
     std::string text(const std::string& path) const { return find(path)->get_component<eh::Label>()->text(); }
     // Closes every result screen as OK would.

@@ -33,13 +33,6 @@ public:
         lobby().SelectBot(5);
         frames(1);
     }
-    eh::GameObject* newest(const std::string& name) const {
-        eh::GameObject* found = nullptr;
-        if (eh::GameObject* root = find("Popup Root"))
-            for (eh::GameObject* c : root->transform().children())
-                if (!c->destroyed() && c->name() == name) found = c;
-        return found;
-    }
     UI_GetWp_11x* multi(const std::string& name) const {
         eh::GameObject* o = newest(name);
         return o ? o->get_component<UI_GetWp_11x>() : nullptr;

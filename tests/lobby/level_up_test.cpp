@@ -35,20 +35,6 @@ public:
     void enter_at(int level) {
         enter([&](GameData& r) { r.playerLevel = level; });
     }
-    int standing(const std::string& name) const {
-        int n = 0;
-        if (eh::GameObject* root = find("Popup Root"))
-            for (eh::GameObject* c : root->transform().children())
-                if (!c->destroyed() && c->name() == name) ++n;
-        return n;
-    }
-    eh::GameObject* newest(const std::string& name) const {
-        eh::GameObject* found = nullptr;
-        if (eh::GameObject* root = find("Popup Root"))
-            for (eh::GameObject* c : root->transform().children())
-                if (!c->destroyed() && c->name() == name) found = c;
-        return found;
-    }
     static bool gate_open() { return State_Main::instance->UI_ACTIVE; }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
 };

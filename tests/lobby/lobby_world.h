@@ -47,6 +47,21 @@ public:
     }
     GameScript_UI_Lobby& lobby() { return *GameScript_UI_Lobby::instance; }
     bool shown(const std::string& path) const { return find(path) != nullptr; }
+    // The popups standing under the popup root with template `name`: how many, the newest.
+    int standing(const std::string& name) const {
+        int n = 0;
+        if (eh::GameObject* root = find("Popup Root"))
+            for (eh::GameObject* c : root->transform().children())
+                if (!c->destroyed() && c->name() == name) ++n;
+        return n;
+    }
+    eh::GameObject* newest(const std::string& name) const {
+        eh::GameObject* found = nullptr;
+        if (eh::GameObject* root = find("Popup Root"))
+            for (eh::GameObject* c : root->transform().children())
+                if (!c->destroyed() && c->name() == name) found = c;
+        return found;
+    }
     // The back key down for one frame, then up.
     void press_back() {
         input.begin_frame();

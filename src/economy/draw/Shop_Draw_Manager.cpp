@@ -380,11 +380,9 @@ void Shop_Draw_Manager::Check_Lvup_Draw_Lv(int n) {
     }
 }
 
-void Shop_Draw_Manager::tobuy_tb_gem(int entry) {
-    if (!Gate_Open() || !Is_Tb_Entry(entry)) return;
-    Draw_Wallet& w = Wallet();
-    const int price = Price_tb_gem[static_cast<size_t>(entry)];
-    if (w.Now_Gem() < price || !w.Minus_Gem(price)) return;
+// A Tb draw once paid for, in gems or B-coins alike: the items, the machine's experience,
+// the save, the sound and the cloud copy.
+void Shop_Draw_Manager::Tb_Draw_Paid(int entry) {
     if (entry == 1) {
         Get_eq_TB_11x();
         Check_Lvup_Draw_Lv(11);
@@ -392,9 +390,17 @@ void Shop_Draw_Manager::tobuy_tb_gem(int entry) {
         Get_eq_TB_1x();
         Check_Lvup_Draw_Lv(1);
     }
-    w.SaveData_Lobby();
+    Wallet().SaveData_Lobby();
     if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Buy(0);
     if (DataManager* owner = DataManager::Instance()) owner->Save_Cloud_Draw();
+}
+
+void Shop_Draw_Manager::tobuy_tb_gem(int entry) {
+    if (!Gate_Open() || !Is_Tb_Entry(entry)) return;
+    Draw_Wallet& w = Wallet();
+    const int price = Price_tb_gem[static_cast<size_t>(entry)];
+    if (w.Now_Gem() < price || !w.Minus_Gem(price)) return;
+    Tb_Draw_Paid(entry);
 }
 
 void Shop_Draw_Manager::tobuy_tb_mat(int entry) {
@@ -402,16 +408,7 @@ void Shop_Draw_Manager::tobuy_tb_mat(int entry) {
     Draw_Wallet& w = Wallet();
     const int price = Price_tb_mat[static_cast<size_t>(entry)];
     if (w.Now_Bcoin() < price || !w.Minus_BCoin(price)) return;
-    if (entry == 1) {
-        Get_eq_TB_11x();
-        Check_Lvup_Draw_Lv(11);
-    } else {
-        Get_eq_TB_1x();
-        Check_Lvup_Draw_Lv(1);
-    }
-    w.SaveData_Lobby();
-    if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Buy(0);
-    if (DataManager* owner = DataManager::Instance()) owner->Save_Cloud_Draw();
+    Tb_Draw_Paid(entry);
 }
 
 void Shop_Draw_Manager::toinfor_draw_persent(int draw_type) {

@@ -100,6 +100,7 @@ public:
     static inline int (*Craft_Index)(int rarity) = nullptr;
 
 private:
+    void Tb_Draw_Paid(int entry);
     void Draw_Many(int count, int draw_type, int rare_type, int premium, bool craft, bool repeat);
     void Tb_Many(int count);
     void Pay_Gems_And_Draw(int price, int draw_type, int count);
