@@ -98,14 +98,12 @@ void GameScript_UI_Lobby::on_awake() {
     State_Inven_15_3 = 2;
     hooks_.lobby = this;
     sleep_.lobby = this;
-    counts_.lobby = this;
     fight_.lobby = this;
-    purse_.lobby = this;
+    Wallet.On_Save = [this] { SaveData_Lobby(); };
     popup_hooks_.lobby = this;
     Popup_Hooks::Install(&popup_hooks_);
     LobbyHooks::Install(&hooks_);
-    Wallet_Counts::Install(&counts_);
-    Draw_Wallet::Install(&purse_);
+    Purse::Install(&Wallet);
     SleepModeHooks::Install(&sleep_);
     LobbyServices::Install(&fight_);
     if (!Player_Script) Player_Script = engine().find_object_of_type<Player_Control>();
@@ -135,9 +133,8 @@ void GameScript_UI_Lobby::update() {
 void GameScript_UI_Lobby::on_destroy() {
     if (LobbyHooks::Installed() && &LobbyHooks::Get() == &hooks_) LobbyHooks::Install(nullptr);
     if (SleepModeHooks::Installed() && &SleepModeHooks::Get() == &sleep_) SleepModeHooks::Install(nullptr);
-    if (Wallet_Counts::Installed() && &Wallet_Counts::Get() == &counts_) Wallet_Counts::Install(nullptr);
+    if (Purse::Installed() && &Purse::Get() == &Wallet) Purse::Install(nullptr);
     if (LobbyServices::Installed() && &LobbyServices::Get() == &fight_) LobbyServices::Install(nullptr);
-    if (Draw_Wallet::Installed() && &Draw_Wallet::Get() == &purse_) Draw_Wallet::Install(nullptr);
     if (Popup_Hooks::Installed() && &Popup_Hooks::Get() == &popup_hooks_) Popup_Hooks::Install(nullptr);
 }
 

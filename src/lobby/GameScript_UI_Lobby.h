@@ -24,9 +24,7 @@
 #include "battle/lobby_services.h"
 #include "data/scene_singleton.h"
 #include "data/services/lobby_hooks.h"
-#include "data/services/wallet_counts.h"
 #include "data/services/unlock_levels.h"
-#include "economy/draw/draw_wallet.h"
 #include "frontend/popups/popup_hooks.h"
 #include "frontend/sleep/sleep_hooks.h"
 #include "lobby/Lobby_Tab_Group.h"
@@ -166,8 +164,8 @@ public:
     // points, 5 passive skills); they come with the ability screens.
     std::array<std::vector<eh::Ref<eh::GameObject>>, 6> Inven_Stat_Rows;
 
-    // ---- the wallet, and the lobby hero whose level, experience and potions are written
-    // back beside it
+    // ---- the wallet (the purse while the lobby lives), and the lobby hero whose level,
+    // experience and potions are written back beside it
     Lobby_Wallet Wallet;
     eh::Ref<Player_Control> Player_Script;
 
@@ -286,42 +284,13 @@ public:
     // The messages of these handlers (part of the controller's table).
     static const eh::MessageTable* Tab_Messages();
 
-    // ---- wallet operations (none saves)
-    double Now_Gold() const { return Wallet.Now_Gold(); }
-    int Now_Gem() const { return Wallet.Now_Gem(); }
-    int Now_Ruby() const { return Wallet.Now_Ruby(); }
-    int Now_Bcoin() const { return Wallet.Now_Bcoin(); }
-    int Now_Blackgem() const { return Wallet.Now_Blackgem(); }
-    int Now_Sp() const { return Wallet.Now_Sp(); }
-    int Now_Material(int index_) const { return Wallet.Now_Material(index_); }
-    int Now_Kill_Mon(int mon_index) const { return Wallet.Now_Kill_Mon(mon_index); }
-    int Now_Eq_Draw_Lv(int index_) const { return Wallet.Now_Eq_Draw_Lv(index_); }
-    int Now_Eq_Draw_Exp(int index_) const { return Wallet.Now_Eq_Draw_Exp(index_); }
+    // ---- what the field's pickups bring (the wallet is the purse; none saves): the gain and,
+    // where it shows, its floating popup or item feed line
     void Get_Gold(int GET_GOLD_);
-    bool Minus_Gold(double MINUS_GOLD_);
-    void Get_Gem(int GET_);
-    void Get_Ruby(int GET_);
-    void Get_BCoin(int GET_);
-    void Get_Blackgem(int GET_);
-    bool Minus_Gem(int Minus_);
-    bool Minus_Ruby(int Minus_);
-    bool Minus_BCoin(int Minus_);
-    bool Minus_Blackgem(int Minus_);
-    void Plus_Eq_Draw_Exp(int draw_type_, int plus_draw_numb);
-    void Plus_Sp(int getsp) { Wallet.Plus_Sp(getsp); }
-    bool Minus_Sp(int minussp) { return Wallet.Minus_Sp(minussp); }
-    void Reset_Sp(int total_sp) { Wallet.Reset_Sp(total_sp); }
-    void Reset_Pskill(int total_sp);
-    void Set_Materials(int index_, int numb_) { Wallet.Set_Materials(index_, numb_); }
     void Get_Materials(int index_, int numb_, bool bool_popup_);
-    bool Minus_Materials(int index_, int numb_) { return Wallet.Minus_Materials(index_, numb_); }
     void Plus_Kill_Mon(int mon_index, int plus_numb);
-    bool Minus_Kill_Mon(int mon_index, int minus_numb) { return Wallet.Minus_Kill_Mon(mon_index, minus_numb); }
     void Get_Potion_Popup(int index_, int numb_);
     void Get_Eq_UI_Popup(int type_, int index_);
-    bool Bool_Can_Buy(int buy_type, int buy_price, int etc_index) const;
-    // Pays the price (false, and nothing paid, when it is not met).
-    bool Buy_Item_Type(int buy_type, int buy_price, int etc_index);
     void LoadData_Lobby();
     void SaveData_Lobby();
     // An equipment, ability, skill or collection change: the hero derives its numbers again.
@@ -389,26 +358,6 @@ private:
         void SaveData_Lobby() override { lobby->SaveData_Lobby(); }
         void SetUI_Daily() override { lobby->Run_Refresh(Refresh::Daily_Shop); }
     } hooks_;
-    // The cells' counts of materials and souls are the wallet's while the lobby runs.
-    struct Counts final : Wallet_Counts {
-        GameScript_UI_Lobby* lobby = nullptr;
-        int Now_Material(int index) const override { return lobby->Now_Material(index); }
-        int Now_Kill_Mon(int mon_index) const override { return lobby->Now_Kill_Mon(mon_index); }
-    } counts_;
-    // The wallet as the draw machine pays from it.
-    struct Draw_Purse final : Draw_Wallet {
-        GameScript_UI_Lobby* lobby = nullptr;
-        int Now_Gem() const override { return lobby->Now_Gem(); }
-        int Now_Bcoin() const override { return lobby->Now_Bcoin(); }
-        int Now_Material(int index) const override { return lobby->Now_Material(index); }
-        int Now_Eq_Draw_Lv(int d) const override { return lobby->Now_Eq_Draw_Lv(d); }
-        int Now_Eq_Draw_Exp(int d) const override { return lobby->Now_Eq_Draw_Exp(d); }
-        bool Minus_Gem(int n) override { return lobby->Minus_Gem(n); }
-        bool Minus_BCoin(int n) override { return lobby->Minus_BCoin(n); }
-        bool Minus_Materials(int index, int n) override { return lobby->Minus_Materials(index, n); }
-        void Plus_Eq_Draw_Exp(int d, int n) override { lobby->Plus_Eq_Draw_Exp(d, n); }
-        void SaveData_Lobby() override { lobby->SaveData_Lobby(); }
-    } purse_;
     struct Popups final : Popup_Hooks {
         GameScript_UI_Lobby* lobby = nullptr;
         void ViewTutorial_Set(int page) override { lobby->ViewTutorial_Set(page); }

@@ -119,7 +119,7 @@ void GameScript_UI_Lobby::Level_Gifts(int L) {
         Get_Gold(50000);
     }
     if (L == t.BTN_7_COLLECTION) Plus_Kill_Mon(1, 10);
-    if (L == T::At(t.BTN_9_ARTIFACT_TAP, 3)) Get_Ruby(1);
+    if (L == T::At(t.BTN_9_ARTIFACT_TAP, 3)) Wallet.Grant(BuyType::Ruby, 1);
     if (L == T::At(t.BTN_9_ARTIFACT_TAP, 2)) Shop_Draw_Manager::GET_EQ_GET(EqType::Tb, 1);
     if (L == T::At(t.BTN_3_DUNGEON_TAP, 1)) rules::Set_Entry(owner->gameData.Bool_RedOn_Dungeon, 1, true);
     if (L == T::At(t.BTN_3_DUNGEON_TAP, 2)) rules::Set_Entry(owner->gameData.Bool_RedOn_Dungeon, 2, true);

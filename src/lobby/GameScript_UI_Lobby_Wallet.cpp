@@ -1,4 +1,5 @@
-// The controller's wallet operations, its load and its save with the refresh chain.
+// What the field's pickups bring into the wallet, the wallet's load, and the lobby's save with
+// its refresh chain (the wallet's `Save` as the purse).
 #include <algorithm>
 
 #include "battle/field/Lobby_Enemey_Manager.h"
@@ -32,70 +33,19 @@ bool GameScript_UI_Lobby::Popups_Allowed() const {
 }
 
 void GameScript_UI_Lobby::Get_Gold(int GET_GOLD_) {
-    if (!Wallet.Get_Gold(GET_GOLD_)) return;
+    if (!Wallet.Grant_Gold(GET_GOLD_)) return;
     SetUI_Material();
     if (Popups_Allowed())
         if (EffectManager* fx = EffectManager::instance.get()) fx->Smg_Battle_Popup_Get_Gold(GET_GOLD_);
 }
 
-bool GameScript_UI_Lobby::Minus_Gold(double MINUS_GOLD_) {
-    if (!Wallet.Minus_Gold(MINUS_GOLD_)) return false;
-    SetUI_Material();
-    return true;
-}
-
-void GameScript_UI_Lobby::Get_Gem(int GET_) {
-    if (Wallet.Get_Gem(GET_)) SetUI_Material();
-}
-void GameScript_UI_Lobby::Get_Ruby(int GET_) {
-    if (Wallet.Get_Ruby(GET_)) SetUI_Material();
-}
-void GameScript_UI_Lobby::Get_BCoin(int GET_) {
-    if (Wallet.Get_BCoin(GET_)) SetUI_Material();
-}
-void GameScript_UI_Lobby::Get_Blackgem(int GET_) {
-    if (Wallet.Get_Blackgem(GET_)) SetUI_Material();
-}
-
-bool GameScript_UI_Lobby::Minus_Gem(int Minus_) {
-    if (!Wallet.Minus_Gem(Minus_)) return false;
-    SetUI_Material();
-    return true;
-}
-bool GameScript_UI_Lobby::Minus_Ruby(int Minus_) {
-    if (!Wallet.Minus_Ruby(Minus_)) return false;
-    SetUI_Material();
-    return true;
-}
-bool GameScript_UI_Lobby::Minus_BCoin(int Minus_) {
-    if (!Wallet.Minus_BCoin(Minus_)) return false;
-    SetUI_Material();
-    return true;
-}
-bool GameScript_UI_Lobby::Minus_Blackgem(int Minus_) {
-    if (!Wallet.Minus_Blackgem(Minus_)) return false;
-    SetUI_Material();
-    return true;
-}
-
-void GameScript_UI_Lobby::Plus_Eq_Draw_Exp(int draw_type_, int plus_draw_numb) {
-    const DataBaseScript* rules = DataBaseScript::instance.get();
-    if (!rules) return;
-    Wallet.Plus_Eq_Draw_Exp(draw_type_, plus_draw_numb, rules->Need_Exp_Draw_Eq(Wallet.Now_Eq_Draw_Lv(draw_type_)),
-                            rules->Max_Lv_Draw_Eq());
-}
-
-void GameScript_UI_Lobby::Reset_Pskill(int total_sp) {
-    Wallet.Set_Materials(material::Passive_Point, 0);
-    Get_Materials(material::Passive_Point, total_sp, false);
-}
-
 void GameScript_UI_Lobby::Get_Materials(int index_, int numb_, bool bool_popup_) {
-    if (Wallet.Get_Materials(index_, numb_) && bool_popup_) Lobby_Item_Feed::Get().Get_Item(index_, numb_, buy_type::Material);
+    if (Wallet.Grant(BuyType::Material, numb_, index_) && bool_popup_)
+        Lobby_Item_Feed::Get().Get_Item(index_, numb_, buy_type::Material);
 }
 
 void GameScript_UI_Lobby::Plus_Kill_Mon(int mon_index, int plus_numb) {
-    if (Wallet.Plus_Kill_Mon(mon_index, plus_numb)) Lobby_Item_Feed::Get().Get_Item(mon_index, plus_numb, buy_type::Soul);
+    if (Wallet.Grant(BuyType::Soul, plus_numb, mon_index)) Lobby_Item_Feed::Get().Get_Item(mon_index, plus_numb, buy_type::Soul);
 }
 
 void GameScript_UI_Lobby::Get_Potion_Popup(int index_, int numb_) {
@@ -105,18 +55,6 @@ void GameScript_UI_Lobby::Get_Potion_Popup(int index_, int numb_) {
 void GameScript_UI_Lobby::Get_Eq_UI_Popup(int type_, int index_) {
     if (Popups_Allowed())
         if (EffectManager* fx = EffectManager::instance.get()) fx->SYSMSG_INGAME_GET_EQ(type_, index_);
-}
-
-bool GameScript_UI_Lobby::Bool_Can_Buy(int buy_type, int buy_price, int etc_index) const {
-    GameData* r = Record();
-    return r && Wallet.Bool_Can_Buy(buy_type, buy_price, etc_index, *r);
-}
-
-bool GameScript_UI_Lobby::Buy_Item_Type(int buy_type, int buy_price, int etc_index) {
-    GameData* r = Record();
-    if (!r || !Wallet.Buy_Item_Type(buy_type, buy_price, etc_index, *r)) return false;
-    if (buy_type >= buy_type::Gold && buy_type <= buy_type::Black_Gem) SetUI_Material();
-    return true;
 }
 
 void GameScript_UI_Lobby::LoadData_Lobby() {

@@ -9,6 +9,7 @@
 #include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rules_access.h"
+#include "data/services/purse.h"
 #include "data/services/unlock_levels.h"
 #include "data/tables/DataTableManager.h"
 #include "frontend/popups/EffectManager.h"
@@ -161,24 +162,17 @@ void Lobby_Unlock_Redon_Script::Check_Red_Icon() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
     if (!owner || !rules) return;
     Badge_Inputs in;
-    // "Can afford" reads the wallet while the lobby runs, as the spending handlers do.
-    if (const GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get()) {
-        const Lobby_Wallet& w = lobby->Wallet;
-        in.gold = w.Now_Gold();
-        in.ruby = w.Now_Ruby();
-        in.bcoin = w.Now_Bcoin();
-        in.sp = w.Now_Sp();
-        in.material_63 = w.Now_Material(Material::Passive_Point);
-        in.draw_boxes = {w.Now_Material(Material::Draw_Box_Weapon), w.Now_Material(Material::Draw_Box_Armour),
-                         w.Now_Material(Material::Draw_Box_Accessory)};
-    } else {
-        const GameData& d = owner->gameData;
-        in.gold = d.gold;
-        in.ruby = d.ruby;
-        in.bcoin = d.bcoin;
-        in.sp = d.SP;
-        in.material_63 = rules::Entry(d.Material_Have, Material::Passive_Point);
-    }
+    // "Can afford" reads the purse (the wallet while the lobby runs), as the spending handlers do.
+    const Purse& p = Purse::Get();
+    in.gold = p.Gold();
+    in.ruby = p.Balance(BuyType::Ruby);
+    in.bcoin = p.Balance(BuyType::BCoin);
+    in.material_63 = p.Balance(BuyType::Material, Material::Passive_Point);
+    in.draw_boxes = {p.Balance(BuyType::Material, Material::Draw_Box_Weapon),
+                     p.Balance(BuyType::Material, Material::Draw_Box_Armour),
+                     p.Balance(BuyType::Material, Material::Draw_Box_Accessory)};
+    const GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get();
+    in.sp = lobby ? lobby->Wallet.Now_Sp() : owner->gameData.SP;
     if (const DataStreamManager* t = DataStreamManager::instance.get())
         for (size_t s = 0; s < in.countdown_running.size() && s < t->BuffBool.size(); ++s) in.countdown_running[s] = t->BuffBool[s];
     Badges = Compute_Badges(owner->gameData, *rules, Levels(), in);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "data/game_types.h"
 #include "data/record/game_data.h"
@@ -10,13 +11,14 @@
 
 namespace {
 
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-
 void Copy(const std::vector<int32_t>& from, std::vector<int32_t>& to) {
     for (size_t i = 0; i < to.size(); ++i) to[i] = i < from.size() ? std::max<int32_t>(0, from[i]) : 0;
 }
 void Copy_Back(const std::vector<int32_t>& from, std::vector<int32_t>& to) {
     for (size_t i = 0; i < from.size() && i < to.size(); ++i) to[i] = from[i];
+}
+int32_t* At(std::vector<int32_t>& a, int i) {
+    return i >= 0 && static_cast<size_t>(i) < a.size() ? &a[static_cast<size_t>(i)] : nullptr;
 }
 
 bool Refused(const char* what, double amount) {
@@ -26,7 +28,8 @@ bool Refused(const char* what, double amount) {
 
 }  // namespace
 
-void Lobby_Wallet::Load(const GameData& r) {
+void Lobby_Wallet::Load(GameData& r) {
+    record_ = &r;
     P_Gold = std::isfinite(r.gold) && r.gold > 0 ? r.gold : 0;
     P_Gem = std::max<int32_t>(0, r.gem);
     P_Bcoin = std::max<int32_t>(0, r.bcoin);
@@ -52,49 +55,34 @@ void Lobby_Wallet::Write(GameData& r) const {
     Copy_Back(P_Draw_Exp, r.Draw_Eq_Exp);
 }
 
-int32_t Lobby_Wallet::Gold_Balance(double gold) {
-    if (!(gold > 0)) return 0;  // never negative; NaN reads 0
-    if (gold >= static_cast<double>(kMax)) return kMax;
-    return static_cast<int32_t>(gold);  // the whole part
+void Lobby_Wallet::Save() {
+    if (On_Save) On_Save();
 }
 
-bool Lobby_Wallet::Get_Gold(double amount) {
-    if (!(amount >= 0) || !std::isfinite(amount)) return Refused("a gold gain", amount);
-    P_Gold += amount;
+int32_t* Lobby_Wallet::Slot(int buy_type, int index) {
+    switch (buy_type) {
+        case BuyType::Gem: return &P_Gem;
+        case BuyType::Ruby: return &P_Ruby;
+        case BuyType::BCoin: return &P_Bcoin;
+        case BuyType::Black_Gem: return &P_Blackgem;
+        case BuyType::Material: return At(P_Materials, index);
+        case BuyType::Soul: return At(P_KillMonster, index);
+        case BuyType::Skin_Material: return record_ ? At(record_->Materials_Skin, index) : nullptr;
+        default: return nullptr;
+    }
+}
+
+int32_t* Lobby_Wallet::Draw_Slot(bool level, int machine) { return At(level ? P_Draw_Lv : P_Draw_Exp, machine); }
+
+bool Lobby_Wallet::Plus_Sp(int32_t n) {
+    if (n < 0) return Refused("a stat-point gain", n);
+    P_Sp = static_cast<int32_t>(std::min<int64_t>(std::numeric_limits<int32_t>::max(), static_cast<int64_t>(P_Sp) + n));
     return true;
 }
 
-bool Lobby_Wallet::Minus_Gold(double amount) {
-    if (!(amount >= 0) || !std::isfinite(amount) || amount > P_Gold) return Refused("a gold payment", amount);
-    P_Gold -= amount;
-    return true;
-}
-
-bool Lobby_Wallet::Add(int32_t& value, int32_t n) {
-    if (n < 0) return Refused("a gain", n);
-    value = static_cast<int32_t>(std::min<int64_t>(kMax, static_cast<int64_t>(value) + n));
-    return true;
-}
-
-bool Lobby_Wallet::Take(int32_t& value, int32_t n) {
-    if (n < 0 || n > value) return Refused("a payment", n);
-    value -= n;
-    return true;
-}
-
-bool Lobby_Wallet::Add(std::vector<int32_t>& a, int i, int32_t n) {
-    if (i < 0 || static_cast<size_t>(i) >= a.size()) return Refused("a gain at an index outside the wallet", i);
-    return Add(a[static_cast<size_t>(i)], n);
-}
-
-bool Lobby_Wallet::Take(std::vector<int32_t>& a, int i, int32_t n) {
-    if (i < 0 || static_cast<size_t>(i) >= a.size()) return Refused("a payment at an index outside the wallet", i);
-    return Take(a[static_cast<size_t>(i)], n);
-}
-
-bool Lobby_Wallet::Set_Materials(int index, int32_t n) {
-    if (index < 0 || static_cast<size_t>(index) >= P_Materials.size() || n < 0) return Refused("a material count", n);
-    P_Materials[static_cast<size_t>(index)] = n;
+bool Lobby_Wallet::Minus_Sp(int32_t n) {
+    if (n < 0 || n > P_Sp) return Refused("a stat-point payment", n);
+    P_Sp -= n;
     return true;
 }
 
@@ -104,47 +92,9 @@ bool Lobby_Wallet::Reset_Sp(int32_t total) {
     return true;
 }
 
-bool Lobby_Wallet::Bool_Can_Buy(int buy_type, int32_t price, int etc_index, const GameData& record) const {
-    int32_t balance = 0;
-    switch (buy_type) {
-        case BuyType::Gold: balance = Gold_Balance(P_Gold); break;
-        case BuyType::Gem: balance = P_Gem; break;
-        case BuyType::Ruby: balance = P_Ruby; break;
-        case BuyType::BCoin: balance = P_Bcoin; break;
-        case BuyType::Black_Gem: balance = P_Blackgem; break;
-        case BuyType::Material: balance = Now_Material(etc_index); break;
-        case BuyType::Skin_Material: balance = At(record.Materials_Skin, etc_index); break;
-        default: break;
-    }
-    return balance >= price;
-}
-
-bool Lobby_Wallet::Buy_Item_Type(int buy_type, int32_t price, int etc_index, GameData& record) {
-    if (price < 0) return Refused("a negative price", price);
-    switch (buy_type) {
-        case BuyType::Gold:
-            // Paid only when the price is met as Bool_Can_Buy counts it.
-            if (Gold_Balance(P_Gold) < price) return Refused("a gold payment", price);
-            return Minus_Gold(price);
-        case BuyType::Gem: return Minus_Gem(price);
-        case BuyType::Ruby: return Minus_Ruby(price);
-        case BuyType::BCoin: return Minus_BCoin(price);
-        case BuyType::Black_Gem: return Minus_Blackgem(price);
-        case BuyType::Material: return Minus_Materials(etc_index, price);
-        case BuyType::Skin_Material:
-            if (etc_index < 0 || static_cast<size_t>(etc_index) >= record.Materials_Skin.size())
-                return Refused("a skin-material payment outside the record", etc_index);
-            return Take(record.Materials_Skin[static_cast<size_t>(etc_index)], price);
-        default: return price == 0;
-    }
-}
-
-bool Lobby_Wallet::Plus_Eq_Draw_Exp(int draw_type, int32_t n, int32_t need, int32_t max_level) {
-    if (!Add(P_Draw_Exp, draw_type, n)) return false;
-    int32_t& level = P_Draw_Lv[static_cast<size_t>(draw_type)];
-    int32_t& exp = P_Draw_Exp[static_cast<size_t>(draw_type)];
-    if (level >= max_level || exp < need) return true;
-    exp -= need;
-    level += 1;
+bool Lobby_Wallet::Set_Materials(int index, int32_t n) {
+    int32_t* v = At(P_Materials, index);
+    if (!v || n < 0) return Refused("a material count", n);
+    *v = n;
     return true;
 }

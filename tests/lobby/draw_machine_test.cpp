@@ -8,6 +8,8 @@
 #include "data/state_main.h"
 #include "economy/draw/Shop_Draw_Manager.h"
 #include "frontend/popups/popup_stand_ins.h"
+#include "data/game_types.h"
+#include "data/services/purse.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
 #include "platform/runner/presenter.h"
@@ -62,7 +64,7 @@ TEST(DrawTab, PricesShowOnTheTabAndADrawWithoutTheGemsTakesNothing) {
     w.click(machine(0) + "/Sprite_Alpha_Draw_11x_0");
     w.click(machine(1) + "/Btn_Draw_66x_1");               // 6000 for the armour machine
     w.click(machine(0) + "/Sprite_Alpha_Draw_Box_11x_0");  // no box
-    EXPECT_EQ(w.lobby().Now_Gem(), 499);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 499);
     EXPECT_EQ(w.standing("Draw_11") + w.standing("Draw_66"), 0);
     EXPECT_EQ(w.record().Infor_Get_Eq_all, before.Infor_Get_Eq_all);
     EXPECT_EQ(w.record().Bool_Sword, before.Bool_Sword);
@@ -82,7 +84,7 @@ TEST(DrawTab, AnElevenDrawCrossingALevelRollsEveryItemAtTheStartingLevel) {
     ASSERT_FALSE(w.record().Bool_Sword[3]);
     w.click(machine(0) + "/Sprite_Alpha_Draw_11x_0");
     EXPECT_TRUE(w.random.floats.empty());
-    EXPECT_EQ(w.lobby().Now_Gem(), 0);  // exactly the price: nothing left
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 0);  // exactly the price: nothing left
     ASSERT_EQ(w.standing("Draw_11"), 1);
     auto* screen = w.newest("Draw_11");
     // Whatever receiver shows the cards, the arrays arrive as drawn: eleven swords of grade 3,
@@ -112,7 +114,7 @@ TEST(DrawTab, BoxDrawsTheDaysFreeDrawAndTheTbMachine) {
     });
     const int tb_counted = w.record().Infor_Get_Tb_all;
     w.click(machine(2) + "/Sprite_Alpha_Draw_Box_66x_2");
-    EXPECT_EQ(w.lobby().Now_Material(material::Draw_Box_Accessory), 0);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Material, material::Draw_Box_Accessory), 0);
     EXPECT_EQ(w.standing("Draw_66"), 1);
     // One item at a time, one level a call: 20 for level 1, 45 for level 2, 1 left.
     EXPECT_EQ(w.record().Draw_Eq_Lv[2], 2);

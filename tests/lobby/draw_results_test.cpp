@@ -9,6 +9,8 @@
 #include "data/state_main.h"
 #include "economy/draw/Shop_Draw_Manager.h"
 #include "economy/draw/UI_GetWp.h"
+#include "data/game_types.h"
+#include "data/services/purse.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
 #include "platform/runner/presenter.h"
@@ -107,11 +109,11 @@ TEST(DrawResults, TheRepeatIsDimmedAndDoesNothingWhenTheGemsFallShortAndDrawsAga
     EXPECT_EQ(s->Sprite_Btn_Buy[1]->alpha(), 0.5f);
     w.frames(1);
     w.click("Popup Root/Draw_11/Panel/OB_BTNS_BUY_1/Sprite_Btn_Buy_1");
-    EXPECT_EQ(w.lobby().Now_Gem(), 999);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 999);
     EXPECT_EQ(w.multi("Draw_11"), s);
     // The 11 again: the next screen opens as this one goes.
     w.click("Popup Root/Draw_11/Panel/OB_BTNS_BUY_0/Sprite_Btn_Buy_0");
-    EXPECT_EQ(w.lobby().Now_Gem(), 499);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 499);
     UI_GetWp_11x* next = w.multi("Draw_11");
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, s);
@@ -194,7 +196,7 @@ TEST(DrawResults, TheScreensDrawOffscreen) {
     EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/draw_11.png"));
     w.newest("Draw_11")->send("DesThis");
     w.frames(1);
-    w.lobby().Get_Gem(6000);
+    Purse::Get().Grant(BuyType::Gem, 6000);
     w.click(machine(1) + "/Btn_Draw_66x_1");
     w.seconds(2.0f);
     presenter.draw(*w.engine);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "data/tables/DataTableManager.h"
+#include "data/game_types.h"
+#include "data/services/purse.h"
 #include "lobby/Loading_to_Dungeon.h"
 #include "lobby/lobby_world.h"
 #include "platform/store/prefs.h"
@@ -20,7 +22,7 @@ TEST(DungeonHandOff, TheStartSavesWritesModeAndStageAndAsksForTheLoadingSceneOnc
     LobbyWorld w;
     w.enter();
     w.stub_scenes({"10_Loading_toDungeon"});
-    w.lobby().Get_Gem(40);
+    Purse::Get().Grant(BuyType::Gem, 40);
     w.lobby().togo_dungeon_2(17);
     w.lobby().togo_dungeon_2(18);  // a second press before the load: no second load
     EXPECT_EQ(eh::Prefs::GetInt("GAME_MODE"), 2);

@@ -20,6 +20,7 @@
 #include "data/game_types.h"
 #include "economy/quests/TrackingManager.h"
 #include "frontend/popups/EffectManager.h"
+#include "data/services/purse.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -122,12 +123,12 @@ TEST(HuntingGround, KillsFillTheQuotaAutoBossCallsTheBossAndItsKillMovesToTheNex
     w.enter();
     eh::Prefs::SetInt("auto_boss", 1);
     w.hold_hero();
-    const double gold = w.lobby().Now_Gold();
+    const double gold = Purse::Get().Gold();
     const int carried = w.kill(9);
     EXPECT_EQ(w.field().Now_Kill_Enemy, 9);
     // Each kill pays what the monster carried into the lobby's wallet.
     EXPECT_GE(carried, 9 * 5) << "level 1 monsters carry 5 to 14 gold";
-    EXPECT_DOUBLE_EQ(w.lobby().Now_Gold(), gold + carried);
+    EXPECT_DOUBLE_EQ(Purse::Get().Gold(), gold + carried);
     EXPECT_FALSE(w.lobby().IsBossBattle);
     w.kill(1);
     EXPECT_EQ(w.kill_label(), "10 / 10");
@@ -323,13 +324,13 @@ TEST(HuntingGround, TheStageArrowsKeepWithinOneAndTheChaptersBestAndAMoveClearsT
     w.kill(2);
     const std::vector<Enemy_Control*> before = w.monsters();
     ASSERT_FALSE(before.empty());
-    const double gold = w.lobby().Now_Gold();
+    const double gold = Purse::Get().Gold();
     w.click(bar + "Btn_Stage_Next");
     EXPECT_EQ(w.field().Now_Stage, 4);
     EXPECT_EQ(w.field().Now_Kill_Enemy, 0);
     // The monsters left without drops or pay.
     EXPECT_TRUE(w.monsters().empty());
-    EXPECT_DOUBLE_EQ(w.lobby().Now_Gold(), gold);
+    EXPECT_DOUBLE_EQ(Purse::Get().Gold(), gold);
     w.click(bar + "Btn_Stage_Next");
     EXPECT_EQ(w.field().Now_Stage, 5);
     EXPECT_FALSE(arrow("Btn_Stage_Next")->interactable()) << "the best stage of the chapter";

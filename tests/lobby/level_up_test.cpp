@@ -43,13 +43,13 @@ TEST(LevelUp, ThreeLevelsOfExperienceRaiseOneLevelAndTheRestIsDropped) {
     LevelWorld w;
     w.enter_at(1);
     w.frames(70);  // past the start check
-    const int sp = w.lobby().Now_Sp();
+    const int sp = w.lobby().Wallet.Now_Sp();
     // Level 1 needs 1 x 1 x 200 + 200 = 400; 3000 is past level 3's need too.
     w.lobby().Get_Exp(3000);
     EXPECT_EQ(Player_Control::instance->P_Level, 2);
     EXPECT_EQ(Player_Control::instance->P_Exp, 0);
     EXPECT_EQ(Player_Control::instance->Need_Exp, 1000);  // 2 x 2 x 200 + 200
-    EXPECT_EQ(w.lobby().Now_Sp(), sp + 1);
+    EXPECT_EQ(w.lobby().Wallet.Now_Sp(), sp + 1);
     EXPECT_TRUE(w.record().Bool_Level[2]);
     EXPECT_EQ(w.stored_record().playerLevel, 2);  // saved at once
     // The gain that completed the level shows no floating experience: the gate closed first.

@@ -8,6 +8,8 @@
 #include "battle/field/Lobby_Enemey_Manager.h"
 #include "data/state_main.h"
 #include "frontend/sleep/SleepMode_Manager.h"
+#include "data/game_types.h"
+#include "data/services/purse.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
 #include "platform/runner/presenter.h"
@@ -161,7 +163,7 @@ TEST(LobbyBackKey, EscapeOpensAndClosesTheExitPromptAndClosesTheReviewPromptOnly
 TEST(LobbyBackKey, TheExitPromptsLeaveButtonSavesAndQuits) {
     LobbyWorld w;
     w.enter();
-    w.lobby().Get_Gem(25);
+    Purse::Get().Grant(BuyType::Gem, 25);
     w.press_back();
     const size_t saves = w.recording->saves.size();
     w.click(overlay(4) + "/Panel/Btn_Leave");
@@ -207,7 +209,7 @@ TEST(LobbyHeader, TheHeaderShowsTheHeroLevelAndExperienceAndSleepModeSwapsTheLay
 }
 
 // With EH_SCREENSHOT_DIR set, the lobby is drawn offscreen there: the field with its first
-// waves, the dungeon panel open over it, and a boss fight with its bars.
+// waves, the dungeon, equipment and hero panels open over it, and a boss fight with its bars.
 TEST(LobbyHeader, TheLobbyWithAPanelOpenDrawsOffscreen) {
     const char* dir = std::getenv("EH_SCREENSHOT_DIR");
     if (!dir) GTEST_SKIP() << "EH_SCREENSHOT_DIR not set";
@@ -226,6 +228,14 @@ TEST(LobbyHeader, TheLobbyWithAPanelOpenDrawsOffscreen) {
     w.click(bottom_button(3));
     w.frames(2);
     shoot("lobby_panel.png");
+    w.lobby().tox();
+    w.click(bottom_button(2));
+    w.frames(2);
+    shoot("lobby_equipment.png");
+    w.lobby().tox();
+    w.click(bottom_button(13));
+    w.frames(2);
+    shoot("lobby_hero.png");
     w.lobby().tox();
     Lobby_Enemey_Manager& field = *Lobby_Enemey_Manager::instance;
     field.Now_Kill_Enemy = field.Max_Kill_Enemy;

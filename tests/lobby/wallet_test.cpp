@@ -8,6 +8,7 @@
 
 #include "battle/field/Lobby_Enemey_Manager.h"
 #include "data/game_types.h"
+#include "data/services/purse.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/lobby_world.h"
 
@@ -20,6 +21,7 @@ TEST(LobbyWallet, APriceIsMetWhenTheBalanceReachesItGoldByItsWholePart) {
     record.Materials_Skin.assign(500, 0);
     record.Materials_Skin[12] = 3;
     Lobby_Wallet w;
+    w.Load(record);
     w.P_Gem = 50;
     w.P_Materials[20] = 9;
     struct Case {
@@ -42,8 +44,7 @@ TEST(LobbyWallet, APriceIsMetWhenTheBalanceReachesItGoldByItsWholePart) {
     };
     for (const Case& c : cases) {
         w.P_Gold = c.gold;
-        EXPECT_EQ(w.Bool_Can_Buy(c.type, c.price, c.index, record), c.met)
-            << c.gold << " type " << c.type << " price " << c.price;
+        EXPECT_EQ(w.Can_Pay(c.type, c.price, c.index), c.met) << c.gold << " type " << c.type << " price " << c.price;
     }
 }
 
@@ -52,32 +53,70 @@ TEST(LobbyWallet, APaymentThatWouldGoBelowZeroIsRefusedAndChangesNothing) {
     record.Materials_Skin.assign(500, 0);
     record.Materials_Skin[12] = 3;
     Lobby_Wallet w;
+    w.Load(record);
     w.P_Gold = 999.9;
     w.P_Ruby = 10;
     w.P_Materials[63] = 4;
-    EXPECT_FALSE(w.Buy_Item_Type(BuyType::Gold, 1000, 0, record));
+    EXPECT_FALSE(w.Pay(BuyType::Gold, 1000));
     EXPECT_DOUBLE_EQ(w.P_Gold, 999.9);
-    EXPECT_TRUE(w.Buy_Item_Type(BuyType::Gold, 999, 0, record));
+    EXPECT_TRUE(w.Pay(BuyType::Gold, 999));
     EXPECT_NEAR(w.P_Gold, 0.9, 1e-9);
-    EXPECT_FALSE(w.Minus_Gold(1.0));
-    EXPECT_FALSE(w.Minus_Ruby(11));
-    EXPECT_FALSE(w.Minus_Ruby(-5));  // a negative payment would be a gain
+    EXPECT_FALSE(w.Pay_Gold(1.0));
+    EXPECT_FALSE(w.Pay(BuyType::Ruby, 11));
+    EXPECT_FALSE(w.Pay(BuyType::Ruby, -5));  // a negative payment would be a gain
     EXPECT_EQ(w.P_Ruby, 10);
-    EXPECT_TRUE(w.Minus_Ruby(10));
+    EXPECT_TRUE(w.Pay(BuyType::Ruby, 10));
     EXPECT_EQ(w.P_Ruby, 0);
-    EXPECT_FALSE(w.Buy_Item_Type(BuyType::Material, 5, 63, record));
-    EXPECT_FALSE(w.Buy_Item_Type(BuyType::Skin_Material, 4, 12, record));
+    EXPECT_FALSE(w.Pay(BuyType::Material, 5, 63));
+    EXPECT_FALSE(w.Pay(BuyType::Skin_Material, 4, 12));
     EXPECT_EQ(record.Materials_Skin[12], 3);
-    EXPECT_TRUE(w.Buy_Item_Type(BuyType::Skin_Material, 3, 12, record));
+    EXPECT_TRUE(w.Pay(BuyType::Skin_Material, 3, 12));
     EXPECT_EQ(record.Materials_Skin[12], 0);
-    EXPECT_FALSE(w.Buy_Item_Type(BuyType::Gem, -1, 0, record));
-    EXPECT_FALSE(w.Get_Gem(-3));
-    EXPECT_FALSE(w.Get_Materials(500, 1));
+    EXPECT_FALSE(w.Pay(BuyType::Gem, -1));
+    EXPECT_FALSE(w.Grant(BuyType::Gem, -3));
+    EXPECT_FALSE(w.Grant(BuyType::Material, 1, 500));
+    EXPECT_FALSE(w.Grant_Gold(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_EQ(w.P_Gem, 0);
     // Counts stop at the largest int.
     w.P_Gem = std::numeric_limits<int32_t>::max() - 1;
-    EXPECT_TRUE(w.Get_Gem(5));
+    EXPECT_TRUE(w.Grant(BuyType::Gem, 5));
     EXPECT_EQ(w.P_Gem, std::numeric_limits<int32_t>::max());
+    // A draw machine levels once its need is reached, at most once a call, never past the top.
+    EXPECT_TRUE(w.Add_Draw_Exp(1, 25, 10, 10));
+    EXPECT_EQ(w.Draw_Level(1), 1);
+    EXPECT_EQ(w.Draw_Exp(1), 15);
+    w.P_Draw_Lv[1] = 10;
+    EXPECT_TRUE(w.Add_Draw_Exp(1, 10, 10, 10));
+    EXPECT_EQ(w.Draw_Level(1), 10);
+    EXPECT_FALSE(w.Add_Draw_Exp(50, 1, 10, 10));
+}
+
+// Outside the lobby the purse is the record: a payment comes out of the live record and the
+// save stores it; inside, the lobby's wallet takes the payment and the record waits for the
+// lobby's save.
+TEST(Purse, OutsideTheLobbyItPaysFromTheRecordAndSavesItInsideTheWalletDoes) {
+    LobbyWorld w;
+    w.engine->load_scene_now("0_Logo");
+    w.frames(1);
+    ASSERT_FALSE(Purse::Installed());
+    w.record().gem = 30;
+    w.record().Material_Have[91] = 2;
+    Purse& record = Purse::Get();
+    EXPECT_FALSE(record.Pay(BuyType::Gem, 31));
+    EXPECT_TRUE(record.Pay(BuyType::Gem, 30));
+    EXPECT_TRUE(record.Grant(BuyType::Material, 3, 91));
+    EXPECT_EQ(w.record().gem, 0);
+    EXPECT_EQ(record.Balance(BuyType::Material, 91), 5);
+    record.Save();
+    EXPECT_EQ(w.stored_record().gem, 0);
+    EXPECT_EQ(w.stored_record().Material_Have[91], 5);
+
+    w.enter([](GameData& d) { d.gem = 40; });
+    ASSERT_EQ(&Purse::Get(), &w.lobby().Wallet);
+    EXPECT_TRUE(Purse::Get().Pay(BuyType::Gem, 15));
+    EXPECT_EQ(w.record().gem, 40) << "the wallet holds it until the lobby saves";
+    Purse::Get().Save();
+    EXPECT_EQ(w.stored_record().gem, 25);
 }
 
 TEST(LobbySave, TheSaveWritesTheWalletBackAndNeverLowersTheBestStageOrChapter) {
@@ -90,7 +129,7 @@ TEST(LobbySave, TheSaveWritesTheWalletBackAndNeverLowersTheBestStageOrChapter) {
         r.Max_Dungeon_Clear[0] = 5;
     });
     GameScript_UI_Lobby& lobby = w.lobby();
-    EXPECT_DOUBLE_EQ(lobby.Now_Gold(), 500);
+    EXPECT_DOUBLE_EQ(Purse::Get().Gold(), 500);
     lobby.Get_Gold(250);
     lobby.Get_Materials(20, 4, false);
     lobby.Plus_Kill_Mon(3, 2);
@@ -123,7 +162,7 @@ TEST(LobbySave, AfterACloudLoadNothingIsWrittenAndNothingRefreshed) {
     int refreshed = 0;
     lobby.Register_Refresh(GameScript_UI_Lobby::Refresh::Rank_Label, [&] { ++refreshed; });
     lobby.Bool_Possible_Save = false;
-    lobby.Get_Gem(99);
+    Purse::Get().Grant(BuyType::Gem, 99);
     const size_t saves = w.recording->saves.size();
     lobby.SaveData_Lobby();
     w.lobby().on_application_pause(true);
@@ -137,7 +176,7 @@ TEST(LobbySave, EveryRoadOutOfTheLobbySavesFirst) {
     for (const char* road : {"pause", "quit", "scene"}) {
         LobbyWorld w;
         w.enter();
-        w.lobby().Get_Ruby(11);
+        Purse::Get().Grant(BuyType::Ruby, 11);
         if (std::string(road) == "pause") w.engine->app_pause(true);
         if (std::string(road) == "quit") w.engine->app_quit();
         if (std::string(road) == "scene") {

@@ -4,8 +4,9 @@
 
 #include "character/cells/cell_parts.h"
 #include "character/equipment/Eq_Cell.h"
+#include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
-#include "data/services/wallet_counts.h"
+#include "data/services/purse.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -53,7 +54,7 @@ void Btn_Material::on_enable() {
 }
 
 void Btn_Material::SetData() {
-    const int count = Wallet_Counts::Get().Now_Material(num);
+    const int count = Purse::Get().Balance(BuyType::Material, num);
     if (eh::Label* l = Label_Index.get()) {
         l->set_text("No." + std::to_string(num));
         l->set_color(eq_cell::kGrey);
@@ -81,7 +82,7 @@ void btn_material_have::on_enable() {
 
 void btn_material_have::SetUI_Mat() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
-    const int count = Wallet_Counts::Get().Now_Material(Mat_Index);
+    const int count = Purse::Get().Balance(BuyType::Material, Mat_Index);
     if (eh::Sprite* s = Sprite_Material.get()) s->set_sprite_name("m" + std::to_string(Mat_Index));
     if (rules) Tint(Sprite_Color, rules->Get_Color_Material(Mat_Index));
     if (eh::Label* l = Mat_Have.get()) l->set_text(std::to_string(count));
@@ -91,7 +92,7 @@ void btn_material_have::SetUI_Mat() {
 void btn_material_have::SetUI_Monster_Stone() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
     if (eh::Label* l = Mat_No.get()) l->set_text("no." + std::to_string(Mat_Index));
-    const int count = Wallet_Counts::Get().Now_Kill_Mon(Mat_Index);
+    const int count = Purse::Get().Balance(BuyType::Soul, Mat_Index);
     if (eh::Sprite* s = Sprite_Material.get()) s->set_sprite_name("z" + std::to_string(Mat_Index));
     if (rules) Tint(Sprite_Color, rules->Get_Color_By_Star(3));
     if (eh::Label* l = Mat_Have.get()) {

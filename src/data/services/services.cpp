@@ -31,18 +31,3 @@ eh::Routine StageSheetDownload::Fetch(std::string /*address*/, float /*timeout_s
     answer = {false, {}, "no sheet download is installed"};
     co_return;
 }
-
-
-#include "data/data_manager.h"
-#include "data/rules/rules_access.h"
-#include "data/services/wallet_counts.h"
-
-int Wallet_Counts::Now_Material(int index) const {
-    DataManager* owner = DataManager::Instance();
-    return owner ? rules::Entry(owner->gameData.Material_Have, index) : 0;
-}
-
-int Wallet_Counts::Now_Kill_Mon(int mon_index) const {
-    DataManager* owner = DataManager::Instance();
-    return owner ? rules::Entry(owner->gameData.KILL_MON, mon_index) : 0;
-}

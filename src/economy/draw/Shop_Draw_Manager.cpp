@@ -8,7 +8,7 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rules_access.h"
 #include "data/state_main.h"
-#include "economy/draw/draw_wallet.h"
+#include "data/services/purse.h"
 #include "economy/quests/TrackingManager.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
@@ -30,7 +30,7 @@ bool Gate_Open() {
 
 TrackingManager* Tracking() { return TrackingManager::instance.get(); }
 EffectManager* Popups() { return EffectManager::instance.get(); }
-Draw_Wallet& Wallet() { return Draw_Wallet::Get(); }
+Purse& Player_Purse() { return Purse::Get(); }
 
 void Set_Text(const eh::Ref<eh::Label>& label, const std::string& text) {
     if (eh::Label* l = label.get()) l->set_text(text);
@@ -123,19 +123,19 @@ void Shop_Draw_Manager::SetPrice() {
 void Shop_Draw_Manager::SetUI() {
     const DataBaseScript* db = Rules();
     if (!db) return;
-    const Draw_Wallet& w = Wallet();
-    const int gems = w.Now_Gem();
+    const Purse& w = Player_Purse();
+    const int gems = w.Balance(BuyType::Gem);
     const GameData& record = rules::Record();
     for (int d = 0; d < kMachines; ++d) {
         const size_t k = static_cast<size_t>(d);
-        const int boxes = w.Now_Material(Get_Need_Index_Draw_Box_by_draw_type(d));
+        const int boxes = w.Balance(BuyType::Material, Get_Need_Index_Draw_Box_by_draw_type(d));
         Set_Text(Label_Price_Draw_1x[k], std::to_string(Price_Draw_1x[k]));
         Set_Text(Label_Price_Draw_11x[k], std::to_string(Price_Draw_11x[k]));
         Set_Alpha(Sprite_Alpha_Draw_1x[k], gems >= Price_Draw_1x[k]);
         Set_Alpha(Sprite_Alpha_Draw_11x[k], gems >= Price_Draw_11x[k]);
 
-        const int L = w.Now_Eq_Draw_Lv(d);
-        const int x = w.Now_Eq_Draw_Exp(d);
+        const int L = w.Draw_Level(d);
+        const int x = w.Draw_Exp(d);
         const int need = db->Need_Exp_Draw_Eq(L);
         std::string level = "Lv." + std::to_string(L);
         std::string exp = std::to_string(x) + " / " + std::to_string(need);
@@ -159,7 +159,7 @@ void Shop_Draw_Manager::SetUI() {
         if (eh::GameObject* free = BTN_Free_Draw[k].get())
             free->set_active(!rules::Entry(record.Daily_Item_End, kFreeDrawFlag + d));
     }
-    const int bcoins = w.Now_Bcoin();
+    const int bcoins = w.Balance(BuyType::BCoin);
     for (size_t e = 0; e < 2; ++e) {
         Set_Text(Label_Price_TB_Gem[e], std::to_string(Price_tb_gem[e]));
         Set_Text(Label_Price_TB_Mat[e], std::to_string(Price_tb_mat[e]));
@@ -199,8 +199,8 @@ void Shop_Draw_Manager::buy_box_66x(int draw_type) {
 }
 
 void Shop_Draw_Manager::Pay_Gems_And_Draw(int price, int draw_type, int count) {
-    Draw_Wallet& w = Wallet();
-    if (w.Now_Gem() < price || !w.Minus_Gem(price)) return;
+    Purse& w = Player_Purse();
+    if (!w.Pay(BuyType::Gem, price)) return;
     if (count == 1)
         GET_EQ_1X(draw_type, 1, 0, false);
     else
@@ -209,16 +209,16 @@ void Shop_Draw_Manager::Pay_Gems_And_Draw(int price, int draw_type, int count) {
 }
 
 void Shop_Draw_Manager::Pay_Boxes_And_Draw(int boxes, int draw_type, int count) {
-    Draw_Wallet& w = Wallet();
+    Purse& w = Player_Purse();
     const int box = Get_Need_Index_Draw_Box_by_draw_type(draw_type);
-    if (w.Now_Material(box) < boxes || !w.Minus_Materials(box, boxes)) return;
+    if (!w.Pay(BuyType::Material, boxes, box)) return;
     Draw_Many(count, draw_type, 1, 1, false, false);
     After_Draw(count);
 }
 
 void Shop_Draw_Manager::After_Draw(int count) {
     if (TrackingManager* t = Tracking()) t->TRK_DRAW_EQUIPMENT(count);
-    Wallet().SaveData_Lobby();
+    Player_Purse().Save();
     if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Success(0);
     SetUI();
 }
@@ -260,7 +260,10 @@ Shop_Draw_Manager::Drawn Shop_Draw_Manager::Draw_One(int draw_type, int rare_typ
         db->Plus_Eq_Bool(item.kind, item.index);
     else
         db->Plus_Eq_Have(item.kind, item.index, 1);
-    if (!craft) Wallet().Plus_Eq_Draw_Exp(draw_type, 1);
+    if (!craft) {
+        Purse& w = Player_Purse();
+        w.Add_Draw_Exp(draw_type, 1, db->Need_Exp_Draw_Eq(w.Draw_Level(draw_type)), db->Max_Lv_Draw_Eq());
+    }
     return item;
 }
 
@@ -310,7 +313,7 @@ void Shop_Draw_Manager::GET_EQ_GET(int kind, int index) {
 
 void Shop_Draw_Manager::GET_EQ_DROP(int kind, int index) {
     GET_EQ_GET(kind, index);
-    Wallet().SaveData_Lobby();
+    Player_Purse().Save();
 }
 
 int Shop_Draw_Manager::Get_Need_Index_Draw_Box_by_draw_type(int draw_type) {
@@ -390,24 +393,24 @@ void Shop_Draw_Manager::Tb_Draw_Paid(int entry) {
         Get_eq_TB_1x();
         Check_Lvup_Draw_Lv(1);
     }
-    Wallet().SaveData_Lobby();
+    Player_Purse().Save();
     if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Buy(0);
     if (DataManager* owner = DataManager::Instance()) owner->Save_Cloud_Draw();
 }
 
 void Shop_Draw_Manager::tobuy_tb_gem(int entry) {
     if (!Gate_Open() || !Is_Tb_Entry(entry)) return;
-    Draw_Wallet& w = Wallet();
+    Purse& w = Player_Purse();
     const int price = Price_tb_gem[static_cast<size_t>(entry)];
-    if (w.Now_Gem() < price || !w.Minus_Gem(price)) return;
+    if (!w.Pay(BuyType::Gem, price)) return;
     Tb_Draw_Paid(entry);
 }
 
 void Shop_Draw_Manager::tobuy_tb_mat(int entry) {
     if (!Gate_Open() || !Is_Tb_Entry(entry)) return;
-    Draw_Wallet& w = Wallet();
+    Purse& w = Player_Purse();
     const int price = Price_tb_mat[static_cast<size_t>(entry)];
-    if (w.Now_Bcoin() < price || !w.Minus_BCoin(price)) return;
+    if (!w.Pay(BuyType::BCoin, price)) return;
     Tb_Draw_Paid(entry);
 }
 

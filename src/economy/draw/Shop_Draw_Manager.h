@@ -9,7 +9,8 @@
 //
 // The tab is a screen of shipped data (assets/ui/screens/Shop_Draw.json) bound by name;
 // its buttons send the handlers below with the machine (or the Tb price entry) they carry.
-// Payments and the machines' working levels go through the lobby's wallet (`Draw_Wallet`).
+// Payments and the machines' working levels go through the purse (`Purse`: the lobby's wallet
+// while the lobby runs, else the record).
 #pragma once
 #include <array>
 #include <cstdint>

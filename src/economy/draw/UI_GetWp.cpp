@@ -4,7 +4,8 @@
 
 #include "data/rules/DataBaseScript.h"
 #include "economy/draw/Shop_Draw_Manager.h"
-#include "economy/draw/draw_wallet.h"
+#include "data/game_types.h"
+#include "data/services/purse.h"
 #include "frontend/popups/popup_templates.h"
 #include "frontend/screens/Screen.h"
 #include "platform/engine/engine.h"
@@ -105,7 +106,7 @@ void UI_GetWp_11x::Set_Draw_Type(int draw_type) {
     DRAW_TYPE = draw_type;
     if (draw_type <= 2 && REPEAT_DRAW) Bool_Draw_Repeat = true;
     // The wallet has the payment of the draw that opened this taken off already.
-    nowgem = Draw_Wallet::Get().Now_Gem();
+    nowgem = Purse::Get().Balance(BuyType::Gem);
     SetUI_Buy_Repeat();
 }
 

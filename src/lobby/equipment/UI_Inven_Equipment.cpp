@@ -6,13 +6,14 @@
 #include "character/effects/UIEF_W_Script.h"
 #include "character/equipment/Eq_Selection.h"
 #include "data/data_manager.h"
+#include "battle/lobby_services.h"
 #include "data/rules/DataBaseScript.h"
+#include "data/services/purse.h"
 #include "data/state_main.h"
 #include "economy/quests/TrackingManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
 #include "frontend/widgets/ui_widgets.h"
-#include "lobby/GameScript_UI_Lobby.h"
 #include "platform/core/log.h"
 #include "platform/engine/message.h"
 #include "platform/engine/object.h"
@@ -238,9 +239,7 @@ void Eq_Screen::toselect_eq(int index) {
     if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Click(0);
 }
 
-void Eq_Screen::Change_Player_Data() {
-    if (GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get()) lobby->Change_Player_Ability();
-}
+void Eq_Screen::Change_Player_Data() { LobbyServices::Get().Change_Player_Ability(); }
 
 // Every action reads the record as it is now, not the last redraw: the item must be owned,
 // its key within the kind, the copies held now enough, the level below its cap, the next
@@ -277,12 +276,11 @@ void Eq_Screen::Equip() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
     if (!rules || !owner || !eq_actions::Equip(owner->gameData, *rules, EQ_TYPE, Selected())) return;
-    GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get();
-    if (lobby) lobby->SaveData_Lobby();
+    Purse::Get().Save();
     SetUI();
     if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) fx->MAKE_EF_Equipment_UP_Scale(EQ_TYPE);
     if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Equip(0);
-    if (lobby) lobby->Change_Player_Ability();
+    Change_Player_Data();
 }
 
 void Eq_Screen::Lock(bool locked) {
@@ -290,14 +288,13 @@ void Eq_Screen::Lock(bool locked) {
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
     if (!rules || !owner || !eq_actions::Lock(owner->gameData, *rules, EQ_TYPE, Selected(), locked)) return;
-    if (GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get()) lobby->SaveData_Lobby();
+    Purse::Get().Save();
     SetUI();
     if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Click(0);
 }
 
 void Eq_Screen::After(bool spawn, bool upgrade_sound, bool hero) {
-    GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get();
-    if (lobby) lobby->SaveData_Lobby();
+    Purse::Get().Save();
     SetUI();
     if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) {
         if (spawn) fx->MAKE_WIDGET_EF_Equipment_UP(0, EQ_TYPE);
@@ -307,7 +304,7 @@ void Eq_Screen::After(bool spawn, bool upgrade_sound, bool hero) {
         if (upgrade_sound) c->AudioPlay_Upgrade(0);
         else c->AudioPlay_Equip(0);
     }
-    if (hero && lobby) lobby->Change_Player_Ability();
+    if (hero) Change_Player_Data();
 }
 
 // ---------------------------------------------------------------- messages
