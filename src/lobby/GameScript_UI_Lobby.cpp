@@ -14,6 +14,7 @@
 #include "frontend/screens/Screen.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "frontend/sounds/EffectManager_Click.h"
+#include "lobby/panels/Lobby_Panel.h"
 #include "data/globals/global_gamedata.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
@@ -74,19 +75,7 @@ void GameScript_UI_Lobby::Bind(Screen& screen) {
     OB_HEAL_GROUND = object("OB_HEAL_GROUND");
 
     Tab_Groups.clear();
-#define LOBBY_TAB_BIND(name, start, keep)                                    \
-    {                                                                        \
-        Screen::TabGroupObjects g = screen.tab_group(#name, kName);          \
-        Lobby_Tab_Group t;                                                   \
-        t.state_name = #name;                                                \
-        t.state = &name;                                                     \
-        t.keep_first = keep;                                                 \
-        t.pages = Refs(g.pages);                                             \
-        t.marks = Refs(g.marks);                                             \
-        t.labels = Refs(g.labels);                                           \
-        for (const auto& row : g.sprites) t.sprites.push_back(Refs(row));   \
-        Tab_Groups.push_back(std::move(t));                                  \
-    }
+#define LOBBY_TAB_BIND(name, start, keep) Tab_Groups.push_back(Lobby_Tab_Group::Bind(screen, #name, &name, keep, kName));
     LOBBY_TAB_GROUPS(LOBBY_TAB_BIND)
 #undef LOBBY_TAB_BIND
 }
@@ -211,6 +200,8 @@ void GameScript_UI_Lobby::SetUI() {
             Show(At(TAP_HUNTING_GROUND_TOP, 1), State_Inven_8_HG >= 10);
         }
     }
+
+    for (const Lobby_Panel* p : Lobby_Panel::Mounted()) p->SetUI();
 
     SetUI_Inven_Stat(0);
     SetUI_Inven_Stat_Infor();
@@ -338,23 +329,10 @@ void GameScript_UI_Lobby::SelectBot_btn(int numb_) {
 void GameScript_UI_Lobby::SelectBot(int numb_) {
     if (IsBossBattle) return;
     State_UI = numb_;
-    if (numb_ == state_ui::Shop) {
-        State_Inven_5_Shop = 1;
-        State_Inven_5_1_Shop = 1;
-    }
-    SetUI();
+    if (!Go("open_panel_" + std::to_string(numb_))) SetUI();
 }
 
-void GameScript_UI_Lobby::tox() {
-    State_UI = 0;
-    State_Inven_9_0_Infor = 0;
-    State_Inven_9_2_Infor = 0;
-    State_Inven_0_1_0 = 0;
-    State_Inven_0_2_0 = 0;
-    State_Inven_5_1_Shop = 1;
-    SetUI();
-    EffectManager_Click::Click();
-}
+void GameScript_UI_Lobby::tox() { Go("tox"); }
 
 void GameScript_UI_Lobby::Load_Scene(const char* name) {
     if (Scene_Manager* m = Scene_Manager::instance.get())

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/lobby_services.h"
@@ -81,8 +82,6 @@ class Sprite;
     G(State_Inven_12_Bag, 0, false)                  \
     G(State_Inven_12_0_Bag, 0, false)                \
     G(State_Inven_12_1_Bag, 0, false)                \
-    G(State_Inven_13_Hero, 0, false)                 \
-    G(State_Inven_13_0, 0, false)                    \
     G(State_Inven_15_Craft, 0, false)                \
     G(State_Inven_15_0, 0, false)                    \
     G(State_Inven_15_1, 0, false)                    \
@@ -134,6 +133,13 @@ class Sprite;
     A(toright_3_4, toleft_3_4, State_Inven_3_4, false)    \
     A(toright_12_0, toleft_12_0, State_Inven_12_0_Bag, true) \
     A(toright_12_1, toleft_12_1, State_Inven_12_1_Bag, true)
+
+// The shortcuts that only follow their route (assets/settings/lobby_routes.json), without and
+// with a number.
+#define LOBBY_ROUTE_SHORTCUTS(R)                                                                       \
+    R(toshop_gemshop) R(toshop_gemshop_event) R(toshop_potion) R(toshop_ticket) R(toshop_sb_popup)   \
+    R(toinfor_weaponsp) R(tocollection_monster) R(todungeon_popup) R(todungeon_popup_sp) R(toinven_tb)
+#define LOBBY_ROUTE_SHORTCUTS_INT(R) R(tocraft_hero) R(tocraft_egosword)
 
 class GameScript_UI_Lobby : public SceneSingleton<GameScript_UI_Lobby> {
 public:
@@ -235,7 +241,6 @@ public:
     void SelectBot(int numb_);
     void SelectTop_Right(int numb_);
     void tox();
-    void Reset_Inven_tox();
 
     // ---- tab, arrow and shortcut handlers (each redraws and clicks unless it refuses)
 #define LOBBY_TAB_SETTER_DECL(handler, field, gated) void handler(int numb_);
@@ -258,29 +263,24 @@ public:
     void totap_shop(int numb_);
     void totap_shop_0(int numb_);
     void totap_inven_9(int numb_);
-    void totap_inven_13(int numb_);
-    void totap_13_0(int numb_);
-    void toshop_gemshop();
-    void toshop_gemshop_event();
-    void toshop_potion();
-    void toshop_ticket();
-    void toshop_sb_popup();
-    void toinfor_weaponsp();
-    void tocollection_monster();
-    void tocraft_hero(int rare_);
-    void tocraft_egosword(int rare_);
-    void todungeon_popup();
-    void todungeon_popup_sp();
-    void toinven_tb();
+#define LOBBY_ROUTE_DECL(handler) void handler();
+    LOBBY_ROUTE_SHORTCUTS(LOBBY_ROUTE_DECL)
+#undef LOBBY_ROUTE_DECL
+#define LOBBY_ROUTE_DECL(handler) void handler(int numb_);
+    LOBBY_ROUTE_SHORTCUTS_INT(LOBBY_ROUTE_DECL)
+#undef LOBBY_ROUTE_DECL
+    // Follows the shipped route of that name (see routes/Lobby_Routes.h) with the handler's
+    // number; false when there is no such route or it refused.
+    bool Go(std::string_view route, int value = 0);
+    // The tab state of that name: the controller's own, a mounted panel's, or "State_UI";
+    // null when none holds it.
+    int32_t* Tab(std::string_view state_name);
 
     // ---- new-item marks of the opened tabs
     // After a bottom button: clears the mark of the kind the opened panel shows.
     void Check_Btn_Redon_Equipments(int btn_numb_);
-    // Clears the new-item mark of kind `type_` and recomputes the badges when it was set.
-    void Deactive_RedOn_Equipment(int type_);
-    // The kind shown by tab `tab` of the artifact panel and of the hero panel (0: none).
+    // The kind shown by tab `tab` of the artifact panel (0: none).
     static int Artifact_Tab_Kind(int tab);
-    static int Hero_Tab_Kind(int tab);
     // The messages of these handlers (part of the controller's table).
     static const eh::MessageTable* Tab_Messages();
 

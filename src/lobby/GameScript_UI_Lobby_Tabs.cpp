@@ -1,6 +1,8 @@
 // The lobby's tab, page-arrow, close and shortcut handlers: each sets screen-state fields of
 // the controller, redraws and plays the click; opening an equipment-like tab also clears
 // that kind's new-item mark.
+#include <string>
+
 #include "data/data_manager.h"
 #include "data/game_types.h"
 #include "data/rules/rules_access.h"
@@ -9,6 +11,9 @@
 #include "frontend/sounds/EffectManager_Click.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "lobby/Lobby_Unlock_Redon_Script.h"
+#include "lobby/panels/Lobby_Panel.h"
+#include "lobby/routes/Lobby_Routes.h"
+#include "platform/core/log.h"
 #include "platform/engine/message.h"
 
 namespace {
@@ -67,14 +72,6 @@ LOBBY_PAGE_ARROWS(LOBBY_PAGE_ARROW_DEF)
 
 void GameScript_UI_Lobby::SelectTop_Right(int numb_) { State_UI_Top_Right_Btns = numb_; }
 
-void GameScript_UI_Lobby::Reset_Inven_tox() {
-    State_Inven_9_0_Infor = 0;
-    State_Inven_9_2_Infor = 0;
-    State_Inven_0_1_0 = 0;
-    State_Inven_0_2_0 = 0;
-    State_Inven_5_1_Shop = 1;
-}
-
 // ---------------------------------------------------------------- panel 1
 
 void GameScript_UI_Lobby::toinfor_detail() {
@@ -123,7 +120,7 @@ void GameScript_UI_Lobby::totap_inven_2_go(int numb_) {
     State_UI = state_ui::Equipment;
     State_Inven_2_Equipment = numb_;
     Redraw_Click();
-    Deactive_RedOn_Equipment(numb_);
+    Clear_New_Mark(numb_);
 }
 
 void GameScript_UI_Lobby::totap_inven_2_close() {
@@ -134,20 +131,12 @@ void GameScript_UI_Lobby::totap_inven_2_close() {
 void GameScript_UI_Lobby::totap_inven_2(int numb_) {
     State_Inven_2_Equipment = numb_;
     Redraw_Click();
-    Deactive_RedOn_Equipment(numb_);
+    Clear_New_Mark(numb_);
 }
 
 void GameScript_UI_Lobby::totap_inven_eq_Open(int eq_type_) {
     if (!Gate_Open()) return;
-    if (eq_type_ == EqType::Adventurer) {
-        State_UI = state_ui::Hero;
-        State_Inven_13_Hero = 2;
-        SetUI();
-    } else if (eq_type_ == EqType::Artifact) {
-        State_UI = state_ui::Artifact;
-        State_Inven_9_Artifact = 1;
-        SetUI();
-    }
+    Go("equipment_open_" + std::to_string(eq_type_));  // a kind without a screen of its own: only the click
     EffectManager_Click::Click();
 }
 
@@ -165,7 +154,7 @@ void GameScript_UI_Lobby::totap_shop_0(int numb_) {
     Redraw_Click();
 }
 
-// ---------------------------------------------------------------- panels 9 and 13
+// ---------------------------------------------------------------- panel 9
 
 int GameScript_UI_Lobby::Artifact_Tab_Kind(int tab) {
     switch (tab) {
@@ -178,146 +167,64 @@ int GameScript_UI_Lobby::Artifact_Tab_Kind(int tab) {
     }
 }
 
-int GameScript_UI_Lobby::Hero_Tab_Kind(int tab) {
-    switch (tab) {
-        case 0: return EqType::Skin;
-        case 1: return EqType::Pet;
-        case 2: return EqType::Adventurer;
-        default: return EqType::None;
-    }
-}
-
 // Each tab clears the mark of the kind it shows (the wing tab the wing's, not the charm's).
 void GameScript_UI_Lobby::totap_inven_9(int numb_) {
     State_Inven_9_Artifact = numb_;
     Redraw_Click();
-    Deactive_RedOn_Equipment(Artifact_Tab_Kind(numb_));
+    Clear_New_Mark(Artifact_Tab_Kind(numb_));
 }
 
-void GameScript_UI_Lobby::totap_inven_13(int numb_) {
-    if (!Gate_Open()) return;
-    State_Inven_13_Hero = numb_;
-    Redraw_Click();
-    Deactive_RedOn_Equipment(Hero_Tab_Kind(numb_));
+// ---------------------------------------------------------------- routes
+
+#define LOBBY_ROUTE_DEF(handler) \
+    void GameScript_UI_Lobby::handler() { Go(#handler); }
+LOBBY_ROUTE_SHORTCUTS(LOBBY_ROUTE_DEF)
+#undef LOBBY_ROUTE_DEF
+#define LOBBY_ROUTE_DEF(handler) \
+    void GameScript_UI_Lobby::handler(int numb_) { Go(#handler, numb_); }
+LOBBY_ROUTE_SHORTCUTS_INT(LOBBY_ROUTE_DEF)
+#undef LOBBY_ROUTE_DEF
+
+int32_t* GameScript_UI_Lobby::Tab(std::string_view state_name) {
+    if (state_name == "State_UI") return &State_UI;
+    for (const Lobby_Tab_Group& g : Tab_Groups)
+        if (state_name == g.state_name) return g.state;
+    for (Lobby_Panel* p : Lobby_Panel::Mounted())
+        if (int32_t* t = p->Tab(state_name)) return t;
+    return nullptr;
 }
 
-void GameScript_UI_Lobby::totap_13_0(int numb_) {
-    if (!Gate_Open()) return;
-    State_Inven_13_0 = numb_;
-    Redraw_Click();
-}
-
-// ---------------------------------------------------------------- shortcuts
-
-void GameScript_UI_Lobby::toshop_gemshop() {
-    if (!Gate_Open() || IsBossBattle) return;
-    State_UI = state_ui::Shop;
-    State_Inven_5_Shop = 1;
-    State_Inven_5_1_Shop = 0;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::toshop_gemshop_event() {
-    State_UI = state_ui::Shop;
-    State_Inven_5_Shop = 1;
-    State_Inven_5_1_Shop = 1;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::toshop_potion() {
-    if (!Gate_Open() || IsBossBattle) return;
-    Run_Refresh(Refresh::Potion_Shop);
-    State_Inven_5_Shop = 0;
-    State_UI = state_ui::Shop;
-    State_Inven_5_0_Shop = 2;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::toshop_ticket() {
-    if (!Gate_Open() || IsBossBattle) return;
-    State_Inven_5_Shop = 0;
-    State_UI = state_ui::Shop;
-    State_Inven_5_0_Shop = 3;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::toshop_sb_popup() {
-    if (!Gate_Open()) return;
-    State_Inven_5_Shop = 0;
-    State_UI = state_ui::Shop;
-    State_Inven_5_0_Shop = 1;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::toinfor_weaponsp() {
-    if (!Gate_Open() || IsBossBattle) return;
-    State_UI = state_ui::Infor;
-    State_Inven_11_Infor = 1;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::tocollection_monster() {
-    if (!Gate_Open()) return;
-    State_UI = state_ui::Collection;
-    State_Inven_7_Collection = 0;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::tocraft_hero(int rare_) {
-    if (!Gate_Open()) return;
-    State_UI = state_ui::Craft;
-    State_Inven_15_Craft = 2;
-    State_Inven_15_2 = rare_ - 1;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::tocraft_egosword(int rare_) {
-    if (!Gate_Open()) return;
-    State_UI = state_ui::Craft;
-    State_Inven_15_Craft = 3;
-    State_Inven_15_3 = rare_ - 1;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::todungeon_popup() {
-    if (!Gate_Open()) return;
-    State_Inven_3_0 = 0;
-    State_UI = state_ui::Dungeon;
-    State_Inven_3_Dungeon = 0;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::todungeon_popup_sp() {
-    if (!Gate_Open()) return;
-    State_UI = state_ui::Dungeon;
-    State_Inven_3_0 = 1;
-    State_Inven_3_Dungeon = 0;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::toinven_tb() {
-    if (!Gate_Open()) return;
-    State_UI = state_ui::Artifact;
-    State_Inven_9_Artifact = 2;
-    Redraw_Click();
+bool GameScript_UI_Lobby::Go(std::string_view name, int value) {
+    const Lobby_Route* route = Lobby_Routes::Shipped().Find(name);
+    if (!route) return false;
+    if (route->gated && !Gate_Open()) return false;
+    if (route->not_in_boss_fight && IsBossBattle) return false;
+    if (route->refresh == "Potion_Shop") Run_Refresh(Refresh::Potion_Shop);
+    if (route->panel >= 0) State_UI = route->panel;
+    if (route->overlay >= 0) State_UI_LOBBY = route->overlay;
+    for (const Lobby_Route::Tab& t : route->tabs) {
+        int32_t* state = Tab(t.state);
+        if (!state) {
+            eh::log::error("lobby route " + route->name + ": no panel holds the tab state " + t.state);
+            continue;
+        }
+        *state = t.plus_value ? value + t.value : t.value;
+    }
+    if (route->click) Redraw_Click();
+    else SetUI();
+    return true;
 }
 
 // ---------------------------------------------------------------- new-item marks
 
 void GameScript_UI_Lobby::Check_Btn_Redon_Equipments(int btn_numb_) {
     switch (btn_numb_) {
-        case state_ui::Hero: Deactive_RedOn_Equipment(Hero_Tab_Kind(State_Inven_13_Hero)); break;
-        case state_ui::Artifact: Deactive_RedOn_Equipment(Artifact_Tab_Kind(State_Inven_9_Artifact)); break;
-        case state_ui::Equipment: Deactive_RedOn_Equipment(State_Inven_2_Equipment); break;
+        case state_ui::Artifact: Clear_New_Mark(Artifact_Tab_Kind(State_Inven_9_Artifact)); break;
+        case state_ui::Equipment: Clear_New_Mark(State_Inven_2_Equipment); break;
         default: break;  // no kind: entry 0, which no badge reads
     }
-}
-
-void GameScript_UI_Lobby::Deactive_RedOn_Equipment(int type_) {
-    DataManager* owner = DataManager::Instance();
-    if (!owner || type_ <= EqType::None || !rules::Entry(owner->gameData.RedOn_Equipment, type_)) return;
-    rules::Set_Entry(owner->gameData.RedOn_Equipment, type_, false);
-    if (Lobby_Unlock_Redon_Script* badges = Lobby_Unlock_Redon_Script::instance.get()) badges->Check_Red_Icon();
+    for (Lobby_Panel* p : Lobby_Panel::Mounted())
+        if (p->Panel == btn_numb_ && p->On_Opened) p->On_Opened();
 }
 
 // ---------------------------------------------------------------- messages
@@ -334,6 +241,10 @@ const eh::MessageTable* GameScript_UI_Lobby::Tab_Messages() {
     b.on(#left, &L::left);
         LOBBY_PAGE_ARROWS(LOBBY_PAGE_ARROW_MSG)
 #undef LOBBY_PAGE_ARROW_MSG
+#define LOBBY_ROUTE_MSG(handler) b.on(#handler, &L::handler);
+        LOBBY_ROUTE_SHORTCUTS(LOBBY_ROUTE_MSG)
+        LOBBY_ROUTE_SHORTCUTS_INT(LOBBY_ROUTE_MSG)
+#undef LOBBY_ROUTE_MSG
         b.on("SelectTop_Right", &L::SelectTop_Right)
             .on("toinfor_detail", &L::toinfor_detail)
             .on("tox_infor_detail", &L::tox_infor_detail)
@@ -346,21 +257,7 @@ const eh::MessageTable* GameScript_UI_Lobby::Tab_Messages() {
             .on("totap_inven_eq_Open", &L::totap_inven_eq_Open)
             .on("totap_shop", &L::totap_shop)
             .on("totap_shop_0", &L::totap_shop_0)
-            .on("totap_inven_9", &L::totap_inven_9)
-            .on("totap_inven_13", &L::totap_inven_13)
-            .on("totap_13_0", &L::totap_13_0)
-            .on("toshop_gemshop", &L::toshop_gemshop)
-            .on("toshop_gemshop_event", &L::toshop_gemshop_event)
-            .on("toshop_potion", &L::toshop_potion)
-            .on("toshop_ticket", &L::toshop_ticket)
-            .on("toshop_sb_popup", &L::toshop_sb_popup)
-            .on("toinfor_weaponsp", &L::toinfor_weaponsp)
-            .on("tocollection_monster", &L::tocollection_monster)
-            .on("tocraft_hero", &L::tocraft_hero)
-            .on("tocraft_egosword", &L::tocraft_egosword)
-            .on("todungeon_popup", &L::todungeon_popup)
-            .on("todungeon_popup_sp", &L::todungeon_popup_sp)
-            .on("toinven_tb", &L::toinven_tb);
+            .on("totap_inven_9", &L::totap_inven_9);
         return eh::MessageTable(b);
     }();
     return &table;

@@ -10,6 +10,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
 
+class Screen;
 namespace eh {
 class Label;
 class Sprite;
@@ -27,6 +28,10 @@ struct Lobby_Tab_Group {
     // Hides every page and mark and greys every header, then shows the page and mark at the
     // selected tab and turns its header yellow. A selected tab outside the group shows none.
     void Apply() const;
+
+    // The group of state field `state` (named `state_name`) from a screen's "tab_groups".
+    static Lobby_Tab_Group Bind(Screen& screen, const char* state_name, int32_t* state, bool keep_first,
+                                const char* who);
 };
 
 namespace lobby_colors {

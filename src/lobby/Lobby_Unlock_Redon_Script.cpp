@@ -16,6 +16,7 @@
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
 #include "lobby/GameScript_UI_Lobby.h"
+#include "lobby/panels/Lobby_Panel.h"
 #include "platform/engine/message.h"
 #include "platform/engine/object.h"
 #include "platform/ui/button.h"
@@ -89,10 +90,8 @@ void Lobby_Unlock_Redon_Script::Bind(Screen& screen) {
     Artifact_Tabs.clear();
     RedIcon_Upgrade_Top_Tap.clear();
     RedIcon_Artifact_Tap.clear();
-    RedIcon_13_Hero_Tap.clear();
     tabs(state_ui::Upgrade, "0", 3, &Upgrade_Tabs, &RedIcon_Upgrade_Top_Tap);
     tabs(state_ui::Artifact, "9", 5, &Artifact_Tabs, &RedIcon_Artifact_Tap);
-    tabs(state_ui::Hero, "13", 3, nullptr, &RedIcon_13_Hero_Tap);
     // The dungeon cards of modes 1-8; the enter buttons of the modes that have one.
     Dungeon_Tabs.assign(kDungeonCards + 1, {});
     RedIcon_3_Dungeon_Tap.assign(kDungeonCards + 1, {});
@@ -197,8 +196,7 @@ void Lobby_Unlock_Redon_Script::Check_Red_Icon() {
             enter->set_alpha(m < b.Dungeon_Enter_Dimmed.size() && b.Dungeon_Enter_Dimmed[m] ? 0.5f : 1.0f);
     for (size_t k = 0; k < RedIcon_Artifact_Tap.size(); ++k)
         Show(RedIcon_Artifact_Tap[k], k < b.Artifact_Tap.size() && b.Artifact_Tap[k]);
-    for (size_t k = 0; k < RedIcon_13_Hero_Tap.size() && k < b.Hero_13_Tap.size(); ++k)
-        Show(RedIcon_13_Hero_Tap[k], b.Hero_13_Tap[k]);
+    for (const Lobby_Panel* p : Lobby_Panel::Mounted()) p->Show_Badges(b);
 }
 
 void Lobby_Unlock_Redon_Script::Check_Potion_Empty_Button() {
@@ -224,4 +222,11 @@ void Lobby_Unlock_Redon_Script::ToPopup_Unlock_Lv(int index) {
     const std::string text = rules::Tables().GetLanguageData(kUnlocksAtText) + " Lv." + N(level);
     if (EffectManager* fx = EffectManager::instance.get()) fx->SystemMessage(text, kLockedToastStyle);
     if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Fail(0);
+}
+
+void Clear_New_Mark(int kind) {
+    DataManager* owner = DataManager::Instance();
+    if (!owner || kind <= EqType::None || !rules::Entry(owner->gameData.RedOn_Equipment, kind)) return;
+    rules::Set_Entry(owner->gameData.RedOn_Equipment, kind, false);
+    if (Lobby_Unlock_Redon_Script* badges = Lobby_Unlock_Redon_Script::instance.get()) badges->Check_Red_Icon();
 }

@@ -47,7 +47,7 @@ public:
     // Main badges by bottom button (entries with no badge are empty), the shop's green one.
     std::array<eh::Ref<eh::GameObject>, 16> Main_Badges;
     eh::Ref<eh::GameObject> RedIcon_Shop_Green;
-    std::vector<eh::Ref<eh::GameObject>> RedIcon_Upgrade_Top_Tap, RedIcon_Artifact_Tap, RedIcon_13_Hero_Tap;
+    std::vector<eh::Ref<eh::GameObject>> RedIcon_Upgrade_Top_Tap, RedIcon_Artifact_Tap;
     std::array<eh::Ref<eh::GameObject>, 20> RedIcon_Equipment_Tap;  // by kind
     Lobby_Badges Badges;       // as the last pass drew them
     bool Bool_Potion_Zero = false;
@@ -65,3 +65,7 @@ public:
     // sound; silent for a level of 0 and any other number.
     void ToPopup_Unlock_Lv(int index);
 };
+
+// Clears the new-item mark of kind `kind` and runs the badge pass again when it was set (a kind
+// of 0 or below is none).
+void Clear_New_Mark(int kind);

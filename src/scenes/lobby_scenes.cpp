@@ -27,6 +27,7 @@
 #include "lobby/Option_in_Game.h"
 #include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "lobby/Unlock_Lv_Manager.h"
+#include "lobby/panels/panel_list.h"
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/ui_root.h"
@@ -69,7 +70,15 @@ constexpr ScreenDeclaration kScreens[] = {
 };
 }  // namespace
 
-std::span<const ScreenDeclaration> screen_declarations() { return kScreens; }
+// The fixed screens, then every mounted panel's (from the panel list).
+std::span<const ScreenDeclaration> screen_declarations() {
+    static const std::vector<ScreenDeclaration> all = [] {
+        std::vector<ScreenDeclaration> v(std::begin(kScreens), std::end(kScreens));
+        for (const char* panel : Lobby_Panel_Screens()) v.push_back({panel, "GAME_Lobby"});
+        return v;
+    }();
+    return all;
+}
 
 namespace {
 
@@ -151,6 +160,7 @@ void assemble_lobby(eh::Engine& engine) {
     hub.add_component<Option_in_Game>()->Bind(screen);
     hub.add_component<Lobby_Unlock_Redon_Script>()->Bind(screen);
     Assemble_Equipment_Screens(engine, screen, *effects);
+    Mount_Lobby_Panels(engine, screen);
     field.Bind(screen);
     screen.finish();
 

@@ -13,6 +13,8 @@
 #include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "lobby/Unlock_Lv_Manager.h"
 #include "lobby/lobby_world.h"
+#include "lobby/panels/hero/Hero_Panel.h"
+#include "lobby/routes/Lobby_Routes.h"
 #include "platform/engine/engine.h"
 #include "platform/settings/settings.h"
 #include "support/executable.h"
@@ -28,6 +30,10 @@ using lobby_test::LobbyWorld;
 
 std::string bottom(int k) { return std::string(lobby_test::kBottomBar) + "/Btn_Bot_" + std::to_string(k); }
 std::string tab(int panel, int k) { return std::string(kPanels) + "/Inven_" + std::to_string(panel) + "/Tab_" + std::to_string(k); }
+// A tab of a panel mounted from its own screen file.
+std::string panel_tab(int panel, const char* holder, const char* top, int k) {
+    return std::string(kPanels) + "/Inven_" + std::to_string(panel) + "/" + holder + "/" + top + "/Tab_" + std::to_string(k);
+}
 
 // A hero of `level` with every other badge source quiet: nothing new, nothing affordable,
 // every daily item claimed, every shop countdown running.
@@ -59,45 +65,45 @@ TEST(LobbyTabs, EveryHandlerSetsItsStatesRedrawsAndTheBottomButtonsOpenTheirPane
         const char* handler;
         F call;
         int state_ui;  // -1: unchanged
-        int32_t GameScript_UI_Lobby::*field;
+        const char* field;  // a tab state by name
         int32_t value;
     } cases[] = {
-        {"totap_0_All", [](auto& l) { l.totap_0_All(2); }, -1, &GameScript_UI_Lobby::State_Inven_0, 2},
-        {"totap_0", [](auto& l) { l.totap_0(3); }, -1, &GameScript_UI_Lobby::State_Inven_0_Upgrade, 3},
-        {"toinfor_detail", [](auto& l) { l.toinfor_detail(); }, -1, &GameScript_UI_Lobby::State_Inven_0_Upgrade_left, 1},
-        {"totap_0_1_0_skill", [](auto& l) { l.totap_0_1_0_skill(2); }, -1, &GameScript_UI_Lobby::State_Inven_0_1_0_SKILL_INDEX, 2},
-        {"totap_0_2_0_potion", [](auto& l) { l.totap_0_2_0_potion(3); }, -1, &GameScript_UI_Lobby::State_Inven_0_2_0_POTION_INDEX, 3},
-        {"totap_inven_2_go", [](auto& l) { l.totap_inven_2_go(5); }, 2, &GameScript_UI_Lobby::State_Inven_2_Equipment, 5},
-        {"totap_inven_2_close", [](auto& l) { l.totap_inven_2_close(); }, 1, &GameScript_UI_Lobby::State_UI, 1},
-        {"totap_inven_2", [](auto& l) { l.totap_inven_2(9); }, -1, &GameScript_UI_Lobby::State_Inven_2_Equipment, 9},
-        {"totap_inven_eq_Open 16", [](auto& l) { l.totap_inven_eq_Open(16); }, 13, &GameScript_UI_Lobby::State_Inven_13_Hero, 2},
-        {"totap_inven_eq_Open 11", [](auto& l) { l.totap_inven_eq_Open(11); }, 9, &GameScript_UI_Lobby::State_Inven_9_Artifact, 1},
-        {"totap_3", [](auto& l) { l.totap_3(2); }, -1, &GameScript_UI_Lobby::State_Inven_3_Dungeon, 2},
-        {"totap_inven_3_4", [](auto& l) { l.totap_inven_3_4(1); }, -1, &GameScript_UI_Lobby::State_Inven_3_4, 1},
-        {"totap_quest", [](auto& l) { l.totap_quest(1); }, -1, &GameScript_UI_Lobby::State_Inven_4_Quest, 1},
-        {"totap_shop 1", [](auto& l) { l.State_Inven_5_1_Shop = 3; l.totap_shop(1); }, -1, &GameScript_UI_Lobby::State_Inven_5_1_Shop, 1},
-        {"totap_shop_0", [](auto& l) { l.totap_shop_0(2); }, -1, &GameScript_UI_Lobby::State_Inven_5_0_Shop, 2},
-        {"totap_7_2", [](auto& l) { l.totap_7_2(1); }, -1, &GameScript_UI_Lobby::State_Inven_7_2_Collection, 1},
-        {"totap_inven_8", [](auto& l) { l.totap_inven_8(12); }, -1, &GameScript_UI_Lobby::State_Inven_8_HG, 12},
-        {"totap_inven_9", [](auto& l) { l.totap_inven_9(3); }, -1, &GameScript_UI_Lobby::State_Inven_9_Artifact, 3},
-        {"totap_inven_13", [](auto& l) { l.totap_inven_13(1); }, -1, &GameScript_UI_Lobby::State_Inven_13_Hero, 1},
-        {"totap_inven_15_2", [](auto& l) { l.totap_inven_15_2(4); }, -1, &GameScript_UI_Lobby::State_Inven_15_2, 4},
-        {"toshop_gemshop", [](auto& l) { l.toshop_gemshop(); }, 5, &GameScript_UI_Lobby::State_Inven_5_1_Shop, 0},
-        {"toshop_gemshop_event", [](auto& l) { l.toshop_gemshop_event(); }, 5, &GameScript_UI_Lobby::State_Inven_5_1_Shop, 1},
-        {"toshop_potion", [](auto& l) { l.toshop_potion(); }, 5, &GameScript_UI_Lobby::State_Inven_5_0_Shop, 2},
-        {"toshop_ticket", [](auto& l) { l.toshop_ticket(); }, 5, &GameScript_UI_Lobby::State_Inven_5_0_Shop, 3},
-        {"toshop_sb_popup", [](auto& l) { l.toshop_sb_popup(); }, 5, &GameScript_UI_Lobby::State_Inven_5_0_Shop, 1},
-        {"toinfor_weaponsp", [](auto& l) { l.toinfor_weaponsp(); }, 11, &GameScript_UI_Lobby::State_Inven_11_Infor, 1},
-        {"tocollection_monster", [](auto& l) { l.tocollection_monster(); }, 7, &GameScript_UI_Lobby::State_Inven_7_Collection, 0},
-        {"tocraft_hero", [](auto& l) { l.tocraft_hero(3); }, 15, &GameScript_UI_Lobby::State_Inven_15_2, 2},
-        {"tocraft_egosword", [](auto& l) { l.tocraft_egosword(4); }, 15, &GameScript_UI_Lobby::State_Inven_15_3, 3},
-        {"todungeon_popup_sp", [](auto& l) { l.todungeon_popup_sp(); }, 3, &GameScript_UI_Lobby::State_Inven_3_0, 1},
-        {"toinven_tb", [](auto& l) { l.toinven_tb(); }, 9, &GameScript_UI_Lobby::State_Inven_9_Artifact, 2},
+        {"totap_0_All", [](auto& l) { l.totap_0_All(2); }, -1, "State_Inven_0", 2},
+        {"totap_0", [](auto& l) { l.totap_0(3); }, -1, "State_Inven_0_Upgrade", 3},
+        {"toinfor_detail", [](auto& l) { l.toinfor_detail(); }, -1, "State_Inven_0_Upgrade_left", 1},
+        {"totap_0_1_0_skill", [](auto& l) { l.totap_0_1_0_skill(2); }, -1, "State_Inven_0_1_0_SKILL_INDEX", 2},
+        {"totap_0_2_0_potion", [](auto& l) { l.totap_0_2_0_potion(3); }, -1, "State_Inven_0_2_0_POTION_INDEX", 3},
+        {"totap_inven_2_go", [](auto& l) { l.totap_inven_2_go(5); }, 2, "State_Inven_2_Equipment", 5},
+        {"totap_inven_2_close", [](auto& l) { l.totap_inven_2_close(); }, 1, "State_UI", 1},
+        {"totap_inven_2", [](auto& l) { l.totap_inven_2(9); }, -1, "State_Inven_2_Equipment", 9},
+        {"totap_inven_eq_Open 16", [](auto& l) { l.totap_inven_eq_Open(16); }, 13, "State_Inven_13_Hero", 2},
+        {"totap_inven_eq_Open 11", [](auto& l) { l.totap_inven_eq_Open(11); }, 9, "State_Inven_9_Artifact", 1},
+        {"totap_3", [](auto& l) { l.totap_3(2); }, -1, "State_Inven_3_Dungeon", 2},
+        {"totap_inven_3_4", [](auto& l) { l.totap_inven_3_4(1); }, -1, "State_Inven_3_4", 1},
+        {"totap_quest", [](auto& l) { l.totap_quest(1); }, -1, "State_Inven_4_Quest", 1},
+        {"totap_shop 1", [](auto& l) { l.State_Inven_5_1_Shop = 3; l.totap_shop(1); }, -1, "State_Inven_5_1_Shop", 1},
+        {"totap_shop_0", [](auto& l) { l.totap_shop_0(2); }, -1, "State_Inven_5_0_Shop", 2},
+        {"totap_7_2", [](auto& l) { l.totap_7_2(1); }, -1, "State_Inven_7_2_Collection", 1},
+        {"totap_inven_8", [](auto& l) { l.totap_inven_8(12); }, -1, "State_Inven_8_HG", 12},
+        {"totap_inven_9", [](auto& l) { l.totap_inven_9(3); }, -1, "State_Inven_9_Artifact", 3},
+        {"totap_inven_13", [](auto&) { lobby_test::panel<Hero_Panel>().totap_inven_13(1); }, -1, "State_Inven_13_Hero", 1},
+        {"totap_inven_15_2", [](auto& l) { l.totap_inven_15_2(4); }, -1, "State_Inven_15_2", 4},
+        {"toshop_gemshop", [](auto& l) { l.toshop_gemshop(); }, 5, "State_Inven_5_1_Shop", 0},
+        {"toshop_gemshop_event", [](auto& l) { l.toshop_gemshop_event(); }, 5, "State_Inven_5_1_Shop", 1},
+        {"toshop_potion", [](auto& l) { l.toshop_potion(); }, 5, "State_Inven_5_0_Shop", 2},
+        {"toshop_ticket", [](auto& l) { l.toshop_ticket(); }, 5, "State_Inven_5_0_Shop", 3},
+        {"toshop_sb_popup", [](auto& l) { l.toshop_sb_popup(); }, 5, "State_Inven_5_0_Shop", 1},
+        {"toinfor_weaponsp", [](auto& l) { l.toinfor_weaponsp(); }, 11, "State_Inven_11_Infor", 1},
+        {"tocollection_monster", [](auto& l) { l.tocollection_monster(); }, 7, "State_Inven_7_Collection", 0},
+        {"tocraft_hero", [](auto& l) { l.tocraft_hero(3); }, 15, "State_Inven_15_2", 2},
+        {"tocraft_egosword", [](auto& l) { l.tocraft_egosword(4); }, 15, "State_Inven_15_3", 3},
+        {"todungeon_popup_sp", [](auto& l) { l.todungeon_popup_sp(); }, 3, "State_Inven_3_0", 1},
+        {"toinven_tb", [](auto& l) { l.toinven_tb(); }, 9, "State_Inven_9_Artifact", 2},
     };
     for (const Case& c : cases) {
         L.State_UI = 4;
         c.call(L);
-        EXPECT_EQ(L.*c.field, c.value) << c.handler;
+        EXPECT_EQ(*L.Tab(c.field), c.value) << c.handler;
         EXPECT_EQ(L.State_UI, c.state_ui < 0 ? 4 : c.state_ui) << c.handler;
     }
     // The skill detail closed with 0 keeps the last skill.
@@ -153,8 +159,8 @@ TEST(LobbyTabs, ThePageArrowsStayInsideTheirPagesAndTheTabsAnswerTaps) {
     w.click(tab(9, 3) + "/Sprite_Tap_Icon_9_Artifact_3");
     EXPECT_EQ(L.State_Inven_9_Artifact, 3);
     w.click(bottom(13));
-    w.click(tab(13, 2));
-    EXPECT_EQ(L.State_Inven_13_Hero, 2);
+    w.click(panel_tab(13, "Lobby_Panel_Hero", "Hero_Panel", 2));
+    EXPECT_EQ(*L.Tab("State_Inven_13_Hero"), 2);
     w.click(bottom(1));
     w.click(tab(1, 1));
     EXPECT_EQ(L.State_Inven_0, 1);
@@ -168,6 +174,8 @@ TEST(LobbyTabs, OpeningATabClearsTheNewItemMarkOfTheKindItShowsOnlyWhenItOpens) 
         d.RedOn_Equipment[EqType::Ring] = true;
         d.RedOn_Equipment[EqType::Charm] = true;
         d.RedOn_Equipment[EqType::Wing] = true;
+        d.RedOn_Equipment[EqType::Skin] = true;
+        d.RedOn_Equipment[EqType::Pet] = true;
     });
     GameScript_UI_Lobby& L = w.lobby();
     const GameData& d = w.record();
@@ -198,6 +206,23 @@ TEST(LobbyTabs, OpeningATabClearsTheNewItemMarkOfTheKindItShowsOnlyWhenItOpens) 
     EXPECT_TRUE(d.RedOn_Equipment[EqType::Charm]);
     L.totap_inven_9(0);
     EXPECT_FALSE(d.RedOn_Equipment[EqType::Charm]);
+
+    // The hero panel, mounted from its own screen: its tab badges come from the badge pass, its
+    // bottom button clears the shown tab's kind (skins), its pet tab the pet's.
+    const std::string hero = std::string(kPanels) + "/Inven_13/Lobby_Panel_Hero/Hero_Panel";
+    L.tox();
+    const Hero_Panel& panel = lobby_test::panel<Hero_Panel>();
+    EXPECT_TRUE(panel.Tab_Badges[0]->active_self());  // its panel still shut
+    EXPECT_TRUE(panel.Tab_Badges[1]->active_self());
+    w.click(bottom(13));
+    EXPECT_FALSE(d.RedOn_Equipment[EqType::Skin]);
+    EXPECT_TRUE(d.RedOn_Equipment[EqType::Pet]);
+    EXPECT_FALSE(w.shown(hero + "/Tab_0/RedIcon_Tap_13_0"));
+    EXPECT_TRUE(w.shown(hero + "/Tab_1/RedIcon_Tap_13_1"));
+    w.click(panel_tab(13, "Lobby_Panel_Hero", "Hero_Panel", 1));
+    EXPECT_FALSE(d.RedOn_Equipment[EqType::Pet]);
+    EXPECT_FALSE(w.shown(hero + "/Tab_1/RedIcon_Tap_13_1"));
+    EXPECT_TRUE(w.shown(hero + "/UI_INVEN_13_Hero_1"));
 }
 
 TEST(LobbyTabs, TheEquipmentShortcutDoesNothingBelowItsLevelAndOpensAtIt) {
@@ -370,6 +395,57 @@ TEST(LobbyBadges, PassivePointsLightTheSkillTabAndDrawBoxesOnlyTheShopTab) {
     EXPECT_TRUE(shop.Shop_0_Side_Tap_Green[4]);
     EXPECT_FALSE(shop.Bool_RI_Shop_Green);
     EXPECT_FALSE(shop.Bool_RI_Shop);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- routes
+
+namespace {
+
+TEST(LobbyRoutes, EveryShippedRouteNamesTabStatesTheLobbyHoldsAndEveryShortcutHasItsRoute) {
+    LobbyWorld w;
+    w.enter([](GameData& d) { d.playerLevel = 30; });
+    const Lobby_Routes& routes = Lobby_Routes::Shipped();
+    ASSERT_FALSE(routes.routes.empty());
+    for (const Lobby_Route& r : routes.routes)
+        for (const Lobby_Route::Tab& t : r.tabs) EXPECT_NE(w.lobby().Tab(t.state), nullptr) << r.name << ": " << t.state;
+#define EXPECT_ROUTE(handler) EXPECT_NE(routes.Find(#handler), nullptr) << #handler;
+    LOBBY_ROUTE_SHORTCUTS(EXPECT_ROUTE)
+    LOBBY_ROUTE_SHORTCUTS_INT(EXPECT_ROUTE)
+#undef EXPECT_ROUTE
+    // A tutorial page and a shortcut lead to the same tab states through the same data.
+    w.lobby().ViewTutorial_Set(15);
+    EXPECT_EQ(w.lobby().State_UI, state_ui::Artifact);
+    EXPECT_EQ(*w.lobby().Tab("State_Inven_9_Artifact"), 2);
+    EXPECT_FALSE(w.lobby().Go("no_such_route"));
+}
+
+TEST(LobbyRoutes, ABrokenRouteIsASettingError) {
+    struct Case {
+        const char* json;
+        const char* error;
+    } cases[] = {
+        {R"({"routes": {"a": {"panel": 16}}})", "routes.a.panel"},
+        {R"({"routes": {"a": {"tabs": {"State_Inven_0": "one"}}}})", "routes.a.tabs.State_Inven_0"},
+        {R"({"routes": {"a": 3}})", "routes.a"},
+        {R"({"routes": []})", "routes"},
+    };
+    for (const Case& c : cases) {
+        const eh::Settings file(nlohmann::json::parse(c.json), Lobby_Routes::kFile);
+        Lobby_Routes::Read(file);
+        ASSERT_FALSE(file.ok()) << c.json;
+        EXPECT_NE(file.first_error()->message().find(c.error), std::string::npos) << file.first_error()->message();
+    }
+    const eh::Settings good(nlohmann::json::parse(R"({"routes": {"b": {"panel": 3, "tabs": {"State_Inven_15_2": {"plus_value": -1}}}}})"),
+                            Lobby_Routes::kFile);
+    const Lobby_Routes r = Lobby_Routes::Read(good);
+    ASSERT_TRUE(good.ok());
+    ASSERT_EQ(r.routes.size(), 1u);
+    EXPECT_EQ(r.routes[0].panel, 3);
+    EXPECT_TRUE(r.routes[0].tabs[0].plus_value);
+    EXPECT_EQ(r.routes[0].tabs[0].value, -1);
+    EXPECT_TRUE(r.routes[0].click);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // scene first (the record is created), then "GAME_Lobby" from its shipped settings and
 // screen, played by clicking its objects by path.
 #pragma once
+#include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "frontend/tutorials/tutorials.h"
 #include "lobby/GameScript_UI_Lobby.h"
+#include "lobby/panels/Lobby_Panel.h"
 #include "scenes/data_core.h"
 #include "scenes/scene_list.h"
 #include "support/data_world.h"
@@ -17,6 +21,15 @@ inline constexpr const char* kNormal = "UI Root/Canvas/UI_NORMAL_MODE";
 inline constexpr const char* kBottomBar = "UI Root/Canvas/UI_NORMAL_MODE/BTN_NOT_BOSSBATTLE_TOINVEN/Bottom_Bar";
 inline constexpr const char* kPanels = "UI Root/Canvas/UI_NORMAL_MODE/Panels";
 inline constexpr const char* kOverlays = "UI Root/Canvas/Overlays";
+
+// The mounted panel of view class P (the test fails when the lobby has none).
+template <class P>
+P& panel() {
+    for (Lobby_Panel* p : Lobby_Panel::Mounted())
+        if (P* found = dynamic_cast<P*>(p)) return *found;
+    ADD_FAILURE() << "no such panel is mounted";
+    throw std::runtime_error("no such panel");
+}
 
 class LobbyWorld : public test_support::DataCoreWorld {
 public:

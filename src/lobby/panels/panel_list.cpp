@@ -1,0 +1,50 @@
+#include "lobby/panels/panel_list.h"
+
+#include <string>
+
+#include "data/game_types.h"
+#include "frontend/screens/Screen.h"
+#include "lobby/panels/hero/Hero_Panel.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+
+namespace {
+
+struct Panel_Entry {
+    int panel;           // the bottom panel whose frame holds it
+    const char* screen;  // its screen file
+    Lobby_Panel* (*add)(eh::GameObject& holder);
+};
+
+template <class P>
+Lobby_Panel* Add(eh::GameObject& holder) {
+    return holder.add_component<P>();
+}
+
+// One line a panel.
+constexpr Panel_Entry kPanels[] = {
+    {state_ui::Hero, "Lobby_Panel_Hero", &Add<Hero_Panel>},
+};
+
+}  // namespace
+
+void Mount_Lobby_Panels(eh::Engine& engine, Screen& shell) {
+    Lobby_Panel::Clear_Mounted();
+    for (const Panel_Entry& e : kPanels) {
+        eh::GameObject* frame = shell.object("Inven_" + std::to_string(e.panel), "the lobby's panels");
+        if (!frame) continue;
+        eh::GameObject& holder = engine.create(e.screen, frame);
+        Lobby_Panel* panel = e.add(holder);
+        panel->Panel = e.panel;
+        Screen screen = Screen::Build(engine, holder, e.screen, &holder);
+        panel->Bind(screen);
+        screen.finish();
+        Lobby_Panel::Add_Mounted(*panel);
+    }
+}
+
+std::vector<const char*> Lobby_Panel_Screens() {
+    std::vector<const char*> out;
+    for (const Panel_Entry& e : kPanels) out.push_back(e.screen);
+    return out;
+}
