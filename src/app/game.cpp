@@ -16,8 +16,7 @@
 #include "data/store/store_settings.h"
 #include "data/services/startup_failure.h"
 #include "data/tables/DataTableManager.h"
-#include "online/services/recording_leaderboards.h"
-#include "online/web_sheet_download.h"
+#include "online/online_services.h"
 #include "platform/core/log.h"
 #include "platform/net/web_request.h"
 #include "platform/audio/audio.h"
@@ -210,12 +209,9 @@ int run_game(const Options& options) {
     std::unique_ptr<eh::PrefStore> store;
     std::unique_ptr<eh::DeviceFacilities> device;
     {
-        // The stage sheet comes over the web (when the table settings ask for it).
-        WebSheetDownload sheet_download;
-        StageSheetDownload::Install(&sheet_download);
-        // Until the platform's game services come, the leaderboards keep what they are told.
-        Recording_Leaderboards leaderboards;
-        Leaderboards* previous_leaderboards = Leaderboards::Install(&leaderboards);
+        // Every online service of the run (the stage sheet over the web, the game services,
+        // the analytics, the reward dispatch), put back when the run ends.
+        Online_Services online;
         eh::Engine engine;
         engine.add_frame_hook([] { eh::WebRequests::poll(); });
         // A table that fails to load, or any other start-up failure the game reports, stops
@@ -280,7 +276,6 @@ int run_game(const Options& options) {
             }
         }
         StartupFailure::Install(previous_failure_handler);
-        Leaderboards::Install(previous_leaderboards);
         DataTableManager::Set_Failure_Handler(previous_handler);
         eh::Settings::set_failure_handler(previous_settings_handler);
     }

@@ -352,6 +352,34 @@ enum RewardAdType : int32_t {
 }  // namespace reward_ad_type
 using reward_ad_type::RewardAdType;
 
+namespace leaderboard_slot {
+// The leaderboard a score goes to (an index of the game services' board id list).
+enum LeaderboardSlot : int32_t {
+    Power = 0,          // the hero's combat power, cut to a whole number and capped
+    Best_Chapter = 1,   // the best chapter reached in the hunting ground
+    Mode_1 = 2,         // the stage just cleared in game modes 1..4, 6 and 7
+    Mode_2 = 3,
+    Mode_3 = 4,
+    Mode_4 = 5,
+    Mode_5_Damage = 6,  // the total damage of a finished mode-5 run
+    Mode_6 = 7,
+    Mode_7 = 8,
+    Tb_Max = 9,         // the highest Tb owned
+    Level = 10,
+    Adventurer = 11,    // the adventurer's progress
+    Mode_8 = 12,        // the stage just cleared in game mode 8, a board of its own
+};
+inline constexpr int32_t kCount = 13;
+}  // namespace leaderboard_slot
+using leaderboard_slot::LeaderboardSlot;
+
+namespace achievement_slot {
+// The achievement unlocked at player level 10, 20, 30, 40, 50 (slot = level / 10 - 1).
+enum AchievementSlot : int32_t { Level_10 = 0, Level_20 = 1, Level_30 = 2, Level_40 = 3, Level_50 = 4 };
+inline constexpr int32_t kCount = 5;
+}  // namespace achievement_slot
+using achievement_slot::AchievementSlot;
+
 namespace system_message_style {
 // The style of a toast.
 enum SystemMessageStyle : int32_t { Notice = 1, Error = 2, Done = 3, Warning = 10 };

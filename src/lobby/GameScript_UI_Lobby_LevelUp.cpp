@@ -18,6 +18,7 @@
 #include "frontend/popups/EffectManager.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "lobby/GameScript_UI_Lobby.h"
+#include "online/social/Analy_Events.h"
 #include "online/social/SocialManager.h"
 #include "platform/engine/object.h"
 #include "platform/store/prefs.h"
@@ -150,9 +151,9 @@ eh::Routine GameScript_UI_Lobby::Start_Wait_LVUP_UI(int level) {
 }
 
 void GameScript_UI_Lobby::Send_Acheive_lv(int nowlv_) {
-    if (SocialManager::IsLogined() && nowlv_ % 10 == 0 && nowlv_ >= 10 && nowlv_ <= 50)
-        SocialManager::AchieveEnd(nowlv_ / 10 - 1);
-    Analy_Events::Level_Up_Event(nowlv_);
+    SocialManager& social = SocialManager::Get();
+    if (social.IsLogined() && nowlv_ % 10 == 0 && nowlv_ >= 10 && nowlv_ <= 50) social.AchieveEnd(nowlv_ / 10 - 1);
+    Analy_Events::Get().Level_Up_Event(nowlv_);
 }
 
 void GameScript_UI_Lobby::Check_Review() {

@@ -16,7 +16,7 @@
 #include "platform/ui/label.h"
 #include "data/rules/DataBaseScript.h"
 #include "dungeon_run.h"
-#include "online/services/recording_leaderboards.h"
+#include "online/online_services.h"
 #include "platform/engine/object.h"
 #include "platform/random/random.h"
 
@@ -102,9 +102,10 @@ TEST(DungeonRun, TheBossScoreModeSetsUpItsChestAndFiveCompanionsThreeSecondsIn) 
 
 TEST(DungeonRun, TheChestsTimeLimitWinsTheRunAndUntouchedItPaysNoGoldAndNoCoins) {
     eh::Random::seed(4);
-    Recording_Leaderboards boards;
-    Leaderboards* before = Leaderboards::Install(&boards);
     DungeonRun w;
+    Recording_Social boards;
+    boards.signed_in = true;
+    Installed<SocialManager> boards_slot{&boards};
     const double gold = w.record().gold;
     const int32_t coins = w.record().bcoin;
     const int32_t used = w.record().Now_Use_Ticket_Daily[5];
@@ -120,15 +121,15 @@ TEST(DungeonRun, TheChestsTimeLimitWinsTheRunAndUntouchedItPaysNoGoldAndNoCoins)
     EXPECT_EQ(stored.bcoin, coins);
     EXPECT_EQ(stored.Now_Use_Ticket_Daily[5], used + 1);
     EXPECT_EQ(stored.Max_Dungeon_Clear[5], 0) << "a total of 0 is no new record";
-    EXPECT_EQ(boards.Reports(), (std::vector<std::pair<int, int>>{{6, 0}}));
-    Leaderboards::Install(before);
+    EXPECT_EQ(boards.Reports(), (std::vector<std::pair<int, int64_t>>{{6, 0}}));
 }
 
 TEST(DungeonRun, AModeOneClearPaysExactlyTheStagesRewardsAndSavesOnce) {
     eh::Random::seed(11);
-    Recording_Leaderboards boards;
-    Leaderboards* before = Leaderboards::Install(&boards);
     DungeonRun w;
+    Recording_Social boards;
+    boards.signed_in = true;
+    Installed<SocialManager> boards_slot{&boards};
     Strong_Hero(w);
     const GameData old = w.record();
     const size_t saves = w.recording->saves.size();
@@ -158,7 +159,7 @@ TEST(DungeonRun, AModeOneClearPaysExactlyTheStagesRewardsAndSavesOnce) {
     EXPECT_EQ(paid.Max_Dungeon_Clear[1], std::max(1, old.Max_Dungeon_Clear[1]));
     EXPECT_TRUE(paid.Bool_RedOn_Dungeon[1]);
     EXPECT_EQ(paid.Now_Use_Ticket_Daily[1], old.Now_Use_Ticket_Daily[1]) << "mode 1 takes no ticket";
-    EXPECT_EQ(boards.Reports(), (std::vector<std::pair<int, int>>{{2, 1}}));
+    EXPECT_EQ(boards.Reports(), (std::vector<std::pair<int, int64_t>>{{2, 1}}));
     // The result panel: gold first, then the sword, packed 110 apart.
     UI_Item_Mat* gold_cell = w.battle().UI_OB_GET_ITEMS[0].get();
     UI_Item_Mat* sword_cell = w.battle().UI_OB_GET_ITEMS[4].get();
@@ -167,7 +168,6 @@ TEST(DungeonRun, AModeOneClearPaysExactlyTheStagesRewardsAndSavesOnce) {
     EXPECT_FALSE(w.battle().UI_OB_GET_ITEMS[1]->game_object().active_self()) << "no rubies";
     EXPECT_FLOAT_EQ(sword_cell->transform().local_position().x - gold_cell->transform().local_position().x, 110);
     EXPECT_FALSE(w.battle().OB_EQ_1_NEW->active_self()) << "sword 1 was owned";
-    Leaderboards::Install(before);
 }
 
 TEST(DungeonRun, ABossTimeLimitRunningOutIsADefeatThatPaysNothing) {

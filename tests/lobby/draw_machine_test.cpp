@@ -121,10 +121,13 @@ TEST(DrawTab, BoxDrawsTheDaysFreeDrawAndTheTbMachine) {
     EXPECT_EQ(w.record().Draw_Eq_Exp[2], 1);
     w.close_results();
 
-    // The day's free draw: the flag hides its button; the grant pays again if called anyway.
+    // The day's free draw, paid through the reward dispatch (which counts the view): the
+    // flag hides its button; the grant pays again if called anyway.
     ASSERT_TRUE(w.shown(machine(1) + "/BTN_Free_Draw_1"));
+    const double views = w.record().Infor_ViewVideo;
     w.click(machine(1) + "/BTN_Free_Draw_1");
     EXPECT_TRUE(w.record().Daily_Item_End[3]);
+    EXPECT_DOUBLE_EQ(w.record().Infor_ViewVideo, views + 1);
     EXPECT_FALSE(w.shown(machine(1) + "/BTN_Free_Draw_1"));
     EXPECT_EQ(w.standing("Draw_11"), 1);
     w.close_results();

@@ -12,7 +12,6 @@
 #include "frontend/popups/UI_LV_Up.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "lobby/lobby_world.h"
-#include "online/social/SocialManager.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/label.h"
@@ -23,11 +22,6 @@ using lobby_test::LobbyWorld;
 
 class LevelWorld : public LobbyWorld {
 public:
-    LevelWorld() {
-        SocialManager::Logined = false;
-        SocialManager::Achieved.clear();
-        Analy_Events::Sent.clear();
-    }
     ~LevelWorld() {
         SleepMode_Manager::ON_SleepMode = false;
     }
@@ -222,19 +216,28 @@ TEST(LevelUp, TheReviewPromptShowsOnceAndNotWhenALevelIsDue) {
 }
 
 TEST(LevelUp, AchievementsNeedTheSignInAndEveryLevelSendsItsEvent) {
-    LevelWorld w;
-    w.enter_at(9);
-    w.frames(70);
-    SleepMode_Manager::ON_SleepMode = true;
-    w.lobby().Get_Exp(1000000);  // level 10, not signed in
-    SocialManager::Logined = true;
-    Player_Control::instance->P_Level = 19;
-    Player_Control::instance->P_Exp = Player_Control::instance->Need_Exp = 10;
-    w.lobby().Check_LVUP(false);  // level 20, signed in
-    w.lobby().Check_LVUP(false);  // nothing due
-    SleepMode_Manager::ON_SleepMode = false;
-    EXPECT_EQ(SocialManager::Achieved, std::vector<int>{1});
-    EXPECT_EQ(Analy_Events::Sent, (std::vector<std::string>{"LvUp:10", "LvUp:20"}));
+    struct Case {
+        bool signed_in;
+        std::vector<int> achieved;
+    };
+    for (const Case& c : {Case{false, {}}, Case{true, {0, 1}}}) {
+        SCOPED_TRACE(c.signed_in ? "signed in" : "signed out");
+        LevelWorld w;
+        w.online.Social().signed_in = c.signed_in;
+        w.enter_at(9);
+        w.frames(70);
+        SleepMode_Manager::ON_SleepMode = true;
+        w.lobby().Get_Exp(1000000);  // level 10
+        w.lobby().Check_LVUP(false);  // nothing due
+        Player_Control::instance->P_Level = 19;
+        Player_Control::instance->P_Exp = Player_Control::instance->Need_Exp = 10;
+        w.lobby().Check_LVUP(false);  // level 20
+        w.lobby().Check_LVUP(false);  // nothing due
+        SleepMode_Manager::ON_SleepMode = false;
+        EXPECT_EQ(w.online.Social().Achieved(), c.achieved);
+        EXPECT_EQ(w.online.Analytics().Sent(), (std::vector<Analytics_Event>{{"LvUp", std::make_pair(std::string("Level"), 10)},
+                                                                    {"LvUp", std::make_pair(std::string("Level"), 20)}}));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "frontend/tutorials/tutorials.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "lobby/panels/Lobby_Panel.h"
+#include "online/online_services.h"
 #include "scenes/data_core.h"
 #include "scenes/scene_list.h"
 #include "support/data_world.h"
@@ -33,6 +34,8 @@ P& panel() {
 
 class LobbyWorld : public test_support::DataCoreWorld {
 public:
+    // The run's online services, as the executable installs them.
+    Online_Services online;
     LobbyWorld() {
         device.language = "English";
         device.country = "us";

@@ -25,12 +25,15 @@
 #include "data/services/daily_shop_draw.h"
 #include "data/services/lobby_hooks.h"
 #include "data/services/player_notices.h"
+#include "data/services/reward_ads.h"
 #include "data/services/stage_sheet_download.h"
 #include "data/services/startup_failure.h"
 #include "data/state_main.h"
 #include "frontend/sleep/sleep_hooks.h"
 #include "frontend/popups/popup_hooks.h"
 #include "lobby/Lobby_Item_Feed.h"
+#include "online/social/Analy_Events.h"
+#include "online/social/SocialManager.h"
 #include "data/store/encrypted_prefs.h"
 #include "data/store/store_settings.h"
 #include "platform/engine/object.h"
@@ -67,6 +70,9 @@ inline void empty_service_slots() {
     SleepModeHooks::Install(nullptr);
     Lobby_Item_Feed::Install(nullptr);
     Popup_Hooks::Install(nullptr);
+    SocialManager::Install(nullptr);
+    Analy_Events::Install(nullptr);
+    Reward_Ads::Install(nullptr);
     Sleep_Mode::ON_SleepMode = false;
 }
 

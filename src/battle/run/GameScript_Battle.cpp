@@ -17,7 +17,7 @@
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/music.h"
-#include "online/services/leaderboards.h"
+#include "online/social/SocialManager.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -325,7 +325,7 @@ void GameScript_Battle::Save_Data_Batte() {
         if (m->red_dot && rose) rules::Set_Entry(R.Bool_RedOn_Dungeon, mode, true);
         if (m->adventurer) rules::Set_Entry(R.Bool_Advanturer, stage, true);
         if (m->ticketed) rules::Set_Entry(R.Now_Use_Ticket_Daily, mode, int64_t{rules::Entry(R.Now_Use_Ticket_Daily, mode)} + 1);
-        Leaderboards::Get().RankEnd(m->leaderboard_slot, value);
+        SocialManager::Get().RankEnd(m->leaderboard_slot, value);
     }
     if (const Player_Control* hero = Player_Control::instance.get())
         for (size_t i = 0; i < 4 && i < hero->Potion_Have.size(); ++i)

@@ -21,7 +21,7 @@ constexpr Dungeon_Mode kModes[] = {
     {game_mode::Treasure_Guardian, false, true,   60, kSword_1,                                kSword_1,                                   0,    true,  Dungeon_Mode::Record_Kind::Damage, 6,    false, false, false, false},
     {game_mode::Relic_Tower,       true,  true,  120, {From::Stage_Key, EqType::Artifact, 0, 1000}, kSword_1,                          0,    true,  Dungeon_Mode::Record_Kind::Stage,  7,    false, false, false, false},
     {game_mode::Endless_Spire,     true,  true,  120, kSword_1,                                kSword_1,                                   0,    false, Dungeon_Mode::Record_Kind::Stage,  8,    false, false, false, true},
-    {game_mode::Adventurer_Trial,  true,  false, 240, kSword_1,                                {From::Stage_Key, EqType::Adventurer, 0, 100}, 0, false, Dungeon_Mode::Record_Kind::Stage,  11,   false, true,  false, false},
+    {game_mode::Adventurer_Trial,  true,  false, 240, kSword_1,                                {From::Stage_Key, EqType::Adventurer, 0, 100}, 0, false, Dungeon_Mode::Record_Kind::Stage,  12,   false, true,  false, false},
 };
 // clang-format on
 

@@ -51,3 +51,17 @@ private:
     }
     static inline T* installed_ = nullptr;
 };
+
+// Puts `service` in the slot of T for the guard's own life, and the one it replaced back after:
+//     Installed<LobbyHooks> hooks_slot{&my_hooks};
+template <class T>
+class Installed {
+public:
+    explicit Installed(T* service) : previous_(T::Install(service)) {}
+    ~Installed() { T::Install(previous_); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+
+private:
+    T* previous_;
+};

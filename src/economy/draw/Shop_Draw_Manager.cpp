@@ -90,7 +90,13 @@ void Shop_Draw_Manager::Bind(Screen& screen) {
     Bar_Draw_Exp_TB = sprite("Bar_Draw_Exp_TB");
 }
 
-void Shop_Draw_Manager::on_awake() { SetPrice(); }
+void Shop_Draw_Manager::on_awake() {
+    SetPrice();
+    constexpr RewardAdType kFreeDraw[kMachines] = {RewardAdType::Draw_Weapon, RewardAdType::Draw_Armour,
+                                                   RewardAdType::Draw_Accessory};
+    for (int d = 0; d < kMachines; ++d)
+        free_draw_grants_[d] = Reward_Grants::Register(kFreeDraw[d], [this, d] { ads_eq_11x_end(d); });
+}
 void Shop_Draw_Manager::start() { SetUI(); }
 
 const eh::MessageTable* Shop_Draw_Manager::messages() const {
@@ -225,10 +231,11 @@ void Shop_Draw_Manager::After_Draw(int count) {
 
 // ---------------------------------------------------------------- the day's free draw
 
-// The free reward is paid at once (the reward buttons' dispatch pays as soon as it is asked).
+// The free reward goes through the reward dispatch, which pays it at once with the grant
+// registered when the tab woke.
 void Shop_Draw_Manager::ads_eq_11x(int draw_type) {
     if (!Gate_Open() || !Is_Machine(draw_type)) return;
-    ads_eq_11x_end(draw_type);
+    Reward_Ads::Get().Show_Video_Ads_Admob(RewardAdType::Draw_Weapon + draw_type, 0);
 }
 
 void Shop_Draw_Manager::ads_eq_11x_end(int draw_type) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/scene_singleton.h"
+#include "data/services/reward_ads.h"
 #include "platform/engine/ref.h"
 
 class Screen;
@@ -107,4 +108,6 @@ private:
     void Pay_Gems_And_Draw(int price, int draw_type, int count);
     void Pay_Boxes_And_Draw(int boxes, int draw_type, int count);
     void After_Draw(int count);
+    // The day's free draw of each machine, as the reward dispatch pays it (types 2, 3, 4).
+    std::array<Reward_Grants::Registration, kMachines> free_draw_grants_;
 };

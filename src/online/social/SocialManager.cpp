@@ -1,13 +1,12 @@
 #include "online/social/SocialManager.h"
 
-#include "platform/core/log.h"
+#include <cmath>
+#include <limits>
 
-void SocialManager::AchieveEnd(int slot) {
-    Achieved.push_back(slot);
-    eh::log::info("online: achievement " + std::to_string(slot) + " recorded (no game service yet)");
-}
-
-void Analy_Events::Level_Up_Event(int level) {
-    Sent.push_back("LvUp:" + std::to_string(level));
-    eh::log::info("online: event LvUp " + std::to_string(level) + " recorded (no analytics service yet)");
+int64_t SocialManager::Power_Score(double power) {
+    using Limits = std::numeric_limits<int32_t>;
+    if (std::isnan(power)) return 0;
+    if (power >= Limits::max()) return Limits::max();
+    if (power <= Limits::min()) return Limits::min();
+    return static_cast<int64_t>(std::trunc(power));
 }
