@@ -108,7 +108,8 @@ TEST(Screens, EveryTextIdOfEveryScreenIsInTheLanguageTable) {
                 if (it.key() == "text_id") {
                     const nlohmann::json& id = it.value();
                     for (const auto& n : id.is_object() ? id["each"] : nlohmann::json::array({id}))
-                        EXPECT_TRUE(ids.count(n.get<int>())) << screen << ": text " << n;
+                        if (!n.is_string())  // a template's "{parameter}" is checked at its uses
+                            EXPECT_TRUE(ids.count(n.get<int>())) << screen << ": text " << n;
                 } else {
                     walk(it.value(), screen);
                 }

@@ -53,6 +53,57 @@ nlohmann::json for_copy(const nlohmann::json& v, int i, size_t k, bool& short_ea
     return v;
 }
 
+// A template's part for one use: every "{NAME}" of a parameter in its texts becomes the
+// parameter (a text that is only "{NAME}" becomes its value, of any kind), and a child with
+// "if": NAME is kept only where that parameter is true (not false, 0, null or empty).
+bool param_true(const nlohmann::json& v) {
+    return !(v.is_null() || (v.is_boolean() && !v.get<bool>()) || (v.is_number() && v.get<double>() == 0) ||
+             (v.is_string() && v.get_ref<const std::string&>().empty()));
+}
+std::string param_text(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
+    return v.dump();
+}
+nlohmann::json with_params(const nlohmann::json& v, const nlohmann::json& params) {
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        if (s.size() > 2 && s.front() == '{' && s.back() == '}' && s.find('{', 1) == std::string::npos) {
+            auto it = params.find(s.substr(1, s.size() - 2));
+            if (it != params.end()) return *it;
+        }
+        std::string out = s;
+        for (auto it = params.begin(); it != params.end(); ++it) {
+            const std::string key = "{" + it.key() + "}";
+            const std::string text = param_text(it.value());
+            for (size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + text.size()))
+                out.replace(at, key.size(), text);
+        }
+        return out;
+    }
+    if (v.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& e : v) {
+            if (e.is_object() && e.contains("if") && e["if"].is_string()) {
+                auto it = params.find(e["if"].get<std::string>());
+                if (it == params.end() || !param_true(*it)) continue;
+                nlohmann::json kept = e;
+                kept.erase("if");
+                out.push_back(with_params(kept, params));
+                continue;
+            }
+            out.push_back(with_params(e, params));
+        }
+        return out;
+    }
+    if (v.is_object()) {
+        nlohmann::json out = nlohmann::json::object();
+        for (auto it = v.begin(); it != v.end(); ++it) out[it.key()] = with_params(it.value(), params);
+        return out;
+    }
+    return v;
+}
+
 bool read_pair(const nlohmann::json& v, eh::Vec2& out, double lo, double hi) {
     if (!v.is_array() || v.size() != 2) return false;
     for (const auto& n : v)
@@ -151,6 +202,18 @@ void Screen::build_node(eh::Engine& engine, eh::GameObject& parent, eh::Rect par
 void Screen::build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect parent_box, const nlohmann::json& node,
                        const std::string& where) {
     auto bad = [&](std::string_view key, const std::string& reason) { settings_.fail(join(where, key), reason); };
+    if (node.contains("use")) {
+        constexpr int kDeepest = 8;  // a part that uses itself stops here
+        if (use_depth_ >= kDeepest) {
+            bad("use", "nests parts more than " + std::to_string(kDeepest) + " deep");
+            return;
+        }
+        const nlohmann::json part = use_template(node, where);
+        ++use_depth_;
+        if (part.is_object()) build_node(engine, parent, parent_box, part, where);
+        --use_depth_;
+        return;
+    }
     if (!node.contains("name") || !node["name"].is_string() || node["name"].get_ref<const std::string&>().empty()) {
         bad("name", "must be a non-empty text");
         return;
@@ -294,6 +357,30 @@ void Screen::build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect pare
     }
     // Deactivated last, so the children are built (and wake) with the object when it shows.
     if (node.contains("active") && node["active"] == false) o.set_active(false);
+}
+
+nlohmann::json Screen::use_template(const nlohmann::json& node, const std::string& where) {
+    const nlohmann::json& use = node["use"];
+    const nlohmann::json& templates = settings_.raw("templates");
+    if (!use.is_string() || !templates.is_object() || !templates.contains(use.get<std::string>()) ||
+        !templates[use.get<std::string>()].is_object()) {
+        settings_.fail(join(where, "use"), "must name a part of the screen's \"templates\"");
+        return nullptr;
+    }
+    const nlohmann::json params = node.contains("with") ? node["with"] : nlohmann::json::object();
+    if (!params.is_object()) {
+        settings_.fail(join(where, "with"), "must be an object of parameters");
+        return nullptr;
+    }
+    nlohmann::json part = with_params(templates[use.get<std::string>()], params);
+    if (part.contains("use")) {
+        settings_.fail(join(where, "use"), "names a part that is itself a use of another");
+        return nullptr;
+    }
+    // The using node's own keys stand over the part's.
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (it.key() != "use" && it.key() != "with") part[it.key()] = it.value();
+    return part;
 }
 
 eh::GameObject* Screen::object(std::string_view name, std::string_view who) {

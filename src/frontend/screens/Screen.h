@@ -30,6 +30,13 @@
 // node's size about its pivot (a parent without a size is a point). The widget's pivot
 // (0..1, the centre by default) sits at that place.
 //
+// Templates: "templates": {"Mode_Card": NODE, ...} names parts that a node builds with
+// {"use": "Mode_Card", "with": {"m": 3, "text_id": 974, "ticket": true}, ...}: every "{m}" in
+// a text of the part becomes the parameter (a text that is only "{m}" becomes its value of
+// any kind), a child with "if": "ticket" is kept only where that parameter is true, and the
+// using node's other keys ("at", "active", even "repeat") stand over the part's. A use inside
+// a repeat takes its copy's "{i}" and "each" values first.
+//
 // NAMES is an array of object names ("" for an index with no object), or
 // {"names": "TAP_OB_4_Quest_{i}", "from": 0, "count": 3}. Names are unique in a screen
 // where the code binds them.
@@ -105,6 +112,8 @@ private:
                     const std::string& where);
     void build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect parent_box, const nlohmann::json& node,
                    const std::string& where);
+    // The part a node {"use", "with"} names, for its parameters (null after an error).
+    nlohmann::json use_template(const nlohmann::json& node, const std::string& where);
     std::vector<eh::GameObject*> names(const nlohmann::json& value, const std::string& where, std::string_view who);
     void fail_widget(std::string_view name, std::string_view who);
 
@@ -114,4 +123,5 @@ private:
     std::map<std::string, std::vector<eh::GameObject*>, std::less<>> by_name_;
     std::vector<ButtonSend> buttons_;
     std::vector<std::string> lists_bound_, groups_bound_;
+    int use_depth_ = 0;
 };
