@@ -15,6 +15,7 @@
 #include "character/cells/UI_Item_Mat.h"
 #include "platform/ui/label.h"
 #include "data/rules/DataBaseScript.h"
+#include "data/services/unlock_levels.h"
 #include "dungeon_run.h"
 #include "online/online_services.h"
 #include "platform/engine/object.h"
@@ -142,9 +143,9 @@ TEST(DungeonRun, AModeOneClearPaysExactlyTheStagesRewardsAndSavesOnce) {
     ASSERT_EQ(w.battle().Run_Outcome(), Outcome::Clear);
     ASSERT_EQ(w.recording->saves.size(), saves + 1) << "one save, at the payout";
     const GameData paid = w.stored_record();
-    // Stage 1 of mode 1: 200 gold and 120 experience, plus what every monster killed carried.
-    EXPECT_EQ(paid.gold, old.gold + 200 + static_cast<double>(book.gold()));
-    EXPECT_FLOAT_EQ(paid.playerExp, old.playerExp + 120 + static_cast<float>(book.exp()));
+    // Stage 1 of mode 1: 400 gold and 500 experience, plus what every monster killed carried.
+    EXPECT_EQ(paid.gold, old.gold + 400 + static_cast<double>(book.gold()));
+    EXPECT_FLOAT_EQ(paid.playerExp, old.playerExp + 500 + static_cast<float>(book.exp()));
     EXPECT_EQ(paid.ruby, old.ruby);
     EXPECT_EQ(paid.bcoin, old.bcoin);
     EXPECT_EQ(paid.playerLevel, old.playerLevel) << "the battle never raises the level";
@@ -272,16 +273,31 @@ TEST(DungeonRun, HandOffKeysThatNameNoStageReturnToTheLobbyWithTheRecordUntouche
     }
 }
 
-TEST(DungeonRun, TheFirstStageOfEveryModeIsPlayableOnANewRecord) {
+// A hero at the level that opens a mode, its stat points spent on strength and vitality in
+// turn and nothing else bought: what every player who enters the mode has at least. It wins
+// the mode's first stage, and the payout keeps the modes' order of value.
+TEST(DungeonRun, TheFirstStageOfEveryModeIsWonAtTheLevelThatOpensIt) {
+    const Unlock_Level_Table levels = Read_Shipped_Unlock_Levels();
+    std::map<int, int64_t> gold;
     for (int mode = game_mode::kFirstDungeon; mode <= game_mode::kLastDungeon; ++mode) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+        const int level = std::max(levels.BTN_3_DUNGEON, Unlock_Level_Table::At(levels.BTN_3_DUNGEON_TAP, mode));
+        SCOPED_TRACE("mode " + std::to_string(mode) + " at level " + std::to_string(level));
         eh::Random::seed(100 + static_cast<uint64_t>(mode));
         DungeonRun w;
+        GameData& rec = w.record();
+        rec.playerLevel = level;
+        for (int point = 1; point < level; ++point) ++rec.LV_Ability[point % 2 ? AbilityRow::Str : AbilityRow::Vit];
         w.enter(mode, 1);
         ASSERT_TRUE(w.play_until([&] { return Boss(w) != nullptr; }, 5)) << "the boss comes";
-        EXPECT_TRUE(w.play_run(260)) << "the run ends by its own rules";
-        EXPECT_NE(w.battle().Run_Outcome(), Outcome::Running);
-        EXPECT_NE(w.battle().Run_Outcome(), Outcome::Refused);
+        ASSERT_TRUE(w.play_run(260)) << "the run ends by its own rules";
+        EXPECT_EQ(w.battle().Run_Outcome(), Outcome::Clear);
+        EXPECT_TRUE(w.battle().Paid());
+        gold[mode] = w.battle().GET_GOLD;
+    }
+    // The modes that open later pay more, the boss-score mode (paid by its score) aside.
+    for (int mode : {2, 3, 4, 6, 7, 8}) {
+        const int before = mode == 6 ? 4 : mode - 1;
+        EXPECT_GT(gold[mode], gold[before]) << "mode " << mode << " pays more than mode " << before;
     }
 }
 

@@ -51,10 +51,10 @@ TEST_F(MonsterWorld, AnAttackWindsUpForAboutAThirdOfASecondThenWaitsTwoSeconds) 
     frames(3);  // 0.32 s
     EXPECT_EQ(count("enemy_attack_bite"), 1);
     EXPECT_EQ(m->state, STATE::WAIT);
-    // The bite reaches the hero with the monster's damage at level 1: 30 + 30 x 1 / 70 = 30.
+    // The bite reaches the hero with the monster's damage at level 1: 12 + 12 x 1 / 70 = 12.
     frames(2);
     ASSERT_EQ(hero_body_->damaged.size(), 1u);
-    EXPECT_EQ(hero_body_->damaged[0].damage, 30);
+    EXPECT_EQ(hero_body_->damaged[0].damage, 12);
     EXPECT_EQ(hero_body_->damaged[0].kind, 0);
     seconds(1.85f);
     EXPECT_EQ(m->state, STATE::WAIT);
@@ -176,10 +176,10 @@ TEST_F(MonsterWorld, ADeadMonsterTakesNoFurtherBlowConditionHealOrPush) {
 }
 
 TEST_F(MonsterWorld, TheLevelScalesHealthAndDamageAndTheFieldDealsAFifth) {
-    // Slime: 120 health, 30 damage. Level 25: 120 + 120 x 25 / 10 = 420; 30 + 30 x 25 / 70 = 40.
+    // Slime: 110 health, 12 damage. Level 25: 110 + 110 x 25 / 10 = 385; 12 + 12 x 25 / 70 = 16.
     Enemy_Control* m = spawn(1, {0, 0, 0}, 25);
-    EXPECT_EQ(m->max_hp, 420);
-    EXPECT_EQ(m->P_Damage, 40);
+    EXPECT_EQ(m->max_hp, 385);
+    EXPECT_EQ(m->P_Damage, 16);
     m->Fixed_HP = true;
     m->Default_HP = 500;
     battle::Send(m->game_object(), battle_msg::Init_Enemy_Data, int32_t{25});
@@ -194,7 +194,7 @@ TEST_F(MonsterWorld, TheLevelScalesHealthAndDamageAndTheFieldDealsAFifth) {
 }
 
 TEST_F(MonsterWorld, TheOverheadBarShowsFromTheFirstChangeOfHealthButNeverOnABoss) {
-    Enemy_Control* m = spawn(1, {0, 0, 0}, 0);  // level 0: its base 120
+    Enemy_Control* m = spawn(1, {0, 0, 0}, 0);  // level 0: its base 110
     Enemy_Control* boss = spawn(1, {5, 0, 0}, 0, true);
     ASSERT_TRUE(wake(m));
     ASSERT_TRUE(wake(boss));
@@ -203,17 +203,17 @@ TEST_F(MonsterWorld, TheOverheadBarShowsFromTheFirstChangeOfHealthButNeverOnABos
     world_.script_random();
     for (Enemy_Control* c : {m, boss}) {
         random_.floats = {100, 100};
-        battle::Send(c->game_object(), battle_msg::Hit, DamagePacket{30, 0, 0});
+        battle::Send(c->game_object(), battle_msg::Hit, DamagePacket{22, 0, 0});
     }
     EXPECT_TRUE(m->OB_HPBAR->active_self());
-    EXPECT_FLOAT_EQ(m->xsize, 0.75f);  // 90 of 120
+    EXPECT_FLOAT_EQ(m->xsize, 0.8f);  // 88 of 110
     EXPECT_FALSE(boss->OB_HPBAR->active_self());
     // The white bar falls behind at a whole bar a second.
     EXPECT_FLOAT_EQ(m->xsize_white, 1.0f);
     seconds(0.1f);
     EXPECT_NEAR(m->xsize_white, 0.9f, 0.02f);
     seconds(0.3f);
-    EXPECT_FLOAT_EQ(m->xsize_white, 0.75f);
+    EXPECT_FLOAT_EQ(m->xsize_white, 0.8f);
 }
 
 TEST_F(MonsterWorld, AFiveSecondBurnTicksEveryPointSevenSecondsAndKeepsItsRemainder) {
@@ -283,7 +283,7 @@ TEST_F(MonsterWorld, ADeathPaysAndReportsToTheControllerOfItsSceneKind) {
 }
 
 TEST_F(MonsterWorld, SummonsRefillOnlyThePointsWhoseCopyIsGone) {
-    Enemy_Control* boss = spawn(1, {0, 0, 0}, 1, true);  // two summon points
+    Enemy_Control* boss = spawn(52, {0, 0, 0}, 1, true);  // a deep wolf: two summon points, its own kind
     boss->Make_Monster_Term = 1;
     ASSERT_TRUE(wake(boss));
     seconds(1.0f);
@@ -295,7 +295,7 @@ TEST_F(MonsterWorld, SummonsRefillOnlyThePointsWhoseCopyIsGone) {
     EXPECT_TRUE(first->get_component<Enemy_Control>()->Copy_Enemy);
     seconds(2.0f);  // two more passes: both points still live
     EXPECT_EQ(boss->NOW_MAKE_MONSTER[0].get(), first);
-    EXPECT_EQ(count("enemy_1"), 2);
+    EXPECT_EQ(count("enemy_52"), 2);
     lobby_.calls.clear();
     battle::Send(*first, battle_msg::Death_Now);
     EXPECT_TRUE(lobby_.calls.empty());  // a copy pays and reports nothing

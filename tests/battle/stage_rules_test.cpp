@@ -86,7 +86,7 @@ TEST_F(Rules, MonstersGrowWithTheirLevel) {
 }
 
 TEST_F(Rules, HuntingGroundChaptersReuseTheirRowsPast100) {
-    // The shipped chapters: NORMAL_LV 0 in row 1, 1690 in row 50, 5890 in row 100; row 1's
+    // The shipped chapters: NORMAL_LV 0 in row 1, 1421 in row 50, 5346 in row 100; row 1's
     // stages hold monsters 1..10, row 50's 91..100.
     struct Stage {
         int chapter, stage, monster;
@@ -95,8 +95,8 @@ TEST_F(Rules, HuntingGroundChaptersReuseTheirRowsPast100) {
 
     struct Map {
         int chapter, row, level;
-    } maps[] = {{-5, 1, 0},  {0, 1, 0},     {1, 1, 0},       {50, 50, 1690}, {100, 100, 5890},
-                {101, 1, 100}, {150, 50, 1790}, {200, 100, 5990}, {201, 1, 400},   {300, 100, 6290}};
+    } maps[] = {{-5, 1, 0},  {0, 1, 0},     {1, 1, 0},       {50, 50, 1421}, {100, 100, 5346},
+                {101, 1, 100}, {150, 50, 1521}, {200, 100, 5446}, {201, 1, 400},   {300, 100, 5746}};
     for (const Map& m : maps) {
         const std::array<int, 2> got = db_.Lobby_Map_Lv_Map_Num(m.chapter);
         EXPECT_EQ(got, (std::array<int, 2>{m.row, m.level})) << m.chapter;
@@ -115,8 +115,8 @@ TEST_F(Rules, DungeonCardsCountsAndTickets) {
         int mode, stage;
         Card card;
     } cards[] = {
-        {1, 1, {1, 1, 1, 11, 1, 1, 8, 1}},     {1, 50, {486, 10, 3, 13, 2, 13, 8, 50}},
-        {6, 50, {1105, 10, 3, 45, 11, 50, 1, 1}}, {7, 1, {20, 1, 1, 82, 1, 1, 1, 1}},
+        {1, 1, {1, 1, 1, 11, 1, 1, 8, 1}},     {1, 50, {388, 50, 3, 13, 2, 13, 8, 50}},
+        {6, 50, {906, 60, 3, 45, 11, 50, 1, 1}}, {7, 1, {10, 21, 1, 82, 1, 1, 1, 1}},
         // Modes without a card: the guardian, the adventurer trial (a table, no card), others.
         {5, 1, {}}, {8, 1, {}}, {0, 1, {}}, {9, 1, {}}, {-1, 1, {}},
     };

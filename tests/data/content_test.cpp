@@ -452,9 +452,14 @@ TEST_F(ShippedContent, MonsterLevelsStartLowAndRiseWithDepth) {
     const RefStage& first = *t.refStage.find(1);
     EXPECT_LE(first.BOSS_LV + 10 * first.LV_UP, 20);
     EXPECT_LE(t.refStage_Mode_1.find(1)->STAGE_LV, first.NORMAL_LV + 10 * first.LV_UP);
-    for (int c = 2; c <= stage_cap(0); ++c)
-        EXPECT_GE(t.refStage.find(c)->NORMAL_LV, t.refStage.find(c - 1)->NORMAL_LV + 10 * t.refStage.find(c - 1)->LV_UP)
-            << "chapter " << c << " is easier than the end of the chapter before";
+    // Each chapter starts deeper than the one before; it may start a few levels below the
+    // end of the last, since its monsters are of the next tier.
+    for (int c = 2; c <= stage_cap(0); ++c) {
+        const RefStage& before = *t.refStage.find(c - 1);
+        const RefStage& now = *t.refStage.find(c);
+        EXPECT_GT(now.NORMAL_LV, before.NORMAL_LV + 4 * before.LV_UP) << "chapter " << c;
+        EXPECT_GE(now.NORMAL_LV + 10 * now.LV_UP, before.NORMAL_LV + 10 * before.LV_UP) << "chapter " << c;
+    }
     for (int mode : {1, 2, 3, 4, 6, 7, 8}) {
         const auto& table = *t.Get_Stage_Mode_Table(mode);
         for (int s = 2; s <= stage_cap(mode); ++s)

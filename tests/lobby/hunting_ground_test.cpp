@@ -6,7 +6,7 @@
 // within the chapter's best stage.
 //
 // Chapter 1 of the shipped stage table: monster kind s on stage s, normal level 0 + s,
-// boss level 5 + s, a quota of 10 kills, materials 1 (5 %) and 17 (1 %).
+// boss level 2 + s, a quota of 10 kills, materials 1 (5 %) and 17 (1 %).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,7 +92,7 @@ TEST(HuntingGround, ANewRecordArmsChapterOneStageOneAndTheFirstWaveComesAQuarter
     EXPECT_EQ(f.Now_Chapter, 1);
     EXPECT_EQ(f.Now_Stage, 1);
     EXPECT_EQ(f.now_enemy_lv, 1);
-    EXPECT_EQ(f.now_boss_lv, 6);
+    EXPECT_EQ(f.now_boss_lv, 3);
     EXPECT_EQ(f.Max_Kill_Enemy, 10);
     EXPECT_EQ(f.enemy_indexs[1], 1);
     EXPECT_EQ(f.enemy_indexs[10], 10);
@@ -145,7 +145,7 @@ TEST(HuntingGround, KillsFillTheQuotaAutoBossCallsTheBossAndItsKillMovesToTheNex
     Enemy_Control* boss = w.boss();
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->INDEX_MONSTER, 1);
-    EXPECT_EQ(boss->LV, 6);
+    EXPECT_EQ(boss->LV, 3);
     EXPECT_NEAR(boss->Max_Timer, 60, 1e-4);
     w.frames(1);
     EXPECT_TRUE(w.shown(std::string(kField) + "/ACTIVE_BOSS_BAR"));
@@ -225,7 +225,7 @@ TEST(HuntingGround, ABossThatRunsOutOfTimeRestartsTheStageWithItsCountAtZeroAndT
     ASSERT_TRUE(w.lobby().IsBossBattle);
     w.seconds(3.1f);
     ASSERT_NE(w.boss(), nullptr);
-    EXPECT_EQ(w.boss()->LV, 9);
+    EXPECT_EQ(w.boss()->LV, 6);
     w.seconds(59.8f);
     EXPECT_TRUE(w.lobby().IsBossBattle);
     w.seconds(0.4f);

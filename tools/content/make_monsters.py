@@ -30,33 +30,56 @@ SCALE = 1.5
 # Conditions: 0 stun, 1 fire, 2 slow, 3 electric, 4 green poison, 5 weaken, 6 blood,
 # 7 heal down, 8 defence down, 9 miss down.
 FAMILIES = [
-    # name, shape, size, numbers, attack
-    dict(name="slime", shape="circle", size=(1.0, 0.9), hp=120, damage=30, speed=2.2,
+    # name, shape, size, numbers, attack. Base health and damage sit near one line (health
+    # 70..170, damage 10..22) so that a chapter's stages rise by their levels rather than
+    # jump by family; the field's monsters deal a fifth of it, the dungeons' all of it.
+    dict(name="slime", shape="circle", size=(1.0, 0.9), hp=110, damage=12, speed=2.2,
          attack="bite", attack_distance=1.9, attack_interval=1.2, mass=1.5),
-    dict(name="wolf", shape="triangle", size=(1.2, 1.0), hp=90, damage=38, speed=4.2, miss=5,
+    dict(name="wolf", shape="triangle", size=(1.2, 1.0), hp=90, damage=15, speed=4.2, miss=5,
          attack="bite", attack_distance=1.9, attack_interval=0.9, mass=1.0),
-    dict(name="bat", shape="diamond", size=(0.9, 0.8), hp=60, damage=25, speed=4.0, miss=20,
+    dict(name="bat", shape="diamond", size=(0.9, 0.8), hp=70, damage=10, speed=4.0, miss=10,
          attack="bite", attack_distance=1.8, attack_interval=1.0, mass=0.6, start="idle",
          active_distance=7),
-    dict(name="goblin", shape="box", size=(1.1, 1.3), hp=100, damage=35, speed=3.0,
+    dict(name="goblin", shape="box", size=(1.1, 1.3), hp=100, damage=14, speed=3.0,
          attack="spear", attack_distance=6.0, attack_interval=1.6, mass=1.0),
-    dict(name="skeleton", shape="box", size=(1.1, 1.5), hp=110, damage=40, speed=2.6, defence=8,
-         block=15, attack="slash", attack_distance=2.0, attack_interval=1.3, mass=1.2),
-    dict(name="spider", shape="diamond", size=(1.3, 0.9), hp=85, damage=30, speed=3.2,
+    dict(name="skeleton", shape="box", size=(1.1, 1.5), hp=105, damage=16, speed=2.6, defence=2,
+         block=8, attack="slash", attack_distance=2.0, attack_interval=1.3, mass=1.2),
+    dict(name="spider", shape="diamond", size=(1.3, 0.9), hp=90, damage=12, speed=3.2,
          attack="web", attack_distance=5.5, attack_interval=1.5, mass=0.9,
-         attack_condition=(2, 30)),
-    dict(name="golem", shape="box", size=(1.6, 1.8), hp=260, damage=55, speed=1.6, defence=20,
+         attack_condition=(2, 20)),
+    dict(name="golem", shape="box", size=(1.6, 1.8), hp=150, damage=20, speed=1.6, defence=4,
          attack="smash", attack_distance=2.3, attack_interval=2.0, mass=4.0, no_push=True,
          immune=[0]),
-    dict(name="imp", shape="triangle", size=(1.0, 1.1), hp=80, damage=42, speed=3.4, miss=10,
+    dict(name="imp", shape="triangle", size=(1.0, 1.1), hp=85, damage=17, speed=3.4, miss=8,
          attack="fireball", attack_distance=6.5, attack_interval=1.7, mass=0.8,
-         attack_condition=(1, 20)),
-    dict(name="boar", shape="circle", size=(1.4, 1.1), hp=140, damage=50, speed=3.6,
+         attack_condition=(1, 15)),
+    dict(name="boar", shape="circle", size=(1.4, 1.1), hp=125, damage=20, speed=3.6,
          attack="gore", attack_distance=2.0, attack_interval=1.6, mass=2.0),
-    dict(name="ghost", shape="circle", size=(1.1, 1.4), hp=95, damage=36, speed=2.8, miss=25,
+    dict(name="ghost", shape="circle", size=(1.1, 1.4), hp=95, damage=14, speed=2.8, miss=12,
          resist=20, immune=[4], attack="wisp", attack_distance=6.0, attack_interval=1.8,
          mass=0.7, start="idle", active_distance=8, dissolve=True),
 ]
+
+# How the tiers grow (tier t = (kind - 1) // 10, the chapter's tier in the hunting ground):
+# the level scaling of the stage rules adds a tenth of the base health per level and a
+# seventieth of the base damage, so the tiers add damage above all.
+def tier_health(t):
+    return 1 + 0.12 * t
+
+
+def tier_damage(t):
+    return 1 + 0.45 * t + 0.05 * t * t
+
+
+# A boss is its kind's monster drawn larger, with this much more health and this share of
+# its damage (a boss deals all of it, also in the field, where the others deal a fifth).
+def boss_health(t):
+    return 5 + 0.5 * t
+
+
+def boss_damage(t):
+    return 0.7 + 0.06 * t
+
 
 ATTACKS = {
     "bite": dict(type="melee", radius=0.9, seconds=0.25,
@@ -114,10 +137,9 @@ def r1(x):
 def monster(kind):
     f = FAMILIES[(kind - 1) % 10]
     t = (kind - 1) // 10
-    grow = 1 + 0.15 * t
     m = {
-        "hp": int(f["hp"] * grow),
-        "damage": int(f["damage"] * (1 + 0.1 * t)),
+        "hp": int(f["hp"] * tier_health(t)),
+        "damage": max(1, int(f["damage"] * tier_damage(t))),
         "speed": r1(f["speed"] * (1 + 0.02 * t)),
         "attack": f["attack"],
         "attack_distance": f["attack_distance"],
@@ -134,7 +156,7 @@ def monster(kind):
     if f.get("block"):
         m["block"] = f["block"] + t
     if f.get("miss"):
-        m["miss"] = min(40, f["miss"] + t // 2)
+        m["miss"] = min(40, f["miss"] + t)
     resist = f.get("resist", 5) + (10 if t >= 6 else 0)
     if resist != 5:
         m["resist"] = resist
@@ -172,10 +194,10 @@ def boss(kind):
     m = monster(kind)
     f = FAMILIES[(kind - 1) % 10]
     t = (kind - 1) // 10
-    m["hp"] = m["hp"] * 12
-    m["damage"] = m["damage"] * 2
-    m["defence"] = m.get("defence", 0) + 10
-    m["block"] = m.get("block", 0) + 5
+    m["hp"] = int(m["hp"] * boss_health(t))
+    m["damage"] = max(1, int(m["damage"] * boss_damage(t)))
+    m["defence"] = m.get("defence", 0) + t
+    m["block"] = m.get("block", 0) + 2 + t // 2
     m["active_distance"] = 14
     m.pop("start", None)
     m.pop("summons", None)
@@ -187,11 +209,18 @@ def boss(kind):
     m["body"]["mass"] = m["body"]["mass"] * 3
     m["attack_distance"] = r1(m["attack_distance"] + 0.8)
     m["soul_chance"] = 5
-    # Its own kind at its side; a splitting slime calls up its tier's bats instead.
-    called = t * 10 + 3 if f["name"] == "slime" and t >= 5 else kind
-    m["summons"] = {"every": 12, "kinds": [called], "points": [[-1.8, 1.0], [1.8, 1.0]]}
-    nova = "flame_ring" if f["name"] == "imp" else "shockwave"
-    m["novas"] = {"every": 8, "charge": 1.2, "damage_factor": 1.5, "attacks": [nova], "at": [0, 0, 0]}
+    # From the second tier on a nova, stronger with the tier; from the fourth its own kind at
+    # its side (a splitting slime calls up its tier's bats instead), two of them from the
+    # sixth. A called monster draws the automatic play's blows away from the boss, so it
+    # comes only once the hero has the damage to spare.
+    if t >= 1:
+        nova = "flame_ring" if f["name"] == "imp" else "shockwave"
+        m["novas"] = {"every": 9, "charge": 1.4, "damage_factor": r1(1.0 + 0.1 * min(t, 5)), "attacks": [nova],
+                      "at": [0, 0, 0]}
+    if t >= 3:
+        called = t * 10 + 3 if f["name"] == "slime" and t >= 5 else kind
+        points = [[-1.8, 1.0], [1.8, 1.0]] if t >= 5 else [[1.8, 1.0]]
+        m["summons"] = {"every": 20, "kinds": [called], "points": points}
     return m
 
 

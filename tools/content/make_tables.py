@@ -644,20 +644,29 @@ def chapter_name(c):
     return compose(REGION_THEMES[t], N[f"p{p + 1}"])
 
 
+def chapter_normal_level(c):
+    """The field's monster level at stage 0 of chapter c. A chapter spans five levels more
+    than the one before it (chapter 1 ten, chapter 2 eleven...), and starts a few levels
+    below where the last one ended, since its monsters are of the next tier."""
+    k = c - 1
+    return 5 * k + k * (k - 1) // 2
+
+
 def build_hunting_ground():
     for i, boss in enumerate(BOSSES, start=1):
         add_name(NAME_BOSS_BASE + i, boss)
     rows = []
     for c in range(1, N_CHAPTER + 1):
         nid = add_name(NAME_CHAPTER_BASE + c, chapter_name(c))
-        normal = 10 * (c - 1) + (c - 1) ** 2 // 2
-        lv_up = 1 + (c - 1) // 10
+        normal = chapter_normal_level(c)
+        # A level a stage at first, more once the chapters span more.
+        lv_up = max(1, (chapter_normal_level(c + 1) - normal) // 10)
         monsters = [((c - 1) * 10 + i) % 100 + 1 for i in range(10)]
         tier = min(3, 1 + (c - 1) // 30)
         mat1 = (tier - 1) * 5 + 1 + (c - 1) % 5
         mat2 = [17, 18, 19, 51, 21][(c - 1) % 5]
         anti = 0 if c <= 30 else min(20, (c - 30) // 5)
-        rows.append([c, f"chapter_{c:03d}", nid, normal + 5, normal, lv_up] + monsters +
+        rows.append([c, f"chapter_{c:03d}", nid, normal + 2, normal, lv_up] + monsters +
                      [mat1, 5.0, mat2, 1.0, WORN_CYCLE[(c - 1) % 8], 10 + 2 * ((c - 1) // 10), anti])
     table("Stage", ["STRING_NAME", "INT_NAME", "BOSS_LV", "NORMAL_LV", "LV_UP"] +
           [f"STAGE_M{i}" for i in range(1, 11)] +
@@ -671,50 +680,70 @@ MODE_COLUMNS = ["STRING_NAME", "STAGE_LV", "BOSS_INDEX", "STAGE_M1", "STAGE_M2",
                 "DROP_EQ_1_PERSENT", "DROP_EQ_2_TYPE", "DROP_EQ_2_INDEX", "DROP_EQ_2_PERSENT", "ETC"]
 
 
+# Each dungeon mode by curves from its first stage, which the hero who has just opened the
+# mode wins with its stat points spent and nothing else bought: the level of its monsters
+# (first stage, per stage, and a square term), the monster tier of its first stage (a tier
+# deeper every ten stages), and its rewards (first stage, per stage), which rise with the
+# level that opens the mode.
+MODE_CURVES = {
+    #     lv1  per  sq    tier  exp   +exp   gold   +gold
+    1: dict(lv=1, step=3, sq=10, tier=0, exp=500, exp_up=120, gold=400, gold_up=150),
+    2: dict(lv=3, step=4, sq=8, tier=0, exp=900, exp_up=200, gold=800, gold_up=250),
+    3: dict(lv=5, step=5, sq=6, tier=1, exp=800, exp_up=150, gold=2500, gold_up=1500),
+    4: dict(lv=7, step=5, sq=6, tier=1, exp=1500, exp_up=300, gold=3000, gold_up=600),
+    6: dict(lv=12, step=6, sq=4, tier=1, exp=2500, exp_up=400, gold=4500, gold_up=800),
+    7: dict(lv=10, step=5, sq=5, tier=2, exp=3500, exp_up=500, gold=6000, gold_up=900),
+    8: dict(lv=18, step=12, sq=1, tier=3, exp=5000, exp_up=800, gold=9000, gold_up=2500),
+}
+
+# The companions' families, lightest first: a first stage brings the light ones, deeper
+# stages the heavier.
+COMPANION_FAMILIES = [3, 1, 6, 2, 10, 8, 4, 5, 9, 7]
+
+
 def mode_row(mode, s):
     q = s - 1
-    monsters = [(q * 3 + i * 7 + mode * 11) % 100 + 1 for i in range(5)]
-    boss = q % 10 + 1
+    cv = MODE_CURVES[mode]
+    tier = min(9, cv["tier"] + q // 10)
+    families = [COMPANION_FAMILIES[min(9, (q % 10) // 2 + i)] for i in range(5)]
+    monsters = [tier * 10 + f for f in families]
+    boss = tier * 10 + q % 10 + 1
     bg = q // 20 + 1
+    lv = cv["lv"] + cv["step"] * q + q * q // cv["sq"]
+    exp = cv["exp"] + cv["exp_up"] * q
+    gold = cv["gold"] + cv["gold_up"] * q
     if mode == 1:
-        lv = 1 + 5 * q + q * q // 10
-        exp, gold, ruby, bcoin, black = 120 + 40 * q, 200 + 150 * q, q // 10, 0, 0
+        ruby, bcoin, black = q // 10, 0, 0
         mat, mat_p = 11 + min(5, q // 20), 30.0
         d1 = (WORN_CYCLE[q % 8], min(30, 1 + q // 4), 20.0)
         d2 = (8, s, 10.0)
     elif mode == 2:
-        lv = 10 + 7 * q + q * q // 8
-        exp, gold, ruby, bcoin, black = 200 + 60 * q, 400 + 250 * q, 1 + q // 8, 0, 0
+        ruby, bcoin, black = 1 + q // 8, 0, 0
         mat, mat_p = 21 + min(4, q // 25), 25.0
         d1 = (WORN_CYCLE[(q + 4) % 8], min(30, 2 + q // 4), 15.0)
         d2 = (8, 100 + s, 8.0)
     elif mode == 3:
-        lv = 5 + 8 * q + q * q // 6
-        exp, gold, ruby, bcoin, black = 100 + 30 * q, 5000 + 4000 * q, 0, 1 + q // 5, 0
+        ruby, bcoin, black = 0, 1 + q // 5, 0
         mat, mat_p = 64, 50.0
         d1 = (12, min(N_TOTEM, 1 + q // 3), 10.0)
         d2 = (10, min(N_SKIN, 1 + q // 2), 2.0)
     elif mode == 4:
-        lv = 8 + 9 * q + q * q // 6
-        exp, gold, ruby, bcoin, black = 150 + 40 * q, 1000 + 500 * q, 2 + q // 3, 0, q // 10
+        ruby, bcoin, black = 2 + q // 3, 0, q // 10
         mat, mat_p = 71 + min(5, q // 10), 20.0
         d1 = (13, min(N_SOUL, 1 + q // 3), 10.0)
         d2 = (10, min(N_SKIN, 2 + q // 2), 3.0)
     elif mode == 6:
-        lv = 15 + 10 * q + q * q // 4
-        exp, gold, ruby, bcoin, black = 300 + 80 * q, 2000 + 800 * q, 1 + q // 5, 1 + q // 10, 0
+        ruby, bcoin, black = 1 + q // 5, 1 + q // 10, 0
         mat, mat_p = 41 + min(4, q // 12), 30.0
         d1 = (11, s, 1000.0)
         d2 = (1, 1, 0.0)
     elif mode == 7:
-        lv = 20 + 8 * q + q * q // 5
-        exp, gold, ruby, bcoin, black = 250 + 70 * q, 1500 + 600 * q, 1 + q // 10, 0, 1 + q // 5
+        ruby, bcoin, black = 1 + q // 10, 0, 1 + q // 5
         mat, mat_p = 82 + min(5, q // 20), 15.0
         d1 = (1, 1, 0.0)
         d2 = (1, 1, 0.0)
     elif mode == 8:
-        lv = 30 + 25 * q + q * q
-        exp, gold, ruby, bcoin, black = 500 + 150 * q, 5000 + 2000 * q, 5 + q, 2 + q // 3, 1 + q // 4
+        ruby, bcoin, black = 5 + q, 2 + q // 3, 1 + q // 4
         mat, mat_p = 51 + min(4, q // 7), 50.0
         d1 = (1, 1, 0.0)
         d2 = (16, s, 100.0)

@@ -241,6 +241,12 @@ public:
                 step(engine);
             }
             note_end();
+            if (std::getenv("EH_PROGRESSION_DEBUG")) {
+                const GameScript_Battle* b = GameScript_Battle::instance.get();
+                std::fprintf(stderr, "end: scene %s battle %d state %d outcome %d paid %d\n", engine.active_scene().c_str(),
+                             b ? 1 : 0, b ? static_cast<int>(b->GAME_STATE) : -1, b ? static_cast<int>(b->Run_Outcome()) : -1,
+                             b ? static_cast<int>(b->Paid()) : -1);
+            }
             engine.app_quit();
         }
         Leaderboards::Install(previous);
@@ -289,6 +295,7 @@ private:
         const bool popup = popup_;
         if (GameScript_Battle* battle = GameScript_Battle::instance.get()) {
             in_lobby_frames_ = 0;
+            pending_mode_ = 0;
             step_dungeon(*battle);
             return;
         }
@@ -300,6 +307,13 @@ private:
             return;
         }
         ++in_lobby_frames_;
+        // A hand-off the lobby refused (its gate was closed that frame): the mode may be tried
+        // again.
+        if (pending_mode_ && frame_ - pending_since_ > 10 * 60) {
+            tried_at_level_[static_cast<size_t>(pending_mode_)] = 0;
+            pending_mode_ = 0;
+            dungeons_due_ = true;
+        }
         if (hero->P_Level > 0) level_ = hero->P_Level;
         if (result_.chapter == 1) result_.ch1_minutes += 1.0 / 3600.0;
         if (hero->IsDead && !hero_dead_) {
@@ -358,6 +372,11 @@ private:
             if (m.level != 0 && mode == game_mode::Treasure_Guardian) continue;  // one try: it has one stage
             tried_at_level_[mode] = level_;
             entering_ = {mode, stage};
+            pending_mode_ = mode;
+            pending_since_ = frame_;
+            if (std::getenv("EH_PROGRESSION_DEBUG"))
+                std::fprintf(stderr, "%.1f min: mode %d stage %d at level %d, tickets %d\n", minute(), mode, stage, level_,
+                             rules->Now_Dungeon_Ticket(mode));
             switch (mode) {
                 case 1: lobby.togo_dungeon_1(stage); break;
                 case 2: lobby.togo_dungeon_2(stage); break;
@@ -378,8 +397,17 @@ private:
         const O o = battle.Run_Outcome();
         const bool over = (o == O::Clear && battle.Paid() && battle.GAME_STATE == GameScript_Battle::Result_Panel) ||
                           (o == O::Defeat && battle.GAME_STATE == GameScript_Battle::Defeat_Panel) || o == O::Refused;
-        if (!over || leaving_ == &battle) return;
+        if (!over) return;
+        // The exit is pressed again now and then while something modal keeps the panel.
+        if (leaving_ == &battle) {
+            if (++leave_wait_ % 60 == 0) {
+                if (o == O::Defeat) battle.toexit_over();
+                else battle.toexit();
+            }
+            return;
+        }
         leaving_ = &battle;
+        leave_wait_ = 0;
         const Battle_Enemey_Manager* run = Battle_Enemey_Manager::instance.get();
         const int mode = run ? run->Now_Mode : entering_.first;
         const int stage = run ? run->Now_Stage : entering_.second;
@@ -417,11 +445,14 @@ private:
     long frame_ = 0;
     long last_spend_ = 0;
     long in_lobby_frames_ = 0;
+    int pending_mode_ = 0;
+    long pending_since_ = 0;
     int level_ = 1, noted_level_ = 1;
     bool hero_dead_ = false, spend_due_ = true, dungeons_due_ = true, popup_ = false;
     std::array<int, kModes + 1> tried_at_level_{};
     std::pair<int, int> entering_{0, 0};
     const GameScript_Battle* leaving_ = nullptr;
+    long leave_wait_ = 0;
     std::map<const void*, int> popup_seen_;
 };
 
