@@ -37,13 +37,13 @@
 #include "data/game_types.h"
 #include "data/record/eq_columns.h"
 #include "data/rules/DataBaseScript.h"
+#include "data/services/purse.h"
 #include "data/services/unlock_levels.h"
 #include "data/state_main.h"
 #include "economy/draw/UI_GetWp.h"
 #include "frontend/popups/UI_LV_Up.h"
 #include "frontend/tutorials/tutorials.h"
 #include "lobby/GameScript_UI_Lobby.h"
-#include "online/services/recording_leaderboards.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/log.h"
@@ -118,11 +118,11 @@ int Unlock_Level_Of_Mode(const Unlock_Level_Table& t, int mode) {
 // vitality alone once strength is at its cap).
 bool Spend_Stat_Points(GameScript_UI_Lobby& lobby, GameData& rec, const DataBaseScript& rules) {
     bool spent = false;
-    while (lobby.Now_Sp() > 0) {
+    while (lobby.Wallet.Now_Sp() > 0) {
         const int str = rec.LV_Ability[AbilityRow::Str], vit = rec.LV_Ability[AbilityRow::Vit];
         int row = str <= vit ? AbilityRow::Str : AbilityRow::Vit;
         if (row == AbilityRow::Str && str >= rules.MAXLV_ABILITY(AbilityRow::Str)) row = AbilityRow::Vit;
-        if (rec.LV_Ability[row] >= rules.MAXLV_ABILITY(row) || !lobby.Minus_Sp(1)) break;
+        if (rec.LV_Ability[row] >= rules.MAXLV_ABILITY(row) || !lobby.Wallet.Minus_Sp(1)) break;
         rec.LV_Ability[row] += 1;
         spent = true;
     }
@@ -130,7 +130,7 @@ bool Spend_Stat_Points(GameScript_UI_Lobby& lobby, GameData& rec, const DataBase
 }
 
 // Gold on the attack and health rows, the cheaper first, while it lasts.
-bool Spend_Gold(GameScript_UI_Lobby& lobby, GameData& rec, const DataBaseScript& rules) {
+bool Spend_Gold(GameData& rec, const DataBaseScript& rules) {
     bool spent = false;
     for (int guard = 0; guard < 200; ++guard) {
         int best = 0;
@@ -140,7 +140,7 @@ bool Spend_Gold(GameScript_UI_Lobby& lobby, GameData& rec, const DataBaseScript&
             const double price = rules.Get_Price_Upgrade_Ability(row, rec.LV_Ability[row]);
             if (!best || price < best_price) best = row, best_price = price;
         }
-        if (!best || !lobby.Minus_Gold(best_price)) break;
+        if (!best || !Purse::Get().Pay_Gold(best_price)) break;
         rec.LV_Ability[best] += 1;
         spent = true;
     }
@@ -187,7 +187,7 @@ void Spend(GameScript_UI_Lobby& lobby) {
     if (!owner || !rules) return;
     GameData& rec = owner->gameData;
     bool changed = Spend_Stat_Points(lobby, rec, *rules);
-    changed |= Spend_Gold(lobby, rec, *rules);
+    changed |= Spend_Gold(rec, *rules);
     changed |= Spend_Equipment(rec, *rules);
     if (!changed) return;
     lobby.SaveData_Lobby();
@@ -216,8 +216,6 @@ public:
         eh::ScriptedDevice device;
         device.country = "us";
         eh::Device::install(&device);
-        Recording_Leaderboards leaderboards;
-        Leaderboards* previous = Leaderboards::Install(&leaderboards);
         {
             eh::Engine engine;
             emberhunt::register_script_order(engine);
@@ -249,7 +247,6 @@ public:
             }
             engine.app_quit();
         }
-        Leaderboards::Install(previous);
         eh::Device::install(nullptr);
         eh::Prefs::install(nullptr);
         return result_;
