@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +12,12 @@
 
 #include "app/asset_dir.h"
 #include "app/play_runs.h"
+#include "app/shipped_files.h"
 #include "app/startup_status.h"
 #include "battle/monsters/monster_roster.h"
 #include "data/data_manager.h"
+#include "data/record/record_json.h"
+#include "data/store/encrypted_prefs.h"
 #include "data/store/store_settings.h"
 #include "data/services/startup_failure.h"
 #include "data/tables/DataTableManager.h"
@@ -76,6 +81,7 @@ void check_game_data(const std::string& assets_dir) {
     }
     StoreSettings::Load();
     if (startup_failed()) return;
+    if (!check_shipped_files() || startup_failed()) return;
     DataTableManager probe;
     if (!probe.Apply_Scene_Settings(eh::Settings::file(std::string("scenes/") + kBootScene + ".json"))) return;
     probe.Down_By_Server = false;  // only the bundled tables are checked here
@@ -99,19 +105,30 @@ std::string store_problem(const eh::StoreError& e, const std::string& data_dir) 
     return e.what();
 }
 
-// How far the hunting ground got, as the record holds it: chapter, stage, lifetime kills and
-// gold (whole).
+// A record double as a whole number for the summary: truncated, saturating at the ends of
+// the 64-bit range, NaN as 0 (an edited record may hold any of them).
+long long summary_whole(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 9.2e18) return std::numeric_limits<long long>::max();
+    if (v <= -9.2e18) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(v);
+}
+
+// How far the hunting ground got, as the store holds it (what a save that failed never wrote
+// is not told): chapter, stage, lifetime kills and gold (whole).
 void add_hunting_ground_summary() {
-    auto from_record = [](auto read) {
+    auto from_store = [](auto read) {
         return [read] {
-            const DataManager* owner = DataManager::Instance();
-            return owner ? std::to_string(read(owner->gameData)) : std::string("none");
+            if (!eh::Prefs::store() || !EncryptedPrefs::IsKeyed() || !EncryptedPrefs::HasKey("gameData"))
+                return std::string("none");
+            auto stored = EncryptedPrefs::GetClass<GameData>("gameData");
+            return stored ? std::to_string(read(*stored.value)) : std::string("none");
         };
     };
-    add_summary_field("chapter", from_record([](const GameData& r) { return r.Now_Lobby_Chapter; }));
-    add_summary_field("stage", from_record([](const GameData& r) { return r.Now_Lobby_Stage; }));
-    add_summary_field("kills", from_record([](const GameData& r) { return static_cast<long long>(r.Infor_Kill_Monster); }));
-    add_summary_field("gold", from_record([](const GameData& r) { return static_cast<long long>(r.gold); }));
+    add_summary_field("chapter", from_store([](const GameData& r) { return r.Now_Lobby_Chapter; }));
+    add_summary_field("stage", from_store([](const GameData& r) { return r.Now_Lobby_Stage; }));
+    add_summary_field("kills", from_store([](const GameData& r) { return summary_whole(r.Infor_Kill_Monster); }));
+    add_summary_field("gold", from_store([](const GameData& r) { return summary_whole(r.gold); }));
 }
 
 // The run itself: the boot scene's data core first, then the scene asked for, then frames

@@ -54,6 +54,9 @@ TEST(SettingsErrors, ABadSettingEndsStartUpWithCode3NamingFileAndKey) {
          "settings/app_globals.json: Season must be a whole number from 0 to 2147483647, not \"spring\""},
         {"ui/theme.json", [](nlohmann::json& j) { j["text"]["default_size"] = "large"; }, "0_Logo",
          "ui/theme.json: text.default_size must be a number from -1e6 to 1e6, not \"large\""},
+        // A name that becomes a path is a plain name.
+        {"scenes/GAME_M_1.json", [](nlohmann::json& j) { j["InGameBgm"]["BGM_BATTLE"] = {"../../settings/data"}; },
+         "GAME_M_1", "scenes/GAME_M_1.json: InGameBgm.BGM_BATTLE must be a list of track names (letters, digits, _ and -)"},
         // The monster roster, read and held against the tables before anything is written.
         {"battle/monsters.json", [](nlohmann::json& j) { j["monsters"]["7"]["hp"] = "lots"; }, "0_Logo",
          "battle/monsters.json: monsters.7.hp must be a whole number from 1 to 1000000000, not \"lots\""},
@@ -106,7 +109,61 @@ TEST(SettingsErrors, NothingIsWrittenToTheStoreBeforeTheTablesHaveLoaded) {
         std::function<void(const AssetCopy&)> damage;
         const char* expected;
     };
+    // A screen of nodes inside one another, `levels` deep.
+    auto nested_screen = [](int levels) {
+        std::string text = "{\"objects\": [";
+        for (int i = 0; i < levels; ++i) text += "{\"name\": \"N\", \"children\": [";
+        for (int i = 0; i < levels; ++i) text += "]}";
+        return text + "]}";
+    };
+    auto deep_effect = [](int levels) {
+        nlohmann::json node = {{"name", "leaf"}};
+        for (int i = 0; i < levels; ++i) node = {{"name", "n"}, {"children", nlohmann::json::array({node})}};
+        return node;
+    };
     const std::vector<Case> cases = {
+        // Files the scenes read later, checked before anything is written.
+        {"a scene file that is not JSON", [](const AssetCopy& a) { a.write("scenes/2_Start.json", "{\"next_scene\": "); },
+         "emberhunt: scenes/2_Start.json: is not valid JSON"},
+        {"a screen nested without end", [&](const AssetCopy& a) { a.write("ui/screens/Popup_Info.json", nested_screen(30000)); },
+         "ui/screens/Popup_Info.json: objects.0.children.0.children.0."},
+        {"a screen nested deeper than its builder goes", [&](const AssetCopy& a) {
+             a.write("ui/screens/Popup_Info.json", nested_screen(30));
+         },
+         "children.0 stands more than 24 nodes deep"},
+        {"repeats inside repeats", [](const AssetCopy& a) {
+             a.edit_json("ui/screens/Popup_Info.json", [](nlohmann::json& j) {
+                 j["objects"].push_back({{"name", "Row"}, {"repeat", {{"count", 1000}}},
+                                         {"children", {{{"name", "Cell"}, {"repeat", {{"count", 1000}}}}}}});
+             });
+         },
+         "makes the screen build more than 20000 objects"},
+        {"an effect template nested too deep", [&](const AssetCopy& a) {
+             a.edit_json("battle/effects.json", [&](nlohmann::json& j) { j["templates"]["fx_deep"] = deep_effect(20); });
+         },
+         "battle/effects.json: templates.fx_deep.children.0"},
+        {"a popup whose screen is a path", [](const AssetCopy& a) {
+             a.edit_json("ui/popups.json", [](nlohmann::json& j) { j["templates"]["Toast_Notice"]["screen"] = "../../settings/data"; });
+         },
+         "ui/popups.json: templates.Toast_Notice.screen must be a screen's plain name"},
+        {"a picture's border as text", [](const AssetCopy& a) {
+             a.edit_json("sprites/button.json", [](nlohmann::json& j) { j["border"] = "wide"; });
+         },
+         "sprites/button.json: border must be a whole number from 0 to 32, not \"wide\""},
+        {"a picture's huge size", [](const AssetCopy& a) {
+             a.edit_json("sprites/panel.json", [](nlohmann::json& j) { j["size"] = 100000; });
+         },
+         "sprites/panel.json: size must be a whole number from 8 to 1024, not 100000"},
+        {"monsters that summon each other", [](const AssetCopy& a) {
+             a.edit_json("battle/monsters.json", [](nlohmann::json& j) {
+                 j["monsters"]["53"]["summons"] = {{"every", 5}, {"kinds", {51}}, {"points", {{1, 1}}}};
+             });
+         },
+         "battle/monsters.json: monsters.51.summons.kinds summons monsters that summon monster 51 again"},
+        {"a summon point far away", [](const AssetCopy& a) {
+             a.edit_json("battle/monsters.json", [](nlohmann::json& j) { j["monsters"]["51"]["summons"]["points"] = {{1e30, 0}}; });
+         },
+         "battle/monsters.json: monsters.51.summons.points must be a list of 1 to 8 [x, z] places"},
         {"a table", [](const AssetCopy& a) { std::filesystem::remove(a.root() + "/tables/Stage.csv"); },
          "table Stage (tables/Stage.csv): the file cannot be read"},
         {"the tables folder", [](const AssetCopy& a) { std::filesystem::remove_all(a.root() + "/tables"); },

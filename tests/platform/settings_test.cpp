@@ -130,4 +130,28 @@ TEST_F(SettingsRead, FilesThatAreMissingBrokenOrNoObject) {
     eh::Assets::set_root(old_root);
 }
 
+TEST_F(SettingsRead, AShortenedValueKeepsWholeCharactersAndDeepNestingIsRefusedWithItsKey) {
+    // 36 ASCII characters then Cyrillic letters of two bytes each: the cut falls inside one.
+    const nlohmann::json file = {{"name", std::string(35, 'a') + "\u0416\u0416\u0416\u0416"}};
+    eh::Settings(file, "t.json").whole("name", 0);
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string m = errors[0].message();
+    EXPECT_NE(m.find("not \"" + std::string(35, 'a') + "..."), std::string::npos) << m;  // not half a letter
+
+    eh::test::TempDir dir;
+    const std::string old_root = eh::Assets::root();
+    eh::Assets::set_root(dir.path());
+    std::string deep = "{\"a\": [";
+    for (int i = 0; i < 30000; ++i) deep += "{\"b\": [";
+    for (int i = 0; i < 30000; ++i) deep += "]}";
+    deep += "]}";
+    std::ofstream(dir.file("deep.json")) << deep;
+    errors.clear();
+    EXPECT_TRUE(eh::Settings::file("deep.json").json().empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message().rfind("deep.json: a.0.b.0.b.0.b.", 0), 0u) << errors[0].message().substr(0, 80);
+    EXPECT_NE(errors[0].message().find("nests objects and lists more than 100 deep"), std::string::npos);
+    eh::Assets::set_root(old_root);
+}
+
 }  // namespace

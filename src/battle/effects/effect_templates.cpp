@@ -137,8 +137,12 @@ public:
         return true;
     }
 
-    Node node(const json& j, const std::string& where) {
+    Node node(const json& j, const std::string& where, int level = 1) {
         Node n;
+        if (level > kMaxDepth) {
+            fail(where, "stands more than " + std::to_string(kMaxDepth) + " nodes deep");
+            return n;
+        }
         if (!object(j, where, {"name", "position", "rotation", "scale", "visual", "burst", "text", "digits", "rise",
                                "remove_after", "variants", "children"}))
             return n;
@@ -221,7 +225,7 @@ public:
                 continue;
             }
             auto& out = std::string_view(list) == "variants" ? n.variants : n.children;
-            for (size_t i = 0; i < l.size(); ++i) out.push_back(node(l[i], path(list) + "." + std::to_string(i)));
+            for (size_t i = 0; i < l.size(); ++i) out.push_back(node(l[i], path(list) + "." + std::to_string(i), level + 1));
         }
         return n;
     }
@@ -351,6 +355,17 @@ bool Register_Shipped(eh::Engine& engine) {
     Error error;
     if (Register(engine, templates.json(), error)) return true;
     templates.fail(error.key, error.reason);
+    return false;
+}
+
+bool Check_Shipped() {
+    const eh::Settings templates = eh::Settings::file(kFile, true).section("templates");
+    if (!templates.ok()) return false;
+    Reader reader;
+    for (auto it = templates.json().begin(); it != templates.json().end() && reader.ok(); ++it)
+        reader.node(it.value(), it.key());
+    if (reader.ok()) return true;
+    templates.fail(reader.error.key, reader.error.reason);
     return false;
 }
 

@@ -31,6 +31,8 @@ class GameObject;
 
 namespace effect_templates {
 
+// How deep nodes may stand inside one another (children and variants): deeper is an error.
+inline constexpr int kMaxDepth = 16;
 // The shipped file of the fighting scenes' effects.
 inline constexpr const char* kFile = "battle/effects.json";
 
@@ -42,6 +44,9 @@ struct Error {
 // Registers every template of `templates` (an object of name: node) with the engine. With
 // a node that does not read, false and the first error; then no template is registered.
 bool Register(eh::Engine& engine, const nlohmann::json& templates, Error& error);
+// Reads every template of the shipped file without registering any: false, after a setting
+// error of the file, when one does not read (start-up checks this before it writes anything).
+bool Check_Shipped();
 // Reads the shipped file and registers its templates; a template that does not read is a
 // setting error of the file (which stops start-up).
 bool Register_Shipped(eh::Engine& engine);

@@ -3,6 +3,9 @@
 #include "battle/monsters/monster_roster.h"
 
 #include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <initializer_list>
 #include <set>
 #include <string_view>
@@ -208,10 +211,16 @@ MonsterTemplate Read_Monster(const eh::Settings& s, int kind, bool boss) {
         m.summon_kinds = Wholes(u, "kinds", 1, 9999);
         if (m.summon_kinds.empty()) u.fail("kinds", "must name at least one monster kind");
         const json& points = u.raw("points");
-        bool ok = points.is_array() && !points.empty();
+        // A summon stands beside its summoner: a few places, each within a few metres.
+        constexpr size_t kMaxPoints = 8;
+        constexpr double kMaxReach = 10;
+        auto near = [&](const json& v) {
+            return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= kMaxReach;
+        };
+        bool ok = points.is_array() && !points.empty() && points.size() <= kMaxPoints;
         for (size_t i = 0; ok && i < points.size(); ++i)
-            ok = points[i].is_array() && points[i].size() == 2 && points[i][0].is_number() && points[i][1].is_number();
-        if (!ok) u.fail("points", "must be a list of [x, z] places");
+            ok = points[i].is_array() && points[i].size() == 2 && near(points[i][0]) && near(points[i][1]);
+        if (!ok) u.fail("points", "must be a list of 1 to 8 [x, z] places, each from -10 to 10");
         else
             for (const auto& p : points) m.summon_points.push_back({p[0].get<float>(), 0, p[1].get<float>()});
     }
@@ -286,6 +295,34 @@ Monster_Roster Monster_Roster::Read(const eh::Settings& file) {
             for (int k : m.summon_kinds)
                 if (!r.monsters.count(k)) e.fail("summons.kinds", "names monster " + std::to_string(k) + ", which the roster lacks");
         }
+    }
+    // A monster whose summons summon it again (itself, or through others) would fill the field
+    // without end: the roster holds no such cycle.
+    {
+        std::map<int, int> state;  // 1 on the current path, 2 done
+        int closing = 0;           // the kind a found cycle comes back to
+        const eh::Settings monsters = file.section("monsters");
+        std::function<bool(int)> cycles = [&](int kind) {
+            int& st = state[kind];
+            if (st == 1) {
+                closing = kind;
+                return true;
+            }
+            if (st == 2) return false;
+            st = 1;
+            const auto it = r.monsters.find(kind);
+            if (it != r.monsters.end())
+                for (int k : it->second.summon_kinds)
+                    if (cycles(k)) return true;
+            state[kind] = 2;
+            return false;
+        };
+        for (const auto& [kind, m] : r.monsters)
+            if (cycles(kind)) {
+                monsters.section(std::to_string(closing))
+                    .fail("summons.kinds", "summons monsters that summon monster " + std::to_string(closing) + " again");
+                break;
+            }
     }
     return r;
 }

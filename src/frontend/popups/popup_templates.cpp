@@ -118,6 +118,10 @@ void Register_Popup_Templates(eh::Engine& engine, const eh::Settings& file) {
         }
         t.attach = found->second;
         if (t.screen.empty()) continue;
+        if (!eh::Assets::plain_name(t.screen)) {
+            t.entry.fail("screen", "must be a screen's plain name (letters, digits, _ and -)");
+            continue;
+        }
         auto& layout = layouts[t.screen];
         if (!layout) {
             const eh::Settings screen_file = eh::Settings::file(Screen::File(t.screen), true);

@@ -136,7 +136,58 @@ bool anchor_point(const std::string& anchor, eh::Rect box, eh::Vec2& out) {
     return false;
 }
 
+// The objects a node builds with everything under it, counted up to `cap` (past it, cap + 1);
+// a node deeper than `max_depth` is reported and counts as past the cap.
+int64_t count_objects(const eh::Settings& file, const nlohmann::json& given, const std::string& where, int level,
+                      int64_t cap, int max_depth) {
+    if (!given.is_object()) return 0;
+    // A use of a part counts as the part with the using node's keys over it.
+    nlohmann::json used;
+    const nlohmann::json& templates = file.raw("templates");
+    if (given.contains("use") && given["use"].is_string() && templates.is_object() &&
+        templates.contains(given["use"].get<std::string>())) {
+        used = templates[given["use"].get<std::string>()];
+        if (!used.is_object() || used.contains("use")) return 0;  // the build reports it
+        for (auto it = given.begin(); it != given.end(); ++it)
+            if (it.key() != "use" && it.key() != "with") used[it.key()] = it.value();
+    }
+    const nlohmann::json& node = used.is_object() ? used : given;
+    if (level > max_depth) {
+        file.fail(where, "stands more than " + std::to_string(max_depth) + " nodes deep");
+        return cap + 1;
+    }
+    int64_t one = 1;
+    if (node.contains("children") && node["children"].is_array()) {
+        const nlohmann::json& children = node["children"];
+        for (size_t i = 0; i < children.size() && one <= cap; ++i)
+            one += count_objects(file, children[i], join(where, "children." + std::to_string(i)), level + 1, cap,
+                                 max_depth);
+    }
+    int64_t copies = 1;
+    if (node.contains("repeat") && node["repeat"].is_object() && whole_in(node["repeat"], "count", 0, 1000, false))
+        copies = node["repeat"]["count"].get<int64_t>();
+    return std::min(one * copies, cap + 1);
+}
+
 }  // namespace
+
+bool Screen::Check_Shape(const eh::Settings& file) {
+    const nlohmann::json& objects = file.raw("objects");
+    if (!objects.is_array()) {
+        file.fail("objects", "must be a list of objects");
+        return false;
+    }
+    int64_t total = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const std::string where = "objects." + std::to_string(i);
+        total += count_objects(file, objects[i], where, 1, kMaxObjects, kMaxDepth);
+        if (total > kMaxObjects) {
+            if (file.ok()) file.fail(where, "makes the screen build more than " + std::to_string(kMaxObjects) + " objects");
+            return false;
+        }
+    }
+    return file.ok();
+}
 
 Screen Screen::Build(eh::Engine& engine, eh::GameObject& parent, const std::string& name, eh::GameObject* target) {
     return Build_From(engine, parent, Screen(name, eh::Settings::file(File(name), true)), target);
@@ -156,18 +207,31 @@ Screen Screen::Build_From(eh::Engine& engine, eh::GameObject& parent, Screen scr
     }
     const eh::Rect canvas{0, 0, eh::kCanvasWidth, eh::kCanvasHeight};
     for (size_t i = 0; i < objects.size(); ++i)
-        screen.build_node(engine, parent, canvas, objects[i], "objects." + std::to_string(i));
+        screen.build_node(engine, parent, canvas, objects[i], "objects." + std::to_string(i), 1);
     return screen;
 }
 
+bool Screen::room_for_one(const std::string& where) {
+    if (over_) return false;
+    if (++built_ <= kMaxObjects) return true;
+    over_ = true;
+    settings_.fail(where, "makes the screen build more than " + std::to_string(kMaxObjects) + " objects");
+    return false;
+}
+
 void Screen::build_node(eh::Engine& engine, eh::GameObject& parent, eh::Rect parent_box, const nlohmann::json& node,
-                        const std::string& where) {
+                        const std::string& where, int level) {
+    if (over_) return;
     if (!node.is_object()) {
         settings_.fail(where, "must be an object");
         return;
     }
+    if (level > kMaxDepth) {
+        settings_.fail(where, "stands more than " + std::to_string(kMaxDepth) + " nodes deep");
+        return;
+    }
     if (!node.contains("repeat")) {
-        build_one(engine, parent, parent_box, node, where);
+        build_one(engine, parent, parent_box, node, where, level);
         return;
     }
     const nlohmann::json& r = node["repeat"];
@@ -180,7 +244,7 @@ void Screen::build_node(eh::Engine& engine, eh::GameObject& parent, eh::Rect par
     }
     const int count = r["count"].get<int>();
     const int from = r.contains("from") && r["from"].is_number_integer() ? r["from"].get<int>() : 0;
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count && !over_; ++k) {
         bool short_each = false;
         nlohmann::json own = node;
         own.erase("repeat");
@@ -195,12 +259,12 @@ void Screen::build_node(eh::Engine& engine, eh::GameObject& parent, eh::Rect par
             return;
         }
         copy["at"] = {at.x + step.x * static_cast<float>(k), at.y + step.y * static_cast<float>(k)};
-        build_one(engine, parent, parent_box, copy, where);
+        build_one(engine, parent, parent_box, copy, where, level);
     }
 }
 
 void Screen::build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect parent_box, const nlohmann::json& node,
-                       const std::string& where) {
+                       const std::string& where, int level) {
     auto bad = [&](std::string_view key, const std::string& reason) { settings_.fail(join(where, key), reason); };
     if (node.contains("use")) {
         constexpr int kDeepest = 8;  // a part that uses itself stops here
@@ -210,7 +274,7 @@ void Screen::build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect pare
         }
         const nlohmann::json part = use_template(node, where);
         ++use_depth_;
-        if (part.is_object()) build_node(engine, parent, parent_box, part, where);
+        if (part.is_object()) build_node(engine, parent, parent_box, part, where, level);
         --use_depth_;
         return;
     }
@@ -218,6 +282,7 @@ void Screen::build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect pare
         bad("name", "must be a non-empty text");
         return;
     }
+    if (!room_for_one(where)) return;
     const std::string name = node["name"].get<std::string>();
     eh::GameObject& o = engine.create(name, &parent);
     by_name_[name].push_back(&o);
@@ -352,7 +417,7 @@ void Screen::build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect pare
         } else {
             const eh::Rect box = sized ? eh::Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y} : eh::Rect{};
             for (size_t i = 0; i < children.size(); ++i)
-                build_node(engine, o, box, children[i], join(where, "children." + std::to_string(i)));
+                build_node(engine, o, box, children[i], join(where, "children." + std::to_string(i)), level + 1);
         }
     }
     // Deactivated last, so the children are built (and wake) with the object when it shows.

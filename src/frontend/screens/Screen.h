@@ -58,6 +58,12 @@ class Sprite;
 
 class Screen {
 public:
+    // How deep nodes may stand inside one another, and how many objects one screen may build
+    // in all (repeats inside repeats multiply): a file past either is a setting error, and
+    // the build stops there.
+    static constexpr int kMaxDepth = 24;
+    static constexpr int kMaxObjects = 20000;
+
     // Reads ui/screens/NAME.json and builds it under `parent` (an object whose origin is the
     // canvas's bottom-left corner). Buttons send their messages to `target`.
     static Screen Build(eh::Engine& engine, eh::GameObject& parent, const std::string& name,
@@ -65,6 +71,10 @@ public:
     // The same from the file's contents read before (a popup built at every copy).
     static Screen Build(eh::Engine& engine, eh::GameObject& parent, const std::string& name,
                         const nlohmann::json& data, eh::GameObject* target);
+    // Checks the shape of a screen file without building it: nodes no deeper than kMaxDepth
+    // and no more than kMaxObjects objects in all. A file past either is a setting error of
+    // the file (start-up checks every shipped screen this way before it writes anything).
+    static bool Check_Shape(const eh::Settings& file);
     // The file of a screen under the asset root.
     static std::string File(const std::string& name) { return "ui/screens/" + name + ".json"; }
 
@@ -109,11 +119,13 @@ private:
     template <class Bad>
     void Add_Message_Button(eh::GameObject& o, const nlohmann::json& b, const std::string& name, const Bad& bad);
     void build_node(eh::Engine& engine, eh::GameObject& parent, eh::Rect parent_box, const nlohmann::json& node,
-                    const std::string& where);
+                    const std::string& where, int level);
     void build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect parent_box, const nlohmann::json& node,
-                   const std::string& where);
+                   const std::string& where, int level);
     // The part a node {"use", "with"} names, for its parameters (null after an error).
     nlohmann::json use_template(const nlohmann::json& node, const std::string& where);
+    // Counts one more object; false (and an error, once) past kMaxObjects.
+    bool room_for_one(const std::string& where);
     std::vector<eh::GameObject*> names(const nlohmann::json& value, const std::string& where, std::string_view who);
     void fail_widget(std::string_view name, std::string_view who);
 
@@ -124,4 +136,6 @@ private:
     std::vector<ButtonSend> buttons_;
     std::vector<std::string> lists_bound_, groups_bound_;
     int use_depth_ = 0;
+    int built_ = 0;
+    bool over_ = false;
 };

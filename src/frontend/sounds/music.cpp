@@ -129,8 +129,8 @@ void Assemble_Battle_Music(eh::Engine& engine, const eh::Settings& section) {
     const nlohmann::json& tracks = section.raw("BGM_BATTLE");
     if (tracks.is_array()) {
         for (const auto& t : tracks) {
-            if (!t.is_string()) {
-                section.fail("BGM_BATTLE", "must be a list of track names");
+            if (!t.is_string() || !eh::Assets::plain_name(t.get<std::string>())) {
+                section.fail("BGM_BATTLE", "must be a list of track names (letters, digits, _ and -)");
                 break;
             }
             bgm->BGM_BATTLE.push_back(t.get<std::string>());

@@ -109,7 +109,9 @@ Sound Audio::clip(std::string_view name) {
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second.sound;
     Entry e;
+    // Only plain names reach the disk: a name that could climb out of the audio folder is none.
     for (const char* ext : {".wav", ".ogg"}) {
+        if (!Assets::plain_name(name)) break;
         std::string path = Assets::path("audio/" + std::string(name) + ext);
         std::error_code ec;
         if (std::filesystem::exists(path, ec) && (e.sound = device_->load_file(path))) break;

@@ -551,6 +551,12 @@ void Assets::set_root(std::string root) { asset_root() = std::move(root); }
 const std::string& Assets::root() { return asset_root(); }
 std::string Assets::path(std::string_view relative) { return asset_root() + "/" + std::string(relative); }
 
+bool Assets::plain_name(std::string_view name) {
+    return !name.empty() && name.size() <= 128 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
 bool Assets::read_text(std::string_view relative, std::string& out) {
     std::ifstream in(path(relative), std::ios::binary);
     if (!in) return false;

@@ -220,6 +220,9 @@ public:
     static void set_root(std::string root);
     static const std::string& root();
     static std::string path(std::string_view relative);
+    // Whether a name taken from data may become part of a file's path: letters, digits, "_"
+    // and "-" only, so it can never climb out of its folder or name another kind of file.
+    static bool plain_name(std::string_view name);
     // The whole file as text; false when it cannot be read.
     static bool read_text(std::string_view relative, std::string& out);
     // A JSON object file; an empty object when absent, a setting error (see

@@ -32,11 +32,7 @@ Color hsv(float h, float s, float v) {
 }
 
 // Only plain names reach the disk: a name that could climb out of the sprite folder is none.
-bool file_name_ok(std::string_view name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    });
-}
+bool file_name_ok(std::string_view name) { return Assets::plain_name(name); }
 
 bool is_file(const std::string& path) {
     std::error_code ec;
@@ -152,7 +148,7 @@ SpriteLibrary::Entry& SpriteLibrary::entry(std::string_view name) {
     }
     if (!e.picture.empty()) {
         // A nine-slice border in pixels, from the picture's own settings beside it.
-        if (e.svg.empty()) e.border = Settings::file("sprites/" + n + ".json").whole("border", 0, 0, 4096);
+        if (e.svg.empty()) e.border = picture_settings(n).border;
     } else {
         int size = static_cast<int>(Theme::get().number("placeholder/sprite_size", 64));
         e.picture = make_placeholder(name, size);
@@ -166,14 +162,42 @@ SpriteLibrary::Entry& SpriteLibrary::entry(std::string_view name) {
     return entries_.emplace(n, std::move(e)).first->second;
 }
 
+SpriteLibrary::PictureSettings SpriteLibrary::picture_settings(std::string_view name, bool* ok) {
+    const Settings file = Settings::file("sprites/" + std::string(name) + ".json");
+    PictureSettings p;
+    p.size = file.whole("size", 0, kMinFramedSize, kMaxFramedSize);
+    // The border is counted in the picture's own pixels: both sides of it fit the picture.
+    const int limit = (p.size > 0 ? p.size : kMaxFramedSize) / 2;
+    p.border = file.whole("border", 0, 0, limit);
+    if (ok) *ok = file.ok();
+    if (!file.ok()) p = {};
+    return p;
+}
+
+bool SpriteLibrary::check_picture_settings() {
+    std::error_code ec;
+    const std::filesystem::path folder = Assets::path("sprites");
+    if (!std::filesystem::is_directory(folder, ec)) return true;
+    std::vector<std::string> names;
+    for (const auto& f : std::filesystem::directory_iterator(folder, ec))
+        if (f.path().extension() == ".json") names.push_back(f.path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) {
+        bool ok = true;
+        picture_settings(n, &ok);
+        if (!ok) return false;
+    }
+    return true;
+}
+
 bool SpriteLibrary::load_svg(Entry& e, const std::string& name) {
     std::string text;
     if (!Assets::read_text("sprites/" + name + ".svg", text)) return false;
     size_step(0);  // reads the steps and the default size
     // A framed picture (nine slices) keeps one raster size: its border is counted in its pixels.
-    const nlohmann::json frame = Assets::read_json("sprites/" + name + ".json");
-    const int border = frame.value("border", 0);
-    const int fixed = border > 0 ? frame.value("size", default_size_) : 0;
+    const PictureSettings frame = picture_settings(name);
+    const int border = frame.border;
+    const int fixed = border > 0 ? (frame.size > 0 ? frame.size : default_size_) : 0;
     e.svg = std::move(text);
     Raster* r = raster(e, fixed > 0 ? fixed : size_step(static_cast<float>(default_size_)));
     if (!r) {

@@ -48,6 +48,22 @@ public:
     // Forgets every picture and texture (tests that change the asset root).
     void clear();
 
+    // The settings beside a picture (assets/sprites/NAME.json): "border", the nine-slice
+    // border in pixels (0 to half the size), and "size", the one raster size of a framed
+    // vector picture (kMinFramedSize to kMaxFramedSize; 0 when absent: the default size
+    // serves). A value out of range is a setting error naming the file and key, and reads
+    // as 0.
+    struct PictureSettings {
+        int border = 0;
+        int size = 0;
+    };
+    static constexpr int kMinFramedSize = 8;
+    static constexpr int kMaxFramedSize = 1024;
+    static PictureSettings picture_settings(std::string_view name, bool* ok = nullptr);
+    // Reads the settings beside every shipped picture (start-up, before anything is written);
+    // false after the first setting error.
+    static bool check_picture_settings();
+
     // The placeholder of a name: deterministic, size x size pixels.
     static Bitmap make_placeholder(std::string_view name, int size);
     static Color placeholder_color(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
@@ -28,7 +29,66 @@ const nlohmann::json& null_json() {
     return n;
 }
 
-// A short rendering of a bad value for the message.
+// The first place where a JSON text opens more than kMaxNesting objects and lists inside one
+// another, as a dotted key ("a.children.0"); empty when it nests no deeper (or does not parse,
+// which the parse itself reports). Every reader of the settings walks them by recursion, so a
+// file nested without end would overflow the stack long before it told anything.
+class Nesting_Check : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::string too_deep;  // the dotted key of the first object or list past the limit
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(false); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& k) override {
+        levels_.back().key = k;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    struct Level {
+        bool array = false;
+        size_t index = 0;
+        std::string key, at;  // the key being read; where this level sits in its parent
+    };
+    std::string here() const {
+        if (levels_.empty()) return {};
+        const Level& p = levels_.back();
+        return p.array ? std::to_string(p.index) : p.key;
+    }
+    bool value() {
+        if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+        return true;
+    }
+    bool open(bool array) {
+        if (levels_.size() >= Settings::kMaxNesting) {
+            for (size_t i = 1; i < levels_.size(); ++i) too_deep += (too_deep.empty() ? "" : ".") + levels_[i].at;
+            too_deep += (too_deep.empty() ? "" : ".") + here();
+            return false;
+        }
+        Level l;
+        l.array = array;
+        l.at = here();
+        levels_.push_back(std::move(l));
+        return true;
+    }
+    bool close() {
+        levels_.pop_back();
+        return value();
+    }
+    std::vector<Level> levels_;
+};
+
+// A short rendering of a bad value for the message, cut only between whole characters.
 std::string shown(const nlohmann::json& v) {
     std::string s = v.is_number_float() ? [&] {
         char b[32];
@@ -36,7 +96,12 @@ std::string shown(const nlohmann::json& v) {
         return std::string(b);
     }()
                                         : v.dump();
-    if (s.size() > 40) s = s.substr(0, 37) + "...";
+    if (s.size() > 40) {
+        size_t cut = 37;
+        // A UTF-8 continuation byte (10xxxxxx) belongs to the character before it.
+        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+        s = s.substr(0, cut) + "...";
+    }
     return s;
 }
 
@@ -78,6 +143,13 @@ Settings Settings::file(std::string relative, bool required) {
     if (!Assets::read_text(relative, text)) {
         Settings s(nlohmann::json::object(), relative);
         if (required) s.fail("", "is missing");
+        return s;
+    }
+    Nesting_Check nesting;
+    nlohmann::json::sax_parse(text, &nesting, nlohmann::json::input_format_t::json, false);
+    if (!nesting.too_deep.empty()) {
+        Settings s(nlohmann::json::object(), relative);
+        s.fail(nesting.too_deep, "nests objects and lists more than " + std::to_string(kMaxNesting) + " deep");
         return s;
     }
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);

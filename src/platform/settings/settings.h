@@ -34,6 +34,10 @@ struct SettingError {
 
 class Settings {
 public:
+    // How deep a settings file may nest objects and lists inside one another; a file nested
+    // deeper is a setting error naming the key where it passes the limit.
+    static constexpr size_t kMaxNesting = 100;
+
     // A settings file under the asset root. An absent file reads as empty (every key takes
     // its fallback) unless `required`; a file that is not JSON, or whose top is not an
     // object, is an error.
