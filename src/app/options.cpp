@@ -21,6 +21,7 @@ std::string usage() {
 ParseResult parse_options(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    bool repeat_given = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -62,12 +63,17 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             o.play = true;
         } else if (a == "--repeat") {
             if (!value(v)) return r;
+            repeat_given = true;
             if (!parse_number(v, o.repeat) || o.repeat < 1 || o.repeat > 100000) {
                 r.error = "--repeat needs a whole number of runs from 1 to 100000, got '" + v + "'";
                 return r;
             }
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
+            if (o.scene.empty()) {
+                r.error = "--scene needs a scene name, got ''";
+                return r;
+            }
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
             // Left out, the per-user folder serves; named, it must name a folder.
@@ -93,6 +99,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         }
     }
     if (o.play && !o.scene.empty()) r.error = "--play and --scene cannot go together";
+    else if (repeat_given && !o.play) r.error = "--repeat counts --play runs: it needs --play MODE STAGE";
     return r;
 }
 

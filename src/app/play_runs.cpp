@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "battle/hero/Player_Control.h"
 #include "battle/run/Battle_Enemey_Manager.h"
 #include "battle/run/GameScript_Battle.h"
 #include "frontend/tutorials/tutorials.h"
@@ -33,21 +34,12 @@ const char* Outcome_Name(GameScript_Battle::Outcome o) {
     return "unfinished";
 }
 
-// What stays of the player's own settings: the automatic mode is switched on for the runs and
-// put back afterwards.
+// The runs play by themselves without touching the player's settings: automatic play is
+// forced in memory for as long as they last.
 class Auto_Play_For_Runs {
 public:
-    Auto_Play_For_Runs() : had_(eh::Prefs::HasKey("auto_on")), was_(eh::Prefs::GetInt("auto_on")) {
-        eh::Prefs::SetInt("auto_on", 0);
-    }
-    ~Auto_Play_For_Runs() {
-        if (had_) eh::Prefs::SetInt("auto_on", was_);
-        else eh::Prefs::DeleteKey("auto_on");
-    }
-
-private:
-    bool had_;
-    int32_t was_;
+    Auto_Play_For_Runs() { Player_Control::Forced_Auto_Play = true; }
+    ~Auto_Play_For_Runs() { Player_Control::Forced_Auto_Play = false; }
 };
 
 }  // namespace

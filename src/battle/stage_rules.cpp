@@ -24,7 +24,11 @@ int Draw_At_Least_One(int64_t lo, int64_t hi) {
 // ---------------------------------------------------------------- hero experience
 
 int DataBaseScript::Need_Exp(int level) const {
-    return rules::Saturate_Int(200 * int64_t{level} * level + 200);
+    // Past about 3300 the need passes the int range, and past about 2^28 the square passes 64
+    // bits: an edited level saturates first.
+    const int64_t L = level < 0 ? -int64_t{level} : int64_t{level};
+    if (L > 1'000'000) return rules::kIntMax;
+    return rules::Saturate_Int(200 * L * L + 200);
 }
 
 int DataBaseScript::Get_Exp_by_PlayerLv(int earned) const {

@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kRecordKey = "gameData";
 const char* g_outcome = "none";
 std::string g_unreadable_entry;
+bool g_last_save_held = true;
 
 bool countdowns_up() {
     State_Main* flags = State_Main::instance.get();
@@ -42,6 +43,7 @@ const std::string& DataManager::LastUnreadableEntry() { return g_unreadable_entr
 
 void DataManager::awake() {
     if (!instance) instance = this;
+    g_last_save_held = true;
     StoreSettings settings = StoreSettings::Load();
     if (!settings.pass_phrase.empty()) EncryptedPrefs::Init(settings.pass_phrase);
     if (State_Main* flags = State_Main::instance.get()) flags->ON_DataManager = true;
@@ -145,12 +147,22 @@ bool DataManager::Store() {
         eh::log::error("save record: not stored (the unreadable stored record could not be kept aside)");
         return false;
     }
-    if (!EncryptedPrefs::SetClass(kRecordKey, gameData)) {
-        eh::log::error("save record: the record could not be stored");
-        return false;
-    }
-    return true;
+    const bool stored = EncryptedPrefs::SetClass(kRecordKey, gameData);
+    Report_Save_Result(stored);
+    return stored;
 }
+
+void DataManager::Report_Save_Result(bool stored) {
+    const bool held_before = g_last_save_held;
+    g_last_save_held = stored;
+    if (stored) return;
+    eh::log::error("save record: the record could not be stored");
+    if (!held_before) return;  // told once per failing stretch
+    const std::string notice = StoreSettings::Load().save_failed_notice;
+    if (!notice.empty()) PlayerNotices::Raise(notice, 2);
+}
+
+bool DataManager::Last_Save_Held() { return g_last_save_held; }
 
 bool DataManager::SaveData() {
     if (deleting_) return false;

@@ -49,6 +49,12 @@ public:
     bool SaveData();
     // Stores the record alone.
     bool Save_AutoPass();
+    // The one road of every save's outcome (a worker that stores later reports here too): a
+    // failure is logged and, the first time after a save that held, tells the player that
+    // the game cannot save; a save that holds again ends the failing stretch.
+    static void Report_Save_Result(bool stored);
+    // Whether the last save held (true before any).
+    static bool Last_Save_Held();
     // Replaces the record with the stored one, if any.
     void LoadData();
 

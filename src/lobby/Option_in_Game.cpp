@@ -132,7 +132,7 @@ void Option_in_Game::tobtn_cam() {
 void Option_in_Game::SetCam() {
     const int type = eh::Prefs::GetInt("CAM_TYPE");
     Cam_Size = Cam_Size_Of(type);
-    Cam_Type = type + 1;
+    Cam_Type = (type >= 0 && type <= 2 ? type : 0) + 1;  // an edited value shows as the default
     if (eh::Label* l = Label_Cam_Type.get()) l->set_text(std::to_string(Cam_Type));
     for (const auto& cam : Cams)
         if (eh::WorldCamera* c = cam.get()) c->set_ortho_size(Cam_Size);

@@ -40,7 +40,8 @@ TEST(CommandLine, ParsesEveryOption) {
 
 TEST(CommandLine, RejectsWhatItDoesNotKnow) {
     for (auto args : {std::vector<std::string>{"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"},
-                      {"--frames", "0"}, {"--seed", "x"}, {"--data-dir", ""}, {"--assets", ""}}) {
+                      {"--frames", "0"}, {"--seed", "x"}, {"--data-dir", ""}, {"--assets", ""}, {"--scene", ""},
+                      {"--repeat", "3"}, {"--headless", "--frames", "10", "--repeat", "2"}}) {
         EXPECT_NE(emberhunt::parse_options(args).error, "") << args[0] << " '" << args.back() << "'";
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/prefs.h"
 #include "support/executable.h"
 #include "support/temp_dir.h"
 
@@ -64,6 +65,24 @@ TEST(PlayRuns, TheSameSeedPlaysTheSameTwentyRuns) {
     ASSERT_EQ(x.size(), 20u);
     EXPECT_EQ(x, y);
     for (size_t i = 0; i < x.size(); ++i) EXPECT_EQ(x[i]["run"], i + 1);
+}
+
+TEST(PlayRuns, ARunKilledMidwayLeavesThePlayersAutomaticSettingAsItWas) {
+    eh::test::TempDir temp;
+    ASSERT_EQ(test_support::run_game("--headless --frames 5 --data-dir " + temp.path()).code, 0);
+    {
+        auto store = eh::open_sqlite_store(temp.file("prefs.sqlite3"));
+        store->set_int("AUTO_MODE", 0);  // the player plays by hand
+        store->set_int("auto_on", 1);
+    }
+    // Killed while its runs play (a thousand would take minutes).
+    const RunResult r = test_support::run_game(
+        "--headless --language English --country us --data-dir " + temp.path() + " --play 1 1 --repeat 1000",
+        "timeout -s KILL 3");
+    EXPECT_NE(r.code, 0) << r.out;
+    auto store = eh::open_sqlite_store(temp.file("prefs.sqlite3"));
+    EXPECT_EQ(store->get_int("auto_on", -1), 1);
+    EXPECT_EQ(store->get_int("AUTO_MODE", -1), 0);
 }
 
 TEST(PlayRuns, AModeOrStageThatDoesNotExistIsExitCodeTwo) {

@@ -172,6 +172,24 @@ TEST_F(Hud, CoolDownFillsSecondsGlowAndPotionCounts) {
     EXPECT_FLOAT_EQ(hud().Bar_Exp->fill_amount(), 0.25f);
 }
 
+TEST_F(Hud, AfterAKillingBlowTheHealthShowsZeroAndTheTrailRunsDownToIt) {
+    Player_Control& h = hero();
+    h.P_Max_Hp = 300;
+    h.P_Hp = 120;
+    w.frames(1);  // the trail stands at the health
+    h.P_Hp = -30;  // a blow well past the last point
+    h.IsDead = true;
+    w.frames(1);
+    hud().SetUI_Player_Infor();
+    EXPECT_EQ(hud().Label_Player_Hp->text(), "0 / " + std::to_string(h.P_Max_Hp));
+    const float trail = h.Float_Hp_White;
+    EXPECT_GT(trail, 0.0f);
+    w.frames(300);  // the trail falls half the bar a second
+    EXPECT_LT(h.Float_Hp_White, trail);
+    EXPECT_FLOAT_EQ(h.Float_Hp_White, 0.0f);
+    EXPECT_FLOAT_EQ(hud().Sprite_Bar_Player_Hp_White->fill_amount(), 0.0f);
+}
+
 TEST_F(Hud, TheIconRowPutsRunningPotionsFirstThenBuffsBesideTheirConditions) {
     Player_Control& h = hero();
     h.Potion_In_Using = {true, false, false, true};

@@ -21,7 +21,8 @@ TEST_F(Rules, ExperienceCurveAndGrantByHeroLevel) {
     struct Need {
         int level, need;
     } needs[] = {{0, 200},   {1, 400},          {2, 1000}, {10, 20200}, {100, 2000200},
-                 {-3, 2000}, {4000, INT32_MAX}};  // 200 x 16e6 + 200 is beyond the int range
+                 {-3, 2000}, {4000, INT32_MAX},  // 200 x 16e6 + 200 is beyond the int range
+                 {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MAX}};  // squares beyond 64 bits (edited levels)
     for (const Need& n : needs) EXPECT_EQ(db_.Need_Exp(n.level), n.need) << n.level;
 
     struct Grant {

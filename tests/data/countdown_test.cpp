@@ -126,6 +126,22 @@ TEST(Countdowns, ANewRecordsSeededSlotsRunOutAndEachEndingSaves) {
     EXPECT_EQ(h.recording->saves.size(), 5u);
 }
 
+TEST(Countdowns, ARunThatDiesBeforeItsFirstSaveLosesNoTimeAway) {
+    DataCoreWorld h;
+    StoreCountdown(h, {{4, 600.0f}});
+    h.device.advance_seconds(100);
+    h.restart();  // takes the 100 s off, then dies before anything is saved
+    EXPECT_EQ(h.countdowns().TimeBuff[4], 500.0f);
+    EXPECT_TRUE(h.recording->saves.empty());
+    h.device.advance_seconds(100);
+    h.restart();  // the record still holds 600 s: both stretches away come off
+    EXPECT_EQ(h.countdowns().TimeBuff[4], 400.0f);
+    ASSERT_TRUE(h.owner().SaveData());
+    h.device.advance_seconds(50);
+    h.restart();  // the save carried 400 s and its own stamp: only the 50 s since
+    EXPECT_EQ(h.countdowns().TimeBuff[4], 350.0f);
+}
+
 TEST(Countdowns, AnUnreadableSaveTimeTakesNothingOffAndIsCleared) {
     DataCoreWorld h;
     StoreCountdown(h, {{17, 3600.0f}});

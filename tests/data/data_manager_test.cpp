@@ -152,6 +152,24 @@ TEST(DataManagerStart, AStoredRecordWithShortOrNullArraysIsRepairedOnLoad) {
     EXPECT_EQ(d.Max_Stage_in_Chapter_Clear_New.size(), 1000u);
 }
 
+TEST(DataManagerStart, AStoredRecordWithEditedMembersKeepsTheRestOfItsProgress) {
+    DataCoreWorld h;
+    test_support::LogCapture& log = h.capture_log();
+    h.store_json("{\"gem\":2147483648,\"playerLevel\":\"44\",\"ruby\":9,\"Now_Lobby_Chapter\":6,"
+                 "\"Max_Dungeon_Clear\":[6,2]}");
+    h.start();
+    EXPECT_STREQ(DataManager::LastLoadOutcome(), "loaded");  // not a new game, nothing kept aside
+    EXPECT_TRUE(DataManager::LastUnreadableEntry().empty());
+    const GameData& d = h.record();
+    EXPECT_EQ(d.gem, 0);
+    EXPECT_EQ(d.playerLevel, GameData{}.playerLevel);
+    EXPECT_EQ(d.ruby, 9);
+    EXPECT_EQ(d.Now_Lobby_Chapter, 6);
+    EXPECT_EQ(d.Max_Dungeon_Clear[0], 6);
+    EXPECT_TRUE(log.has("save record: member gem held a number out of range: it takes its default"));
+    EXPECT_TRUE(log.has("save record: member playerLevel held a text"));
+}
+
 TEST(DataManagerUpgrade, AnOldRecordIsUpgradedOnceAfterTheWait) {
     struct Case {
         std::string old_table;
@@ -295,6 +313,28 @@ TEST(DataManagerCloud, TheCloudCopyIsTheStoredTextAndGoesOnlyWhenItCan) {
     m.Save_Cloud_Lobby_Exit();
     EXPECT_EQ(eh::Prefs::GetInt("SAVE_INDEX"), 1);
     CloudSaveServices::Install(nullptr);
+}
+
+TEST(DataManagerSave, AFailedSaveTellsThePlayerOnceForEachStretchOfFailures) {
+    DataCoreWorld h;
+    h.with_countdowns = false;
+    h.start();
+    test_support::FakeNotices notices;
+    PlayerNotices::Install(&notices);
+    h.recording->refuse_record = true;  // a full disk
+    EXPECT_FALSE(h.owner().SaveData());
+    EXPECT_FALSE(h.owner().SaveData());
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_NE(notices.shown[0].first.find("cannot save"), std::string::npos) << notices.shown[0].first;
+    EXPECT_EQ(notices.shown[0].second, 2);  // the error style
+    EXPECT_FALSE(DataManager::Last_Save_Held());
+    h.recording->refuse_record = false;
+    EXPECT_TRUE(h.owner().SaveData());
+    EXPECT_TRUE(DataManager::Last_Save_Held());
+    h.recording->refuse_record = true;
+    EXPECT_FALSE(h.owner().Save_AutoPass());
+    EXPECT_EQ(notices.shown.size(), 2u);
+    PlayerNotices::Install(nullptr);
 }
 
 TEST(DataManagerCloud, ARestoreCountsItselfAndStoresLocallyWithoutStampingTheTime) {

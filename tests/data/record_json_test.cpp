@@ -2,6 +2,8 @@
 // does with old, foreign or damaged text.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <bit>
 #include <cmath>
 #include <fstream>
@@ -245,20 +247,16 @@ TEST(RecordJson, OldAndForeignTextLoads) {
     EXPECT_FALSE(d.Data_Update_20220323);
 }
 
-TEST(RecordJson, DamagedTextIsRefusedWithoutQuotingIt) {
+TEST(RecordJson, TextThatDoesNotParseIsRefusedWithoutQuotingIt) {
     const char* bad[] = {
         "",                                  // empty
         "[1,2]",                             // not an object
         "{\"gem\":1",                        // cut short
-        "{\"gem\":\"SECRET\"}",              // text in a number
-        "{\"gem\":3000000000}",              // beyond 32 bits
-        "{\"gem\":1.5}",                     // not whole
-        "{\"Have_Sword\":[1,true]}",         // a bool in an int array
-        "{\"Bool_Sword\":{\"x\":1}}",        // an object for an array
-        "{\"Saved_Time_Offline\":\"12x\"}",  // a 64-bit text that is not digits
         "{\"UserID\":\"\xFF\"}",             // not UTF-8
         "{\"UserID\":\"\\uD800\"}",          // a lone surrogate
         "{\"gem\":1} SECRET",                // trailing text
+        "{\"gold\":NaN}",                    // no JSON number
+        "{\"playerExp\":1e999}",             // beyond every number the text can hold
     };
     for (const char* text : bad) {
         GameData d;
@@ -266,6 +264,45 @@ TEST(RecordJson, DamagedTextIsRefusedWithoutQuotingIt) {
         EXPECT_FALSE(ReadJson(text, d, error)) << text;
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find("SECRET"), std::string::npos) << error;
+    }
+}
+
+// One edited member costs that member alone: it takes the new record's value, is named, and
+// everything around it loads as stored.
+TEST(RecordJson, AMemberOfTheWrongKindOrRangeTakesItsDefaultAndTheRestLoads) {
+    const GameData fresh;
+    struct Case {
+        const char* member_json;  // the edited member
+        const char* repaired;     // the member named
+        std::function<bool(const GameData&)> defaulted;
+    };
+    const std::vector<Case> cases = {
+        {"\"gem\":\"SECRET\"", "gem", [](const GameData& d) { return d.gem == 0; }},
+        {"\"gem\":2147483648", "gem", [](const GameData& d) { return d.gem == 0; }},
+        {"\"gem\":1.5", "gem", [](const GameData& d) { return d.gem == 0; }},
+        {"\"playerLevel\":\"12\"", "playerLevel", [&](const GameData& d) { return d.playerLevel == fresh.playerLevel; }},
+        {"\"gold\":\"NaN\"", "gold", [](const GameData& d) { return d.gold == 0; }},
+        {"\"Have_Sword\":[1,true,3]", "Have_Sword", [&](const GameData& d) { return d.Have_Sword == fresh.Have_Sword; }},
+        {"\"Have_Sword\":[[1],[2]]", "Have_Sword", [&](const GameData& d) { return d.Have_Sword == fresh.Have_Sword; }},
+        {"\"Bool_Sword\":{\"x\":[1,{\"y\":2}]}", "Bool_Sword", [&](const GameData& d) { return d.Bool_Sword == fresh.Bool_Sword; }},
+        {"\"Equiped_Sword\":[4]", "Equiped_Sword", [](const GameData& d) { return d.Equiped_Sword == 1; }},
+        {"\"Saved_Time_Offline\":\"12x\"", "Saved_Time_Offline", [&](const GameData& d) { return d.Saved_Time_Offline == fresh.Saved_Time_Offline; }},
+        {"\"UserID\":7", "UserID", [&](const GameData& d) { return d.UserID == fresh.UserID; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member_json);
+        const std::string text = std::string("{\"ruby\":41,") + c.member_json + ",\"Now_Lobby_Chapter\":7,\"Skill_Rare\":[3,4]}";
+        GameData d;
+        std::string error;
+        std::vector<std::string> repaired;
+        ASSERT_TRUE(ReadJson(text, d, error, &repaired)) << error;
+        ASSERT_EQ(repaired.size(), 1u);
+        EXPECT_EQ(repaired[0].rfind(std::string(c.repaired) + " held ", 0), 0u) << repaired[0];
+        EXPECT_EQ(repaired[0].find("SECRET"), std::string::npos) << repaired[0];
+        EXPECT_TRUE(c.defaulted(d));
+        EXPECT_EQ(d.ruby, 41);
+        EXPECT_EQ(d.Now_Lobby_Chapter, 7);
+        EXPECT_EQ(d.Skill_Rare, (std::vector<int32_t>{3, 4}));
     }
 }
 

@@ -119,6 +119,13 @@ TEST(OptionsPanel, TheCameraButtonCyclesTenTwelveFourteen) {
     eh::Prefs::SetInt("CAM_TYPE", 7);  // not a value the panel writes
     w.click(kBattle + "Sprite_Cam_Type");
     EXPECT_EQ(eh::Prefs::GetInt("CAM_TYPE"), 0);
+    // An edited store: the label shows the default, and the number never overflows.
+    for (int edited : {INT32_MAX, INT32_MIN, -1}) {
+        eh::Prefs::SetInt("CAM_TYPE", edited);
+        o.SetCam();
+        EXPECT_EQ(o.Cam_Type, 1) << edited;
+        EXPECT_EQ(o.Cam_Size, 10) << edited;
+    }
 }
 
 TEST(OptionsPanel, SwitchesFlipTheirKeysAndTheRedPotionRowLightsItsChoice) {

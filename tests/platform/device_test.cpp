@@ -261,6 +261,21 @@ TEST(DesktopDevice, IdIsMadeOncePerDataDirectory) {
     EXPECT_EQ(make_desktop_device(a.path(), "", "")->unique_id(), remade);
 }
 
+TEST(DesktopDevice, AnIdPathThatIsNoFileNeitherHoldsStartUpNorIsReplaced) {
+    // A pipe with no writer would block a plain open for ever; a folder cannot be read.
+    for (const char* kind : {"fifo", "folder"}) {
+        SCOPED_TRACE(kind);
+        test::TempDir dir;
+        const std::string path = dir.file("device_id");
+        ASSERT_EQ(std::string(kind) == "fifo" ? mkfifo(path.c_str(), 0600) : mkdir(path.c_str(), 0700), 0);
+        const std::string id = make_desktop_device(dir.path(), "", "")->unique_id();
+        EXPECT_EQ(id.size(), 32u);
+        struct stat st {};
+        ASSERT_EQ(lstat(path.c_str(), &st), 0);
+        EXPECT_TRUE(std::string(kind) == "fifo" ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
+    }
+}
+
 TEST(DesktopDevice, ClockFollowsTheZone) {
     test::TempDir dir;
     ScopedEnv env;

@@ -40,7 +40,7 @@ void Show(const eh::Ref<eh::GameObject>& o, bool on) {
 
 }  // namespace
 
-bool Player_Control::Auto_Play_On() { return eh::Prefs::GetInt("auto_on") == 0; }
+bool Player_Control::Auto_Play_On() { return Forced_Auto_Play || eh::Prefs::GetInt("auto_on") == 0; }
 
 // ---------------------------------------------------------------- life cycle
 
@@ -206,15 +206,7 @@ void Player_Control::Update_Stream(float dt) {
 
     Show(SP_WEAPON_PASSIVE[14], IsUndead);
 
-    const float max_hp = static_cast<float>(P_Max_Hp);
-    Float_Hp = P_Max_Hp > 0 ? Clamp01(static_cast<float>(P_Hp) / max_hp) : 0;
-    one_tick_white = static_cast<float>(P_Max_Hp / 2);
-    if (P_Hp_White > static_cast<float>(P_Hp))
-        P_Hp_White -= dt * one_tick_white;
-    else
-        P_Hp_White = static_cast<float>(P_Hp);
-    P_Hp_White = std::max(P_Hp_White, 0.0f);
-    Float_Hp_White = P_Max_Hp > 0 ? Clamp01(P_Hp_White / max_hp) : 0;
+    Update_Hp_Bars(dt);
 
     for (int p = 0; p < kHeroPotions; ++p) {
         if (Potion_Cooltime_Stream[p] < Potion_Cooltime[p])
@@ -292,7 +284,22 @@ void Player_Control::Update_Move(float dt) {
     }
 }
 
+// The health bar and its trailing white bar, which runs down to the health left: alive, and
+// after death too, so a fallen hero's trail empties instead of standing where the blow found it.
+void Player_Control::Update_Hp_Bars(float dt) {
+    const float max_hp = static_cast<float>(P_Max_Hp);
+    Float_Hp = P_Max_Hp > 0 ? Clamp01(static_cast<float>(P_Hp) / max_hp) : 0;
+    one_tick_white = static_cast<float>(P_Max_Hp / 2);
+    if (P_Hp_White > static_cast<float>(P_Hp))
+        P_Hp_White -= dt * one_tick_white;
+    else
+        P_Hp_White = static_cast<float>(P_Hp);
+    P_Hp_White = std::max(P_Hp_White, 0.0f);
+    Float_Hp_White = P_Max_Hp > 0 ? Clamp01(P_Hp_White / max_hp) : 0;
+}
+
 void Player_Control::Update_Always(float dt) {
+    if (IsDead) Update_Hp_Bars(dt);
     if (!Bool_SeeEnemy) {
         Stream_SeeEnemy_Time += dt;
         if (Stream_SeeEnemy_Time >= Max_SeeEnemy_Time) {

@@ -292,9 +292,13 @@ public:
     // The movement step of the frame.
     void Update_Move(float dt);
     // The search timer and the fall-out check, which run frozen or dead too.
+    void Update_Hp_Bars(float dt);
     void Update_Always(float dt);
-    // Whether the preference "auto_on" says automatic play (0).
+    // Whether the preference "auto_on" says automatic play (0), or a run forces it.
     static bool Auto_Play_On();
+    // Automatic play for runs that no player steers (`--play`), held in memory only, so the
+    // player's own setting is never written, whether the run ends or is killed.
+    static inline bool Forced_Auto_Play = false;
     // The damage side's messages, joined to the hero's table.
     static void Damage_Messages(eh::MessageTable::Builder<Player_Control>& table);
     // Whether the game is frozen (`State_Main::game_state` not 0).

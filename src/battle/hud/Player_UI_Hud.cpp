@@ -294,7 +294,8 @@ void Player_UI_Hud::Stream_UI() {
 void Player_UI_Hud::SetUI_Player_Infor() {
     Player_Control* h = hero();
     if (!h) return;
-    Text(Label_Player_Hp, std::to_string(h->P_Hp) + " / " + std::to_string(h->P_Max_Hp));
+    // A blow past the last point shows as 0, never as a health below nothing.
+    Text(Label_Player_Hp, std::to_string(std::max(h->P_Hp, 0)) + " / " + std::to_string(h->P_Max_Hp));
     if (eh::Sprite* s = Sprite_Bar_Player_Hp.get()) s->set_fill_amount(h->Float_Hp);
     if (eh::Sprite* s = Sprite_Bar_Player_Hp_White.get()) s->set_fill_amount(h->Float_Hp_White);
     Text(Label_Player_Mp, std::to_string(static_cast<int>(h->P_Sp_Now)) + " / " + std::to_string(h->P_Sp_Max));

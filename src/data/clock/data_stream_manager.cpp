@@ -56,6 +56,11 @@ void DataStreamManager::Reset_Start_Data() { GetBuffData(); }
 
 void DataStreamManager::GetTimeDiff() {
     if (save_time::IsEmpty()) return;
+    // The stamp stays until the save that carries the shortened countdowns replaces it: a run
+    // that dies first leaves the record and the stamp as they were, so the next start takes
+    // the whole time away off again. Meanwhile a stamp already taken off takes nothing more.
+    const std::string stamp = eh::Prefs::GetString(save_time::kKey);
+    if (stamp == taken_stamp_) return;
     std::optional<int64_t> saved = save_time::Read();
     if (!saved) {
         eh::log::warn("countdowns: the last save time cannot be read; no time away is taken off");
@@ -67,12 +72,12 @@ void DataStreamManager::GetTimeDiff() {
     const int64_t seconds = Time_Diffence.count() / 10'000'000;
     const int64_t clamped = std::clamp<int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     Added_Time(static_cast<int>(clamped));
+    taken_stamp_ = stamp;
 }
 
 void DataStreamManager::Added_Time(int seconds) {
     for (int i = 0; i < kSlots; ++i)
         if (BuffBool[i]) TimeBuff[i] -= static_cast<float>(seconds);
-    save_time::Clear();
 }
 
 void DataStreamManager::Save_Time_Data_No_Save() {
@@ -87,7 +92,10 @@ void DataStreamManager::Save_Time_Data() {
     if (DataManager* owner = DataManager::Instance()) owner->SaveData();
 }
 
-void DataStreamManager::Save_Time_BR_Added() { save_time::StampNow(); }
+void DataStreamManager::Save_Time_BR_Added() {
+    save_time::StampNow();
+    taken_stamp_.clear();  // a new stamp: the time from it on is still to be taken off
+}
 
 void DataStreamManager::StreamTime() {
     const float dt = eh::Time::delta();

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "data/game_types.h"
 #include "data/scene_singleton.h"
@@ -31,9 +32,11 @@ public:
     // Loads the countdowns from the record and takes off the time away.
     void GetBuffData();
     void Reset_Start_Data();
-    // Takes off the time since "TIME_SAVE"; an unreadable stamp takes nothing and is cleared.
+    // Takes off the time since "TIME_SAVE", once per stamp: the stamp stays until the next
+    // save replaces it with the shortened countdowns; an unreadable stamp takes nothing and
+    // is cleared.
     void GetTimeDiff();
-    // Subtracts seconds from every running countdown, then clears "TIME_SAVE".
+    // Subtracts seconds from every running countdown.
     void Added_Time(int seconds);
     void Save_Time_Data_No_Save();
     void Save_Time_Data();
@@ -41,4 +44,7 @@ public:
     void Save_Time_BR_Added();
     // One frame of every countdown, slots in order.
     void StreamTime();
+
+private:
+    std::string taken_stamp_;  // the "TIME_SAVE" text whose time away is already taken off
 };

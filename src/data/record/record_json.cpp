@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/store/json_text.h"
+#include "platform/core/log.h"
 
 // ---------------------------------------------------------------- writing
 
@@ -109,6 +110,7 @@ public:
     RecordReader(GameData& d, std::vector<size_t> negative_zeros)
         : d_(d), negative_zeros_(std::move(negative_zeros)) {}
     std::string error;
+    std::vector<std::string> repaired;  // "gem held a number out of range", one per member
 
     bool null() override {
         if (skipping()) return skipped_scalar();
@@ -168,7 +170,7 @@ public:
             int64_t v = 0;
             auto r = std::from_chars(s.data(), s.data() + s.size(), v);
             if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
-                return fail("member " + std::string(member_->name) + " holds a text that is not a whole number");
+                return bad("held a text that is not a whole number", false);
             member_->of<FieldKind::Long>(d_) = v;
             return done_value();
         }
@@ -183,7 +185,7 @@ public:
             depth_ = 1;
             return true;
         }
-        return wrong_kind("an object");
+        return wrong_kind("an object", true);
     }
 
     bool key(string_t& name) override {
@@ -202,12 +204,12 @@ public:
     bool start_array(std::size_t) override {
         if (skip_depth_ > 0 || skip_next_) return enter_skipped();
         if (!member_) return fail("the text is not a JSON object");
-        if (in_array_) return wrong_kind("a nested array");
+        if (in_array_) return wrong_kind("a nested array", true);
         switch (member_->kind) {
             case FieldKind::IntArray: member_->of<FieldKind::IntArray>(d_).clear(); break;
             case FieldKind::BoolArray: member_->of<FieldKind::BoolArray>(d_).clear(); break;
             case FieldKind::FloatArray: member_->of<FieldKind::FloatArray>(d_).clear(); break;
-            default: return wrong_kind("an array");
+            default: return wrong_kind("an array", true);
         }
         in_array_ = true;
         return true;
@@ -258,11 +260,43 @@ private:
         if (error.empty()) error = std::move(why);
         return false;
     }
-    bool wrong_kind(const char* what) {
+    // A member whose value does not fit it takes the new record's value and the reading goes
+    // on past the rest of that value: one edited member costs that member, not the record.
+    // `opening` tells that the value met opens an object or array of its own.
+    bool bad(const std::string& why, bool opening) {
         if (!member_) return fail("the text is not a JSON object");
-        return fail("member " + std::string(member_->name) + " holds " + what);
+        repaired.push_back(std::string(member_->name) + " " + why);
+        Reset_To_Default(*member_);
+        skip_depth_ = (in_array_ ? 1 : 0) + (opening ? 1 : 0);
+        skip_next_ = false;
+        in_array_ = false;
+        member_ = nullptr;
+        return true;
     }
-    bool out_of_range() { return fail("member " + std::string(member_->name) + " holds a number out of range"); }
+    void Reset_To_Default(const FieldInfo& f) {
+        static const GameData defaults;
+        switch (f.kind) {
+            case FieldKind::Text: f.of<FieldKind::Text>(d_) = f.of<FieldKind::Text>(defaults); break;
+            case FieldKind::Int: f.of<FieldKind::Int>(d_) = f.of<FieldKind::Int>(defaults); break;
+            case FieldKind::Long: f.of<FieldKind::Long>(d_) = f.of<FieldKind::Long>(defaults); break;
+            case FieldKind::Float: f.of<FieldKind::Float>(d_) = f.of<FieldKind::Float>(defaults); break;
+            case FieldKind::Double: f.of<FieldKind::Double>(d_) = f.of<FieldKind::Double>(defaults); break;
+            case FieldKind::Bool: f.of<FieldKind::Bool>(d_) = f.of<FieldKind::Bool>(defaults); break;
+            case FieldKind::IntArray: f.of<FieldKind::IntArray>(d_) = f.of<FieldKind::IntArray>(defaults); break;
+            case FieldKind::BoolArray: f.of<FieldKind::BoolArray>(d_) = f.of<FieldKind::BoolArray>(defaults); break;
+            case FieldKind::FloatArray: f.of<FieldKind::FloatArray>(d_) = f.of<FieldKind::FloatArray>(defaults); break;
+        }
+    }
+    bool wrong_kind(const char* what, bool opening = false) {
+        if (!member_) return fail("the text is not a JSON object");
+        return bad(std::string("held ") + what, opening);
+    }
+    // Whether the reading goes on after a number that did not fit (its member repaired).
+    bool went_on() const { return error.empty(); }
+    bool out_of_range() {
+        bad("held a number out of range", false);
+        return false;
+    }
 
     bool push_default() {
         switch (member_->kind) {
@@ -272,6 +306,7 @@ private:
             default: return wrong_kind("an array");
         }
     }
+
 
     template <class T>
     bool real_from(const Number& n, T& out) {
@@ -304,8 +339,10 @@ private:
         double v = 0;
         auto r = std::from_chars(n.text.data(), n.text.data() + n.text.size(), v);
         if (r.ec != std::errc() || v != std::trunc(v) || v < static_cast<double>(L::min()) ||
-            v >= -static_cast<double>(L::min()))
-            return fail("member " + std::string(member_->name) + " holds a number that is not a whole number in range");
+            v >= -static_cast<double>(L::min())) {
+            bad("held a number that is not a whole number in range", false);
+            return false;
+        }
         out = static_cast<T>(v);
         return true;
     }
@@ -317,13 +354,13 @@ private:
             switch (member_->kind) {
                 case FieldKind::IntArray: {
                     int32_t v = 0;
-                    if (!whole_from(n, v)) return false;
+                    if (!whole_from(n, v)) return went_on();
                     member_->of<FieldKind::IntArray>(d_).push_back(v);
                     return true;
                 }
                 case FieldKind::FloatArray: {
                     float v = 0;
-                    if (!real_from(n, v)) return false;
+                    if (!real_from(n, v)) return went_on();
                     member_->of<FieldKind::FloatArray>(d_).push_back(v);
                     return true;
                 }
@@ -338,7 +375,7 @@ private:
             case FieldKind::Double: ok = real_from(n, member_->of<FieldKind::Double>(d_)); break;
             default: return wrong_kind("a number");
         }
-        return ok && done_value();
+        return ok ? done_value() : went_on();
     }
 
     GameData& d_;
@@ -354,12 +391,18 @@ private:
 
 }  // namespace
 
-bool ReadJson(std::string_view text, GameData& record, std::string& error) {
+bool ReadJson(std::string_view text, GameData& record, std::string& error, std::vector<std::string>* repaired) {
     RecordReader reader(record, negative_zeros(text));
     bool ok = json::sax_parse(text.begin(), text.end(), &reader, nlohmann::detail::input_format_t::json, true);
     if (!ok) {
         error = reader.error.empty() ? "the text could not be read as JSON" : reader.error;
         return false;
     }
+    for (const std::string& r : reader.repaired) eh::log::warn("save record: member " + r + ": it takes its default");
+    if (repaired) *repaired = std::move(reader.repaired);
     return true;
+}
+
+bool ReadJson(std::string_view text, GameData& record, std::string& error) {
+    return ReadJson(text, record, error, nullptr);
 }

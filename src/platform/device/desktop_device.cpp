@@ -2,6 +2,7 @@
 // in the data directory, and the desktop's opener for web links.
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,10 +83,19 @@ std::string random_id() {
     return id;
 }
 
-std::string read_file(const std::string& path) {
+// A regular file's first 4 KiB. Anything else of that name (a pipe, a device, a folder) is
+// opened without waiting and not read: a pipe with no writer would hold start-up forever.
+std::string read_file(const std::string& path, bool& not_a_file) {
     std::string text;
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    not_a_file = false;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return text;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        not_a_file = true;
+        close(fd);
+        return text;
+    }
     char buf[256];
     ssize_t n;
     while (text.size() < 4096 && ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)))
@@ -120,7 +130,12 @@ std::string load_or_make_id(const std::string& data_dir) {
         return random_id();
     }
     std::string path = data_dir + "/" + kIdFileName;
-    std::string text = read_file(path);
+    bool not_a_file = false;
+    std::string text = read_file(path, not_a_file);
+    if (not_a_file) {
+        log::warn("device: " + path + " is not a file the game can read; the device id lasts for this run only");
+        return random_id();
+    }
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
     if (is_id(text)) return text;
     if (!text.empty()) log::warn("device: the stored device id is malformed; making a new one");
