@@ -10,6 +10,7 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/state_main.h"
 #include "data/tables/DataTableManager.h"
+#include "economy/quests/FastQuest.h"
 #include "economy/quests/TrackingManager.h"
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/popups/EffectManager.h"
@@ -38,8 +39,10 @@ bool Quota_Reached() {
     return f && f->Now_Kill_Enemy >= f->Max_Kill_Enemy;
 }
 
+// A kill counted, then the quick quest's light check.
 void Track(void (TrackingManager::*count)(int)) {
     if (TrackingManager* t = TrackingManager::instance.get()) (t->*count)(1);
+    if (FastQuest* q = FastQuest::instance.get()) q->Check_Fast_Quest_Clear_Enemy_Kill();
 }
 
 }  // namespace
@@ -70,7 +73,6 @@ void GameScript_UI_Lobby::Check_Auto_Boss() {
 
 void GameScript_UI_Lobby::tokill_enemy(int /*index_*/) {
     Track(&TrackingManager::TRK_KILL_ENEMY);
-    // The quick quest's kill check comes with the quick quest.
     if (Lobby_Enemey_Manager* f = Field()) f->Death_Enemy();
 }
 

@@ -12,6 +12,7 @@
 #include "data/services/purse.h"
 #include "data/services/unlock_levels.h"
 #include "data/tables/DataTableManager.h"
+#include "economy/quests/Quest_Script.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
@@ -130,7 +131,7 @@ void Lobby_Unlock_Redon_Script::Check_ALL_Unlock() {
     Check_Red_Icon();
     Check_Btn_Unlock();
     Check_Potion_Empty_Button();
-    // The quest badges join here with the quests.
+    if (Quest_Script* quests = Quest_Script::instance.get()) quests->Check_Red_Icon();
 }
 
 void Lobby_Unlock_Redon_Script::Check_Btn_Unlock() {

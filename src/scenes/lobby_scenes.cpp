@@ -31,6 +31,7 @@
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/ui_root.h"
+#include "scenes/economy_panels.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/popups.h"
 #include "scenes/ui_build.h"
@@ -60,6 +61,9 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Popup_Break_Result", "GAME_Lobby"},
     {"Popup_Level_Up", "GAME_Lobby"},
     {"Shop_Draw", "GAME_Lobby"},
+    {"Quest_Script", "GAME_Lobby"},
+    {"Check_7", "GAME_Lobby"},
+    {"FastQuest", "GAME_Lobby"},
     {"Popup_Draw_1", "GAME_Lobby"},
     {"Popup_Draw_11", "GAME_Lobby"},
     {"Popup_Draw_66", "GAME_Lobby"},
@@ -173,6 +177,8 @@ void assemble_lobby(eh::Engine& engine) {
         if (lobby->UI_INVENS.size() > static_cast<size_t>(state_ui::Shop))
             if (eh::GameObject* panel = lobby->UI_INVENS[static_cast<size_t>(state_ui::Shop)].get()) top->transform().set_parent(panel);
     tab.finish();
+
+    Assemble_Economy_Panels(engine, canvas, screen, *lobby);
 }
 
 void assemble_dungeon_loader(eh::Engine& engine) {

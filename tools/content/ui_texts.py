@@ -246,4 +246,17 @@ UI = {
     2152: ("Skip", "건너뛰기", "スキップ", "跳过", "跳過", "Passer", "Saltar", "Überspringen", "Pular", "Пропустить"),
     2153: ("Potions refilled", "포션이 가득 찼습니다", "ポーション補充", "药水已补满", "藥水已補滿", "Potions remplies", "Pociones rellenadas", "Tränke aufgefüllt", "Poções reabastecidas", "Зелья пополнены"),
     2154: ("Draw boxes", "뽑기 상자", "ガチャ箱", "抽取箱", "抽取箱", "Coffres de tirage", "Cofres de tirada", "Ziehkisten", "Caixas de sorteio", "Ящики призыва"),
+    # quests, the check-in and the quick quest
+    2320: ("Daily Quests", "일일 퀘스트", "デイリークエスト", "每日任务", "每日任務", "Quêtes du jour", "Misiones diarias", "Tagesaufträge", "Missões diárias", "Ежедневные задания"),
+    2321: ("Claim", "받기", "受け取る", "领取", "領取", "Récupérer", "Reclamar", "Abholen", "Resgatar", "Забрать"),
+    2322: ("Day", "일차", "日目", "天", "天", "Jour", "Día", "Tag", "Dia", "День"),
+    2323: ("Daily Check-in", "출석 체크", "ログインボーナス", "每日签到", "每日簽到", "Présence du jour", "Asistencia diaria", "Täglicher Besuch", "Presença diária", "Ежедневный вход"),
+    2324: ("Come back tomorrow", "내일 다시 오세요", "また明日", "明天再来", "明天再來", "Revenez demain", "Vuelve mañana", "Komm morgen wieder", "Volte amanhã", "Возвращайтесь завтра"),
+    2325: ("Clock unavailable", "시간 확인 불가", "時刻を確認できません", "无法获取时间", "無法取得時間", "Heure indisponible", "Hora no disponible", "Uhrzeit nicht verfügbar", "Hora indisponível", "Время недоступно"),
+    2326: ("Next check-in in", "다음 출석까지", "次のボーナスまで", "距下次签到", "距下次簽到", "Prochaine présence dans", "Próxima asistencia en", "Nächster Besuch in", "Próxima presença em", "Следующий вход через"),
+    2327: ("Level Rewards", "레벨 보상", "レベル報酬", "等级奖励", "等級獎勵", "Récompenses de niveau", "Recompensas de nivel", "Stufenbelohnungen", "Recompensas de nível", "Награды за уровень"),
+    2328: ("Gifts", "선물", "ギフト", "礼物", "禮物", "Cadeaux", "Regalos", "Geschenke", "Presentes", "Подарки"),
+    2329: ("Quick Quest", "빠른 퀘스트", "クイッククエスト", "快速任务", "快速任務", "Quête rapide", "Misión rápida", "Schnellauftrag", "Missão rápida", "Быстрое задание"),
+    2330: ("Welcome Gift", "환영 선물", "ウェルカムギフト", "欢迎礼物", "歡迎禮物", "Cadeau de bienvenue", "Regalo de bienvenida", "Willkommensgeschenk", "Presente de boas-vindas", "Приветственный подарок"),
+    2331: ("Video Channel Gift", "영상 채널 선물", "動画チャンネルギフト", "视频频道礼物", "影片頻道禮物", "Cadeau de la chaîne vidéo", "Regalo del canal de vídeo", "Videokanal-Geschenk", "Presente do canal de vídeo", "Подарок видеоканала"),
 }

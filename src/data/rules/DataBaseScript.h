@@ -114,6 +114,7 @@ public:
 #include "data/rules/families/potion_rules.inc"
 #include "data/rules/families/dungeon_tickets.inc"
 #include "data/rules/families/draw_machine.inc"
+#include "data/rules/families/quest_rules.inc"
 
     // ---- the battle's families (defined in src/battle/)
 #include "data/rules/families/stage_rules.inc"
