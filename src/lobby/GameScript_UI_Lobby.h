@@ -59,8 +59,6 @@ class Sprite;
     G(State_Inven_3_2, 0, false)                     \
     G(State_Inven_3_3, 0, false)                     \
     G(State_Inven_3_4, 0, false)                     \
-    G(State_Inven_4_Quest, 0, false)                 \
-    G(State_Inven_4_1_Quest, 0, false)               \
     G(State_Inven_5_Shop, 1, false)                  \
     G(State_Inven_5_0_Shop, 0, false)                \
     G(State_Inven_5_1_Shop, 1, false)                \
@@ -100,8 +98,6 @@ class Sprite;
     H(totap_inven_3_2, State_Inven_3_2, true)                  \
     H(totap_inven_3_3, State_Inven_3_3, true)                  \
     H(totap_inven_3_4, State_Inven_3_4, true)                  \
-    H(totap_quest, State_Inven_4_Quest, false)                 \
-    H(totap_4_1_quest, State_Inven_4_1_Quest, false)           \
     H(totap_shop_1, State_Inven_5_1_Shop, false)               \
     H(totap_shop_2, State_Inven_5_2_Shop, false)               \
     H(totap_shop_3, State_Inven_5_3_Shop, false)               \

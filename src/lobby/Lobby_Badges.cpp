@@ -5,6 +5,7 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rules_access.h"
 #include "data/services/unlock_levels.h"
+#include "economy/quests/quest_rules.h"
 
 namespace {
 
@@ -106,6 +107,12 @@ Lobby_Badges Compute_Badges(const GameData& d, const DataBaseScript& r, const Un
         if (rules::Entry(d.RedOn_Equipment, EqType::Pet)) b.Hero_13_Tap[1] = b.Bool_RI_13_Hero = true;
         if (r.Check_Bool_Not_Best_Advanturer()) b.Hero_13_Tap[2] = b.Bool_RI_13_Hero = true;
     }
+
+    // Quest panel and the check-in.
+    const quest_rules::Badges q = quest_rules::Compute_Badges(d, lv.BTN_4_QUEST);
+    b.Bool_RI_4_Quest = q.main;
+    b.Quest_Tap = {q.daily_tab, q.quest_tab, q.gifts, q.levels, q.normal, q.summon};
+    b.Bool_RI_10_Event = in.check_in_due && open(lv.BTN_10_EVENT);
 
     b.Bool_RI_Close_Tap = b.Bool_RI_Artifact || b.Bool_RI_7_Collection || b.Bool_RI_13_Hero;
     return b;

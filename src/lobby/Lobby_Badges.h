@@ -22,6 +22,7 @@ struct Badge_Inputs {
     std::array<int32_t, 3> draw_boxes{};     // materials 91, 92, 93
     std::array<bool, 20> countdown_running{};
     bool goal_pack_waiting = false;
+    bool check_in_due = false;  // the check-in panel offers a claim (`Check_7::Check_Event_Active`)
 };
 
 struct Lobby_Badges {
@@ -44,6 +45,12 @@ struct Lobby_Badges {
     std::array<bool, 4> Artifact_Tap{};
     std::array<bool, 2> Artifact_0_Charm_Tap{};
     std::array<bool, 3> Hero_13_Tap{};  // 0 skins, 1 pets, 2 adventurers
+    // The quest button and the quest panel's tabs: 0 daily, 1 quests, then the quests tab's
+    // 2 gifts, 3 levels, 4 normal and 5 summon (`quest_rules::Compute_Badges`).
+    bool Bool_RI_4_Quest = false;
+    std::array<bool, 6> Quest_Tap{};
+    // The event button while a check-in claim is due, from its unlock level.
+    bool Bool_RI_10_Event = false;
 };
 
 // Every badge. The B-coin upgrade's badge compares the B-coins held with its price.

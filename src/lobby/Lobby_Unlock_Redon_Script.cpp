@@ -12,6 +12,7 @@
 #include "data/services/purse.h"
 #include "data/services/unlock_levels.h"
 #include "data/tables/DataTableManager.h"
+#include "economy/checkin/Check_7.h"
 #include "economy/quests/Quest_Script.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
@@ -66,7 +67,7 @@ void Lobby_Unlock_Redon_Script::Bind(Screen& screen) {
         l.lock = object("LOCK_BTN_Inven_" + N(i));
         l.label = label("Label_Lock_Bot_" + N(i));
     }
-    for (int i : {1, 2, 3, 5, 7, 9, 13}) Main_Badges[static_cast<size_t>(i)] = object("RedIcon_Bot_" + N(i));
+    for (int i : {1, 2, 3, 4, 5, 7, 9, 10, 13}) Main_Badges[static_cast<size_t>(i)] = object("RedIcon_Bot_" + N(i));
     RedIcon_Shop_Green = object("GreenIcon_Bot_5");
 
     // Tabs live under their panels, whose tab objects share their names.
@@ -175,6 +176,7 @@ void Lobby_Unlock_Redon_Script::Check_Red_Icon() {
     in.sp = lobby ? lobby->Wallet.Now_Sp() : owner->gameData.SP;
     if (const DataStreamManager* t = DataStreamManager::instance.get())
         for (size_t s = 0; s < in.countdown_running.size() && s < t->BuffBool.size(); ++s) in.countdown_running[s] = t->BuffBool[s];
+    if (const Check_7* check_in = Check_7::instance.get()) in.check_in_due = check_in->Check_Event_Active();
     Badges = Compute_Badges(owner->gameData, *rules, Levels(), in);
     const Lobby_Badges& b = Badges;
 
@@ -186,6 +188,8 @@ void Lobby_Unlock_Redon_Script::Check_Red_Icon() {
     Show(Main_Badges[state_ui::Collection], b.Bool_RI_7_Collection);
     Show(Main_Badges[state_ui::Artifact], b.Bool_RI_Artifact);
     Show(Main_Badges[state_ui::Hero], b.Bool_RI_13_Hero);
+    Show(Main_Badges[state_ui::Quest], b.Bool_RI_4_Quest);
+    Show(Main_Badges[state_ui::Event], b.Bool_RI_10_Event);
     for (size_t k = 0; k < RedIcon_Upgrade_Top_Tap.size() && k < b.Upgrade_Top_Tap.size(); ++k)
         Show(RedIcon_Upgrade_Top_Tap[k], b.Upgrade_Top_Tap[k]);
     for (size_t k = 0; k < RedIcon_Equipment_Tap.size(); ++k) Show(RedIcon_Equipment_Tap[k], b.Equipment_Tap[k]);

@@ -5,6 +5,8 @@
 
 namespace lobby_order {
 inline constexpr int kGameScript_UI_Lobby = 20;
+// The check-in decides whether a claim is due before the first badge pass reads it.
+inline constexpr int kCheck_7 = -1;
 }
 
 void RegisterLobbyScriptOrder(eh::Engine& engine);

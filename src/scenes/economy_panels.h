@@ -1,18 +1,16 @@
-// The lobby's quest panel, check-in panel and quick-quest strip: each screen built under its
-// place in the lobby screen, with the lobby's services they pay and sign in through.
+// The lobby's quick-quest strip, built over the field view, and the game-service account the
+// check-in asks for, installed while the lobby lives.
 #pragma once
 
 class GameScript_UI_Lobby;
 class Screen;
 namespace eh {
 class Engine;
-class GameObject;
 }  // namespace eh
 
 namespace emberhunt {
 
-// `lobby_screen` is the built lobby screen, `canvas` the interface root's canvas.
-void Assemble_Economy_Panels(eh::Engine& engine, eh::GameObject& canvas, Screen& lobby_screen,
-                             GameScript_UI_Lobby& lobby);
+// `lobby_screen` is the built lobby screen.
+void Assemble_Economy_Panels(eh::Engine& engine, Screen& lobby_screen, GameScript_UI_Lobby& lobby);
 
 }  // namespace emberhunt

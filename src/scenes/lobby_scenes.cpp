@@ -61,8 +61,6 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Popup_Break_Result", "GAME_Lobby"},
     {"Popup_Level_Up", "GAME_Lobby"},
     {"Shop_Draw", "GAME_Lobby"},
-    {"Quest_Script", "GAME_Lobby"},
-    {"Check_7", "GAME_Lobby"},
     {"FastQuest", "GAME_Lobby"},
     {"Popup_Draw_1", "GAME_Lobby"},
     {"Popup_Draw_11", "GAME_Lobby"},
@@ -178,7 +176,7 @@ void assemble_lobby(eh::Engine& engine) {
             if (eh::GameObject* panel = lobby->UI_INVENS[static_cast<size_t>(state_ui::Shop)].get()) top->transform().set_parent(panel);
     tab.finish();
 
-    Assemble_Economy_Panels(engine, canvas, screen, *lobby);
+    Assemble_Economy_Panels(engine, screen, *lobby);
 }
 
 void assemble_dungeon_loader(eh::Engine& engine) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/game_types.h"
+#include "data/services/purse.h"
 #include "economy/checkin/Check_7.h"
 #include "frontend/popups/EffectManager.h"
 #include "lobby/lobby_world.h"
@@ -19,7 +20,7 @@ namespace {
 
 using lobby_test::LobbyWorld;
 
-const std::string kPanel = std::string(lobby_test::kPanels) + "/Inven_10/Check_7_Panel";
+const std::string kPanel = std::string(lobby_test::kPanels) + "/Inven_10/Lobby_Panel_Check_In/Check_In_Panel/Check_In_Body";
 const std::string kBadge = std::string(lobby_test::kBottomBar) + "/Btn_Bot_10/RedIcon_Bot_10";
 
 class CheckInWorld : public LobbyWorld {
@@ -88,7 +89,7 @@ TEST(CheckIn, ANewRecordClaimsDayOneAtOnceWithoutTheNewDayReset) {
     EXPECT_EQ(w.text(kPanel + "/Day_1/Day_Count_1"), "x2");
     EXPECT_EQ(w.text(kPanel + "/Day_7/Day_Count_7"), "x1");
     w.claim();
-    EXPECT_EQ(w.lobby().Now_Material(91), 2);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Material, 91), 2);
     EXPECT_EQ(w.standing("Reward_3"), 1);
     const GameData stored = w.stored_record();
     EXPECT_EQ(stored.Material_Have[91], 2);
@@ -124,7 +125,7 @@ TEST(CheckIn, ClaimsAt2359And0001AreBothAllowedAndASecondClaimTheSameDateIsNot) 
     });
     EXPECT_TRUE(w.shown(kPanel + "/BTN_GET"));
     w.claim();
-    EXPECT_EQ(w.lobby().Now_Material(92), 2) << "day 2 pays 2 of material 92";
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Material, 92), 2) << "day 2 pays 2 of material 92";
     // Every claim after the first starts the new day: every daily field is cleared.
     const GameData r = w.stored_record();
     EXPECT_EQ(r.Quest_Daily_Value[1], 0);
@@ -157,7 +158,7 @@ TEST(CheckIn, DaySevenPaysMaterial95AndStartsTheWeekAgain) {
     });
     EXPECT_EQ(w.marks(), 6);
     w.claim();
-    EXPECT_EQ(w.lobby().Now_Material(95), 1);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Material, 95), 1);
     EXPECT_EQ(w.marks(), 0);
     EXPECT_EQ(w.stored_record().Now_Day, 0);
     EXPECT_FALSE(w.stored_record().Get_Reward_7_Day[6]);
@@ -170,7 +171,7 @@ TEST(CheckIn, SignedOutTheClaimAsksForSignInOnceAndPaysNothing) {
     w.open([](GameData& r) { r.Material_Have[91] = 0; });
     auto& log = w.capture_log();
     w.claim();
-    EXPECT_EQ(w.lobby().Now_Material(91), 0);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Material, 91), 0);
     EXPECT_EQ(w.record().DAY7_GET_NUM, 0);
     int asked = 0;
     for (const auto& line : log.lines) asked += line.text == "game services: sign-in asked";
@@ -180,6 +181,7 @@ TEST(CheckIn, SignedOutTheClaimAsksForSignInOnceAndPaysNothing) {
 }
 
 TEST(CheckIn, TheClaimGateRefusesWithinAHundredSecondsAndABadClockOffersNothing) {
+    {
     CheckInWorld w;
     w.at(2026, 3, 4, 9, 0);
     w.open([&](GameData& r) {
@@ -193,7 +195,7 @@ TEST(CheckIn, TheClaimGateRefusesWithinAHundredSecondsAndABadClockOffersNothing)
     EXPECT_EQ(w.record().DAY7_GET_NUM, 0);
     EXPECT_TRUE(w.shown(kPanel + "/BTN_LOCK"));
     EXPECT_FALSE(w.shown(kPanel + "/BTN_GET"));
-
+    }
     CheckInWorld bad;
     bad.at(1999, 12, 31, 23, 0);
     bad.open();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/game_types.h"
+#include "data/services/purse.h"
 #include "economy/quests/FastQuest.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
@@ -17,7 +19,7 @@ namespace {
 
 using lobby_test::LobbyWorld;
 
-const std::string kStrip = std::string(lobby_test::kPanels) + "/Inven_0/FastQuest";
+const std::string kStrip = std::string(lobby_test::kPanels) + "/Inven_0/FastQuest/FastQuest_Strip";
 const std::string kOpen = kStrip + "/UI_INVENS_OPEN";
 
 class QuickWorld : public LobbyWorld {
@@ -59,7 +61,7 @@ TEST(QuickQuest, TheKillQuestTurnsGreenAtItsTargetAndItsClaimPaysAndClearsTheCou
     EXPECT_EQ(w.name(), "Hunt Monsters ([99FF66]50[-] / 50)");
 
     w.click(kOpen + "/BTN_REWARD_ON");
-    EXPECT_EQ(w.lobby().Now_Gem(), 40);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 40);
     const GameData stored = w.stored_record();
     EXPECT_TRUE(stored.Fast_Quest[9]);
     EXPECT_EQ(stored.gem, 40);
@@ -81,9 +83,9 @@ TEST(QuickQuest, ALevelQuestBelowTheHerosLevelIsDoneTheMomentItAppears) {
     });
     EXPECT_EQ(w.name(), "Hero Lv. ([99FF66]12[-] / 2)");
     EXPECT_TRUE(w.green());
-    const double gold = w.lobby().Now_Gold();
+    const double gold = Purse::Get().Gold();
     w.click(kOpen + "/BTN_REWARD_ON");
-    EXPECT_DOUBLE_EQ(w.lobby().Now_Gold(), gold + 500);
+    EXPECT_DOUBLE_EQ(Purse::Get().Gold(), gold + 500);
 }
 
 TEST(QuickQuest, TheStripKeepsItsFormAndHidesForGoodOnceTheChainIsDone) {

@@ -14,6 +14,7 @@
 #include "lobby/Unlock_Lv_Manager.h"
 #include "lobby/lobby_world.h"
 #include "lobby/panels/hero/Hero_Panel.h"
+#include "lobby/panels/quests/Quest_Panel.h"
 #include "lobby/routes/Lobby_Routes.h"
 #include "platform/engine/engine.h"
 #include "platform/settings/settings.h"
@@ -80,7 +81,7 @@ TEST(LobbyTabs, EveryHandlerSetsItsStatesRedrawsAndTheBottomButtonsOpenTheirPane
         {"totap_inven_eq_Open 11", [](auto& l) { l.totap_inven_eq_Open(11); }, 9, "State_Inven_9_Artifact", 1},
         {"totap_3", [](auto& l) { l.totap_3(2); }, -1, "State_Inven_3_Dungeon", 2},
         {"totap_inven_3_4", [](auto& l) { l.totap_inven_3_4(1); }, -1, "State_Inven_3_4", 1},
-        {"totap_quest", [](auto& l) { l.totap_quest(1); }, -1, "State_Inven_4_Quest", 1},
+        {"totap_quest", [](auto&) { lobby_test::panel<Quest_Panel>().totap_quest(1); }, -1, "State_Inven_4_Quest", 1},
         {"totap_shop 1", [](auto& l) { l.State_Inven_5_1_Shop = 3; l.totap_shop(1); }, -1, "State_Inven_5_1_Shop", 1},
         {"totap_shop_0", [](auto& l) { l.totap_shop_0(2); }, -1, "State_Inven_5_0_Shop", 2},
         {"totap_7_2", [](auto& l) { l.totap_7_2(1); }, -1, "State_Inven_7_2_Collection", 1},
@@ -124,8 +125,8 @@ TEST(LobbyTabs, EveryHandlerSetsItsStatesRedrawsAndTheBottomButtonsOpenTheirPane
         L.toshop_gemshop();
         EXPECT_EQ(L.State_Inven_0, 0);
         EXPECT_EQ(L.State_UI, 0);
-        L.totap_quest(2);
-        EXPECT_EQ(L.State_Inven_4_Quest, 2);
+        lobby_test::panel<Quest_Panel>().totap_quest(2);
+        EXPECT_EQ(lobby_test::panel<Quest_Panel>().State_Inven_4_Quest, 2);
     }
     // During a boss fight the shop shortcuts refuse and the event one acts.
     L.IsBossBattle = true;

@@ -8,6 +8,7 @@
 
 #include "battle/hero/Player_Control.h"
 #include "data/game_types.h"
+#include "data/services/purse.h"
 #include "data/state_main.h"
 #include "economy/quests/Quest_Script.h"
 #include "frontend/popups/EffectManager.h"
@@ -23,7 +24,7 @@ namespace {
 
 using lobby_test::LobbyWorld;
 
-const std::string kPanel = std::string(lobby_test::kPanels) + "/Inven_4/Quest_Panel";
+const std::string kPanel = std::string(lobby_test::kPanels) + "/Inven_4/Lobby_Panel_Quest/Quest_Panel/Quest_Body";
 const std::string kDaily = kPanel + "/Page_Daily/";
 const std::string kQuests = kPanel + "/Page_Quests/";
 const std::string kBadge = std::string(lobby_test::kBottomBar) + "/Btn_Bot_4/RedIcon_Bot_4";
@@ -54,7 +55,7 @@ public:
     void sub_tab(int k) {
         close_popups();
         click(kPanel + "/Tab_Quest_1");
-        click(kQuests + "Tab_Quest_Left_" + std::to_string(k));
+        click(kQuests + "Tab_Quest_Left_" + std::to_string(k + 2));
         frames(1);
     }
 };
@@ -144,7 +145,7 @@ TEST(QuestClaims, TheDaysGiftAndADrawQuestPayMarkAndSave) {
         r.Quest_Daily_Value[1] = 500;
     });
     w.click(kDaily + "Daily_8/Daily_Btn_8");
-    EXPECT_EQ(w.lobby().Now_Gem(), 110);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 110);
     EXPECT_TRUE(w.stored_record().Quest_Daily_End[8]);
     EXPECT_EQ(w.stored_record().gem, 110);
     EXPECT_EQ(w.text(kDaily + "Daily_8/Daily_Bar_Back_8/Daily_Value_8"), "CLEAR");
@@ -168,12 +169,12 @@ TEST(QuestClaims, AClaimWhileTheGateIsHeldDoesNothingAndWorksLater) {
         State_Main::Gate_Hold hold = State_Main::Gate_Hold::Take();
         w.click(kDaily + "Daily_9/Daily_Btn_9");
         w.quests().QuestEnd_Gift(1);
-        EXPECT_EQ(w.lobby().Now_Gem(), 0);
+        EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 0);
         EXPECT_FALSE(w.record().Quest_Daily_End[9]);
     }
     w.frames(1);
     w.click(kDaily + "Daily_9/Daily_Btn_9");
-    EXPECT_EQ(w.lobby().Now_Gem(), 100);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 100);
 }
 
 TEST(QuestClaims, NormalSummonLevelAndGiftClaimsPayTheirRewardOnce) {
@@ -186,11 +187,11 @@ TEST(QuestClaims, NormalSummonLevelAndGiftClaimsPayTheirRewardOnce) {
     // The first step of the chapter quest: 100 gems, then a target of 2.
     w.sub_tab(2);
     w.click(kQuests + "Sub_Normal/Normal_7/Normal_Btn_7");
-    EXPECT_EQ(w.lobby().Now_Gem(), 100);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 100);
     EXPECT_EQ(w.stored_record().QuestLv_Normal[7], 1);
     EXPECT_EQ(w.text(kQuests + "Sub_Normal/Normal_7/Normal_Bar_Back_7/Normal_Value_7"), "1 / 2");
     w.click(kQuests + "Sub_Normal/Normal_7/Normal_Btn_7");
-    EXPECT_EQ(w.lobby().Now_Gem(), 100) << "not complete any more";
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 100) << "not complete any more";
 
     // The sword machine at level 1 pays sword 7 once.
     w.sub_tab(3);
@@ -206,7 +207,7 @@ TEST(QuestClaims, NormalSummonLevelAndGiftClaimsPayTheirRewardOnce) {
     // Level 5's reward: one draw box.
     w.sub_tab(1);
     w.click(kQuests + "Sub_Level/Level_1/Level_Btn_1");
-    EXPECT_EQ(w.lobby().Now_Material(91), 1);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Material, 91), 1);
     EXPECT_TRUE(w.stored_record().Quest_LV_Quest_End_Level[5]);
     EXPECT_TRUE(w.shown(kQuests + "Sub_Level/Level_1/Level_End_1"));
     EXPECT_FALSE(w.shown(kQuests + "Sub_Level/Level_1/Level_Btn_1"));
@@ -214,11 +215,11 @@ TEST(QuestClaims, NormalSummonLevelAndGiftClaimsPayTheirRewardOnce) {
     // Gift 2 pays 100 gems, then opens the video channel.
     w.sub_tab(0);
     w.click(kQuests + "Sub_Gift/Gift_2/Gift_Btn_2");
-    EXPECT_EQ(w.lobby().Now_Gem(), 200);
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 200);
     EXPECT_EQ(w.device.last_url, "https://emberhunt.example/videos");
     EXPECT_TRUE(w.shown(kQuests + "Sub_Gift/Gift_2/Gift_Got_2"));
     w.quests().QuestEnd_Gift(2);
-    EXPECT_EQ(w.lobby().Now_Gem(), 200) << "once";
+    EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 200) << "once";
 }
 
 // The hero plays the hunting ground by itself until it beats a stage boss: the tenth

@@ -4,16 +4,14 @@
 #include "data/data_manager.h"
 #include "data/game_types.h"
 #include "data/rules/rules_access.h"
-#include "data/services/unlock_levels.h"
+#include "data/services/purse.h"
 #include "data/state_main.h"
 #include "data/tables/DataTableManager.h"
 #include "economy/checkin/account_gate.h"
-#include "economy/reward_purse.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
 #include "platform/core/log.h"
-#include "platform/engine/message.h"
 #include "platform/engine/object.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/label.h"
@@ -39,7 +37,7 @@ GameData* Record() {
 
 }  // namespace
 
-void Check_7::Bind(Screen& screen, eh::GameObject* badge) {
+void Check_7::Bind(Screen& screen) {
     for (int d = 0; d < check_in::kDays; ++d) {
         const std::string n = std::to_string(d + 1);
         const size_t k = static_cast<size_t>(d);
@@ -55,12 +53,6 @@ void Check_7::Bind(Screen& screen, eh::GameObject* badge) {
     BTN_LOCK = screen.object("BTN_LOCK", kName);
     BTN_NOTCONNECT = screen.object("BTN_NOTCONNECT", kName);
     Label_LastTime = screen.widget<eh::Label>("Label_LastTime", kName);
-    RedIcon_Event = badge;
-}
-
-const eh::MessageTable* Check_7::messages() const {
-    static const eh::MessageTable table = eh::MessageTable::of<Check_7>().on("toGetReward", &Check_7::toGetReward);
-    return &table;
 }
 
 void Check_7::start() {
@@ -114,15 +106,10 @@ void Check_7::Refresh_Time_Left() {
 }
 
 void Check_7::SetUI_CheckIn() {
-    Show(RedIcon_Event, false);
     for (int d = 0; d < check_in::kDays; ++d) Show(UI_REWARD_END[static_cast<size_t>(d)], GetReward_7[static_cast<size_t>(d)]);
     Show(BTN_NOTCONNECT, !Connected_Internet);
     Show(BTN_GET, Connected_Internet && Ready_Get_Reward);
     Show(BTN_LOCK, Connected_Internet && !Ready_Get_Reward);
-    if (Connected_Internet && Ready_Get_Reward) {
-        const GameData* r = Record();
-        if (r && r->playerLevel >= Unlock_Levels::Get().Levels().BTN_10_EVENT) Show(RedIcon_Event, true);
-    }
     Refresh_Time_Left();
 }
 
@@ -172,12 +159,12 @@ void Check_7::toGetReward() {
 
 void Check_7::Get_Day_7(int d) {
     const check_in::Day_Reward reward = check_in::Reward(d);
-    Reward_Purse& purse = Reward_Purse::Get();
+    Purse& purse = Purse::Get();
     if (reward.count > 0) {
-        purse.Get_Materials(reward.material, reward.count);
+        purse.Grant(BuyType::Material, reward.count, reward.material);
         if (EffectManager* fx = EffectManager::instance.get()) fx->SMG_Full_Get_Item_Material(reward.material, reward.count);
     }
-    purse.SaveData_Lobby();
+    purse.Save();
     SetUI_CheckIn();
     if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Success(0);
 }

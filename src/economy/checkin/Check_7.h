@@ -4,10 +4,10 @@
 // (`DataManager::Reset_All_Daily_Quest`) before it pays.
 //
 // Whether a claim is due is decided once, when the panel starts with the lobby scene. The
-// claim needs the game-service account (`Account_Gate`), pays through the lobby's wallet
-// (`Reward_Purse`) and shows the material popup. The panel is a screen of shipped data
-// (assets/ui/screens/Check_7.json) bound by name; the badge of the lobby button that opens
-// the panel is handed in by the assembly.
+// claim needs the game-service account (`Account_Gate`), pays through the purse and shows
+// the reward popup. The panel's screen (assets/ui/screens/Lobby_Panel_Check_In.json) is
+// bound by name; the lobby's panel (src/lobby/panels/checkin/) places this on it, and the
+// lobby's badge pass lights the event button while `Check_Event_Active`.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -41,21 +41,20 @@ public:
     std::array<eh::Ref<eh::GameObject>, check_in::kDays> UI_REWARD_END;
     std::array<eh::Ref<eh::Sprite>, check_in::kDays> Sprite_Day_Reward;
     std::array<eh::Ref<eh::Label>, check_in::kDays> Label_Day_Reward;
-    eh::Ref<eh::GameObject> BTN_GET, BTN_LOCK, BTN_NOTCONNECT, RedIcon_Event;
+    eh::Ref<eh::GameObject> BTN_GET, BTN_LOCK, BTN_NOTCONNECT;
     eh::Ref<eh::Label> Label_LastTime;
 
-    // Binds the panel's screen; `badge` is the lobby button's badge (may be none).
-    void Bind(Screen& screen, eh::GameObject* badge);
+    void Bind(Screen& screen);
     void start() override;
     void update() override;
-    const eh::MessageTable* messages() const override;
 
     void LoadData();
     void FirstConnect();
     void SetUI_CheckIn();
     void SaveData();
+    // A claim is due on a usable clock (the event button's badge).
     bool Check_Event_Active() const { return Connected_Internet && Ready_Get_Reward; }
-    // The claim button.
+    // The claim button (the panel's screen sends it to the panel, which passes it on).
     void toGetReward();
     // Pays the reward of day index d, saves and redraws (the lobby shop's grant of the day).
     void Get_Day_7(int d);

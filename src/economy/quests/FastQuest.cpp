@@ -4,9 +4,9 @@
 #include "data/game_types.h"
 #include "data/record/game_data.h"
 #include "data/rules/rules_access.h"
+#include "data/services/purse.h"
 #include "data/state_main.h"
 #include "data/tables/DataTableManager.h"
-#include "economy/reward_purse.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
@@ -209,12 +209,14 @@ void FastQuest::toopenclose(int n) {
 void FastQuest::Reset_All_Value() { rules::Record().Fast_Quest_Now_Value.assign(100, 0); }
 
 void FastQuest::Get_Reward(int type1, int /*type2*/, int amount) {
-    Reward_Purse& purse = Reward_Purse::Get();
+    Purse& purse = Purse::Get();
     if (type1 == buy_type::Gem) {
-        purse.Get_Gem(amount);
+        purse.Grant(BuyType::Gem, amount);
         if (EffectManager* fx = EffectManager::instance.get()) fx->SMG_Full_Get_Item_Gem(amount);
     } else if (type1 == buy_type::Gold) {
-        purse.Get_Gold(amount);
+        // The gold notice, as the lobby's gold gain shows it.
+        if (purse.Grant_Gold(amount))
+            if (EffectManager* fx = EffectManager::instance.get()) fx->Smg_Battle_Popup_Get_Gold(amount);
     }
 }
 
@@ -225,6 +227,6 @@ void FastQuest::toget_reward() {
     Reset_All_Value();
     Get_Reward(fq_reward_type_1, 0, fq_reward_price);
     eh::log::info("quick quest: quest " + std::to_string(now_quest) + " claimed");
-    Reward_Purse::Get().SaveData_Lobby();
+    Purse::Get().Save();
     Check_Fast_Quest_Clear();
 }

@@ -1,7 +1,7 @@
 // The quick-quest strip of the lobby's field view: the first unclaimed quest of the chain of
 // the quick-quest table (`refFastquest`, quests 1..99), its progress against its target and
 // its reward in gold or gems. Once the target is met it turns green with its claim button
-// and a red dot; the claim pays through the lobby's wallet (`Reward_Purse`), clears the
+// and a red dot; the claim pays through the purse, clears the
 // quick-quest counters and moves on to the next quest. After the last quest the chain is
 // finished and the strip hides. The strip is open, folded or hidden as the preference
 // "LOBBY_FASTQUEST_POPUP" (0, 1, 2) keeps it.

@@ -13,18 +13,15 @@
 #include "economy/draw/Shop_Draw_Manager.h"
 #include "economy/quests/quest_rows.h"
 #include "economy/quests/quest_rules.h"
-#include "economy/reward_purse.h"
+#include "data/services/purse.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
 #include "platform/device/device.h"
 #include "platform/engine/message.h"
 #include "platform/engine/object.h"
-#include "platform/ui/sprite.h"
 
 namespace {
-
-constexpr eh::Color kTabOn{0.235f, 0.435f, 0.706f, 1}, kTabOff{0.18f, 0.227f, 0.298f, 1};
 
 bool Gate_Open() {
     State_Main* s = State_Main::instance.get();
@@ -34,9 +31,6 @@ const DataBaseScript* Rules() { return DataBaseScript::instance.get(); }
 EffectManager* Popups() { return EffectManager::instance.get(); }
 void Success() {
     if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Success(0);
-}
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get(); g && g->active_self() != on) g->set_active(on);
 }
 std::string N(int v) { return std::to_string(v); }
 
@@ -53,20 +47,7 @@ void Place_Row(Screen& screen, const std::string& row_name, std::vector<eh::Ref<
 
 // ---------------------------------------------------------------- binding and life
 
-void Quest_Script::Bind(Screen& screen, eh::GameObject* badge) {
-    Red_Icon = badge;
-    for (int k = 0; k < 2; ++k) {
-        Red_Icon_Quest_Tap[static_cast<size_t>(k)] = screen.object("RedIcon_Quest_Tap_" + N(k), kName);
-        Tabs[static_cast<size_t>(k)] = screen.widget<eh::Sprite>("Tab_Quest_" + N(k), kName);
-    }
-    Pages[0] = screen.object("Page_Daily", kName);
-    Pages[1] = screen.object("Page_Quests", kName);
-    const char* subs[4] = {"Sub_Gift", "Sub_Level", "Sub_Normal", "Sub_Summon"};
-    for (int k = 0; k < 4; ++k) {
-        Red_Icon_Normal_Quest_Left_Tap[static_cast<size_t>(k)] = screen.object("RedIcon_Quest_Left_Tap_" + N(k), kName);
-        Sub_Tabs[static_cast<size_t>(k)] = screen.widget<eh::Sprite>("Tab_Quest_Left_" + N(k), kName);
-        Sub_Pages[static_cast<size_t>(k)] = screen.object(subs[k], kName);
-    }
+void Quest_Script::Bind(Screen& screen) {
     QUEST_ONOFF.clear();
     for (int q = 1; q <= quest_rules::kDaily; ++q) Place_Row<Btn_Quest_Daily>(screen, "Daily_" + N(q), QUEST_ONOFF, q);
     for (int q = 1; q <= quest_rules::kNormal; ++q) Place_Row<Btn_Quest_Normal>(screen, "Normal_" + N(q), QUEST_ONOFF, q);
@@ -83,10 +64,7 @@ void Quest_Script::Bind(Screen& screen, eh::GameObject* badge) {
     MAX_LEVEL = quest_rules::kLastRewardLevel;
 }
 
-void Quest_Script::start() {
-    SetUI_Tabs();
-    Check_Red_Icon();
-}
+void Quest_Script::start() { Check_Red_Icon(); }
 
 const eh::MessageTable* Quest_Script::messages() const {
     static const eh::MessageTable table = eh::MessageTable::of<Quest_Script>()
@@ -94,9 +72,7 @@ const eh::MessageTable* Quest_Script::messages() const {
                                               .on("QuestEnd_Normal", &Quest_Script::QuestEnd_Normal)
                                               .on("QuestEnd_sumon", &Quest_Script::QuestEnd_sumon)
                                               .on("QuestEnd_Level", &Quest_Script::QuestEnd_Level)
-                                              .on("QuestEnd_Gift", &Quest_Script::QuestEnd_Gift)
-                                              .on("totap_quest", &Quest_Script::totap_quest)
-                                              .on("totap_4_1_quest", &Quest_Script::totap_4_1_quest);
+                                              .on("QuestEnd_Gift", &Quest_Script::QuestEnd_Gift);
     return &table;
 }
 
@@ -112,42 +88,11 @@ void Quest_Script::Check_Red_Icon() {
     Check_Bool_Quest_1_1_Level = b.levels;
     Check_Bool_Quest_1_2_Quest = b.normal;
     Check_Bool_Quest_1_3_Summon = b.summon;
-    Show(Red_Icon, b.main);
-    Show(Red_Icon_Quest_Tap[0], b.daily_tab);
-    Show(Red_Icon_Quest_Tap[1], b.quest_tab);
-    Show(Red_Icon_Normal_Quest_Left_Tap[0], b.gifts);
-    Show(Red_Icon_Normal_Quest_Left_Tap[1], b.levels);
-    Show(Red_Icon_Normal_Quest_Left_Tap[2], b.normal);
-    Show(Red_Icon_Normal_Quest_Left_Tap[3], b.summon);
 }
 
 void Quest_Script::SetUI_ONOFF() {
     for (const eh::Ref<eh::GameObject>& row : QUEST_ONOFF)
         if (eh::GameObject* o = row.get()) o->send("SetUI");
-}
-
-void Quest_Script::SetUI_Tabs() {
-    for (size_t k = 0; k < Pages.size(); ++k) {
-        Show(Pages[k], static_cast<int>(k) == State_Inven_4_Quest);
-        if (eh::Sprite* s = Tabs[k].get()) s->set_color(static_cast<int>(k) == State_Inven_4_Quest ? kTabOn : kTabOff);
-    }
-    for (size_t k = 0; k < Sub_Pages.size(); ++k) {
-        Show(Sub_Pages[k], static_cast<int>(k) == State_Inven_4_1_Quest);
-        if (eh::Sprite* s = Sub_Tabs[k].get())
-            s->set_color(static_cast<int>(k) == State_Inven_4_1_Quest ? kTabOn : kTabOff);
-    }
-}
-
-void Quest_Script::totap_quest(int tab) {
-    State_Inven_4_Quest = tab;
-    SetUI_Tabs();
-    EffectManager_Click::Click();
-}
-
-void Quest_Script::totap_4_1_quest(int tab) {
-    State_Inven_4_1_Quest = tab;
-    SetUI_Tabs();
-    EffectManager_Click::Click();
 }
 
 // ---------------------------------------------------------------- claims
@@ -163,18 +108,18 @@ void Quest_Script::QuestEnd_Daily(int q) {
     if (!db || !db->Quest_Bool_Daily(q)) return;
     const int amount = db->Quest_Get_Gem_Daily(q);
     rules::Set_Entry(rules::Record().Quest_Daily_End, q, true);
-    Reward_Purse& purse = Reward_Purse::Get();
+    Purse& purse = Purse::Get();
     if (q == 8 || q == 9) {
-        purse.Get_Gem(amount);
+        purse.Grant(BuyType::Gem, amount);
         if (EffectManager* fx = Popups()) fx->SystemMessage_GET_ITEM(buy_type::Gem, amount);
     } else if (q == 10) {
-        purse.Get_Materials(quest_rules::kDailyTenMaterial, 1);
+        purse.Grant(BuyType::Material, 1, quest_rules::kDailyTenMaterial);
         if (EffectManager* fx = Popups()) fx->SystemMessage_Get_Material(quest_rules::kDailyTenMaterial, 1);
     } else if (q >= 1 && q <= 7) {
         if (Shop_Draw_Manager* draw = Shop_Draw_Manager::instance.get())
             draw->GET_EQ_11X(DrawType::Armour, 1, 99, false, false);
     }
-    purse.SaveData_Lobby();
+    purse.Save();
     After_Claim();
     Success();
 }
@@ -184,11 +129,11 @@ void Quest_Script::QuestEnd_Normal(int q) {
     const DataBaseScript* db = Rules();
     if (!db || !db->Quest_Bool_Normal(q)) return;
     const int gems = db->Quest_Get_Gem_Normal(q);
-    Reward_Purse& purse = Reward_Purse::Get();
-    purse.Get_Gem(gems);
+    Purse& purse = Purse::Get();
+    purse.Grant(BuyType::Gem, gems);
     GameData& r = rules::Record();
     rules::Set_Entry(r.QuestLv_Normal, q, quest_rules::Normal_Level(r, q) + 1);
-    purse.SaveData_Lobby();
+    purse.Save();
     SetUI_ONOFF();
     if (EffectManager* fx = Popups()) fx->SystemMessage_GET_ITEM(buy_type::Gem, gems);
     Success();
@@ -204,7 +149,7 @@ void Quest_Script::QuestEnd_sumon(int q) {
     const std::array<int32_t, 4> d = db->Quest_Data_Summon(q, L);
     Shop_Draw_Manager::GET_EQ_GET(d[2], d[3]);
     rules::Set_Entry(r.QuestLv_Sumon, q, L + 1);
-    Reward_Purse::Get().SaveData_Lobby();
+    Purse::Get().Save();
     SetUI_ONOFF();
     Success();
     Check_Red_Icon();
@@ -219,10 +164,10 @@ void Quest_Script::QuestEnd_Level(int lv) {
     const int slot = db->Get_Inven_Level_Quest_Number(lv);
     if (slot < 0) return;
     const std::array<int32_t, 3> item = db->Get_Quest_Level_Item(lv);
-    Reward_Purse& purse = Reward_Purse::Get();
-    purse.Get_Materials(item[1], item[2]);
+    Purse& purse = Purse::Get();
+    purse.Grant(BuyType::Material, item[2], item[1]);
     rules::Set_Entry(rules::Record().Quest_LV_Quest_End_Level, slot, true);
-    purse.SaveData_Lobby();
+    purse.Save();
     After_Claim();
     if (EffectManager* fx = Popups()) fx->SystemMessage_Get_Material(item[1], item[2]);
     Success();
@@ -235,10 +180,10 @@ void Quest_Script::QuestEnd_Gift(int q) {
     if (!db || rules::Entry(r.Quest_Gift, q)) return;
     const int gems = db->Quest_Gift_Get_Gem(q);
     if (gems <= 0) return;  // no such gift
-    Reward_Purse& purse = Reward_Purse::Get();
-    purse.Get_Gem(gems);
+    Purse& purse = Purse::Get();
+    purse.Grant(BuyType::Gem, gems);
     rules::Set_Entry(r.Quest_Gift, q, true);
-    purse.SaveData_Lobby();
+    purse.Save();
     After_Claim();
     if (EffectManager* fx = Popups()) fx->SystemMessage_GET_ITEM(buy_type::Gem, gems);
     Success();

@@ -4,7 +4,9 @@
 
 #include "data/game_types.h"
 #include "frontend/screens/Screen.h"
+#include "lobby/panels/checkin/Check_In_Panel.h"
 #include "lobby/panels/hero/Hero_Panel.h"
+#include "lobby/panels/quests/Quest_Panel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 
@@ -24,6 +26,8 @@ Lobby_Panel* Add(eh::GameObject& holder) {
 // One line a panel.
 constexpr Panel_Entry kPanels[] = {
     {state_ui::Hero, "Lobby_Panel_Hero", &Add<Hero_Panel>},
+    {state_ui::Quest, "Lobby_Panel_Quest", &Add<Quest_Panel>},
+    {state_ui::Event, "Lobby_Panel_Check_In", &Add<Check_In_Panel>},
 };
 
 }  // namespace
