@@ -5,7 +5,6 @@
 #include "frontend/screens/Screen.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "online/social/SocialManager.h"
-#include "platform/core/log.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 
@@ -24,8 +23,8 @@ public:
 private:
     struct Gate final : Account_Gate {
         Account_Gate* previous = nullptr;
-        bool IsLgoined_Activity() const override { return SocialManager::IsLogined(); }
-        void Login_Go() override { eh::log::info("game services: sign-in asked"); }
+        bool IsLgoined_Activity() const override { return SocialManager::Get().IsLgoined_Activity(); }
+        void Login_Go() override { SocialManager::Get().Login_Go(); }
     } gate_;
 };
 

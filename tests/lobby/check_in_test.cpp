@@ -11,7 +11,7 @@
 #include "economy/checkin/Check_7.h"
 #include "frontend/popups/EffectManager.h"
 #include "lobby/lobby_world.h"
-#include "online/social/SocialManager.h"
+#include "online/services/recording_social.h"
 #include "platform/engine/engine.h"
 #include "platform/runner/presenter.h"
 #include "platform/ui/label.h"
@@ -25,8 +25,13 @@ const std::string kBadge = std::string(lobby_test::kBottomBar) + "/Btn_Bot_10/Re
 
 class CheckInWorld : public LobbyWorld {
 public:
-    CheckInWorld() { SocialManager::Logined = true; }
-    ~CheckInWorld() { SocialManager::Logined = false; }
+    // The game services answer signed in unless a test says otherwise.
+    Recording_Social social;
+    CheckInWorld() {
+        social.signed_in = true;
+        SocialManager::Install(&social);
+    }
+    ~CheckInWorld() { SocialManager::Install(nullptr); }
     void at(int y, int mo, int d, int h, int mi, int s = 0) {
         device.now.year = y;
         device.now.month = mo;
@@ -166,16 +171,13 @@ TEST(CheckIn, DaySevenPaysMaterial95AndStartsTheWeekAgain) {
 
 TEST(CheckIn, SignedOutTheClaimAsksForSignInOnceAndPaysNothing) {
     CheckInWorld w;
-    SocialManager::Logined = false;
+    w.social.signed_in = false;
     w.at(2026, 3, 2, 9, 0);
     w.open([](GameData& r) { r.Material_Have[91] = 0; });
-    auto& log = w.capture_log();
     w.claim();
     EXPECT_EQ(Purse::Get().Balance(BuyType::Material, 91), 0);
     EXPECT_EQ(w.record().DAY7_GET_NUM, 0);
-    int asked = 0;
-    for (const auto& line : log.lines) asked += line.text == "game services: sign-in asked";
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w.social.logins, 1);
     EXPECT_NE(EffectManager::instance->INS_SMG.get(), nullptr) << "the sign-in toast";
     EXPECT_TRUE(w.shown(kPanel + "/BTN_GET")) << "still due";
 }
