@@ -1,5 +1,6 @@
 #include "lobby/Lobby_Badges.h"
 
+#include "character/equipment/Eq_Screen_Kinds.h"
 #include "data/game_types.h"
 #include "data/record/game_data.h"
 #include "data/rules/DataBaseScript.h"
@@ -47,9 +48,9 @@ Lobby_Badges Compute_Badges(const GameData& d, const DataBaseScript& r, const Un
 
     // Equipment: a new item of a worn kind.
     if (open(lv.BTN_2_EQUIPMENT))
-        for (int k : {EqType::Sword, EqType::Shield, EqType::Helmet, EqType::Armor, EqType::Ring, EqType::Belt,
-                      EqType::Shoes, EqType::Necklace})
-            if (rules::Entry(d.RedOn_Equipment, k)) b.Equipment_Tap[static_cast<size_t>(k)] = b.Bool_RI_Equipment = true;
+        for (const Eq_Screen_Kind& k : Eq_Screen_Kinds())
+            if (rules::Entry(d.RedOn_Equipment, k.kind))
+                b.Equipment_Tap[static_cast<size_t>(k.kind)] = b.Bool_RI_Equipment = true;
 
     // Dungeons: news of modes 1 and 2, a ticket left in modes 3-6.
     if (open(lv.BTN_3_DUNGEON)) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "character/equipment/Eq_Screen_Kinds.h"
 #include "data/clock/data_stream_manager.h"
 #include "data/data_manager.h"
 #include "data/game_types.h"
@@ -109,9 +110,8 @@ void Lobby_Unlock_Redon_Script::Bind(Screen& screen) {
         l.label = label("Label_Lock_Tap_3_" + N(m));
         if (m <= kDungeonBadges) RedIcon_3_Dungeon_Tap[static_cast<size_t>(m)] = object("RedIcon_Tap_3_" + N(m));
     }
-    for (int k : {EqType::Sword, EqType::Shield, EqType::Helmet, EqType::Armor, EqType::Ring, EqType::Belt,
-                  EqType::Shoes, EqType::Necklace})
-        RedIcon_Equipment_Tap[static_cast<size_t>(k)] = object("RedIcon_Tap_2_" + N(k));
+    for (const Eq_Screen_Kind& k : Eq_Screen_Kinds())
+        RedIcon_Equipment_Tap[static_cast<size_t>(k.kind)] = object("RedIcon_Tap_2_" + N(k.kind));
 }
 
 void Lobby_Unlock_Redon_Script::start() {

@@ -2,6 +2,7 @@
 
 #include "battle/effects/fight_effects.h"
 #include "character/effects/UIEF_W_Script.h"
+#include "character/equipment/Eq_Screen_Kinds.h"
 #include "character/equipment/Eq_Selection.h"
 #include "data/game_types.h"
 #include "frontend/popups/Popup_Life.h"
@@ -98,25 +99,18 @@ void Register_Lobby_Effects(eh::Engine& engine) {
     });
 }
 
-// The screen of a worn kind on its page of the equipment panel.
-template <class S>
-void Assemble_Equipment_Screen(eh::Engine& engine, eh::GameObject& page, int kind, UIEF_W_Script& effects) {
-    eh::GameObject& holder = engine.create("Equipment_Screen_" + std::to_string(kind), &page);
-    auto* view = holder.add_component<S>();
-    Screen screen = Screen::Build(engine, page, "UI_Inven_Equipment", &holder);
-    view->Bind(screen, kind);
-    screen.finish();
-    effects.UI_MOVE_Equipment_Up[static_cast<size_t>(kind)] = view->Pulse;
-}
-
+// The screen of every kind with an equipment screen, on its page of the equipment panel: one
+// class, driven by the kind's entry.
 void Assemble_Equipment_Screens(eh::Engine& engine, Screen& lobby_screen, UIEF_W_Script& effects) {
-    for (int kind : {EqType::Sword, EqType::Shield, EqType::Helmet, EqType::Armor, EqType::Ring, EqType::Belt,
-                     EqType::Shoes, EqType::Necklace}) {
-        eh::GameObject* page = lobby_screen.object("UI_INVEN_2_Equipment_" + std::to_string(kind), "the equipment panel");
+    for (const Eq_Screen_Kind& kind : Eq_Screen_Kinds()) {
+        eh::GameObject* page = lobby_screen.object("UI_INVEN_2_Equipment_" + std::to_string(kind.kind), "the equipment panel");
         if (!page) continue;
-        if (kind == EqType::Sword) Assemble_Equipment_Screen<UI_Inven_Equipment>(engine, *page, kind, effects);
-        else if (kind == EqType::Shield) Assemble_Equipment_Screen<UI_Inven_Equipment_2>(engine, *page, kind, effects);
-        else Assemble_Equipment_Screen<UI_Inven_Equipment_3>(engine, *page, kind, effects);
+        eh::GameObject& holder = engine.create("Equipment_Screen_" + std::to_string(kind.kind), page);
+        auto* view = holder.add_component<UI_Inven_Equipment>();
+        Screen screen = Screen::Build(engine, *page, "UI_Inven_Equipment", &holder);
+        view->Bind(screen, kind);
+        screen.finish();
+        effects.UI_MOVE_Equipment_Up[static_cast<size_t>(kind.kind)] = view->Pulse;
     }
 }
 

@@ -28,6 +28,14 @@
 
 namespace {
 
+// The one equipment screen class, on the page of kind `kind`.
+UI_Inven_Equipment* screen_of(lobby_test::LobbyWorld& w, int kind) {
+    for (const auto& o : w.engine->objects())
+        if (UI_Inven_Equipment* s = o->get_component<UI_Inven_Equipment>(); s && !o->destroyed() && s->EQ_TYPE == kind)
+            return s;
+    return nullptr;
+}
+
 using lobby_test::kNormal;
 using lobby_test::kPanels;
 using lobby_test::LobbyWorld;
@@ -253,15 +261,15 @@ TEST(EquipmentUpgrade, TakesFourTimesTheLevelPlusFourCopiesAndOpensTheSlotsAtFiv
     EXPECT_FALSE(w.shown(action(1, "BTN_UPGRADE")));
     EXPECT_TRUE(w.shown(action(1, "BTN_UPGRADE_MAX")));
     const int held = d.Have_Sword[13];
-    UI_Inven_Equipment* sword = w.engine->find_object_of_type<UI_Inven_Equipment>();
+    UI_Inven_Equipment* sword = screen_of(w, EqType::Sword);
     ASSERT_NE(sword, nullptr);
-    sword->toupgrade_weapon();
+    sword->toupgrade_eq();
     EXPECT_EQ(d.Upgrade_Sword[13], 25);
     EXPECT_EQ(d.Have_Sword[13], held);
     // Nor of an item not owned (the redraw hides the button; the handler checks again).
     sword->toselect_eq(20);
     w.record().Have_Sword[20] = 50;
-    sword->toupgrade_weapon();
+    sword->toupgrade_eq();
     EXPECT_EQ(d.Upgrade_Sword[20], 0);
     EXPECT_EQ(d.Have_Sword[20], 50);
 }
@@ -313,7 +321,7 @@ TEST(EquipmentMerge, TheLastItemOfAKindHasNoMergeAndRefusesOne) {
     open_equipment(w, EqType::Sword);
     w.click(cell(1, 36));
     EXPECT_FALSE(w.shown(action(1, "BTN_MERGE")));
-    w.engine->find_object_of_type<UI_Inven_Equipment>()->tomerge_weapon();
+    screen_of(w, EqType::Sword)->tomerge_eq();
     EXPECT_EQ(w.record().Have_Sword[36], 20);
     EXPECT_FALSE(w.record().Bool_Sword[37]);
     EXPECT_EQ(w.record().Infor_Merge_Equipment, 0);
@@ -354,7 +362,7 @@ TEST(EquipmentReroll, FiveCopiesRollBothSlotsAgainFromLevelFifteenUnlessLocked) 
     EXPECT_TRUE(w.shown(action(2, "BTN_RESET_SP_LOCK")));
     EXPECT_FALSE(w.shown(action(2, "BTN_RESET_SP")));
     EXPECT_TRUE(w.shown(detail(2, "BTN_TOUNLOCK")));
-    w.engine->find_object_of_type<UI_Inven_Equipment_2>()->toreset_eq();
+    screen_of(w, EqType::Shield)->toreset_eq();
     EXPECT_EQ(d.Have_Sd[2], 30);
     w.click(detail(2, "BTN_TOUNLOCK"));
     EXPECT_FALSE(d.Locked_Sd[2]);
@@ -365,7 +373,7 @@ TEST(EquipmentReroll, FiveCopiesRollBothSlotsAgainFromLevelFifteenUnlessLocked) 
     w.click(cell(2, 2));
     EXPECT_FALSE(w.shown(action(2, "BTN_RESET_SP")));
     EXPECT_FALSE(w.shown(action(2, "BTN_RESET_SP_LOCK")));
-    w.engine->find_object_of_type<UI_Inven_Equipment_2>()->toreset_eq();
+    screen_of(w, EqType::Shield)->toreset_eq();
     EXPECT_EQ(d.Have_Sd[2], 30);
 }
 
@@ -395,9 +403,9 @@ TEST(EquipmentEquip, WearingABetterSwordRaisesTheHerosDamage) {
     w.click(cell(1, 1));
     {
         const auto hold = State_Main::Gate_Hold::Take();
-        UI_Inven_Equipment* sword = w.engine->find_object_of_type<UI_Inven_Equipment>();
-        sword->toequip_weapon();
-        sword->tolock_weapon();
+        UI_Inven_Equipment* sword = screen_of(w, EqType::Sword);
+        sword->game_object().send(eh::MsgName{"toequip_weapon"}, eh::SendOption::RequireReceiver);  // the design's names
+        sword->game_object().send(eh::MsgName{"tolock_weapon"}, eh::SendOption::RequireReceiver);
         EXPECT_EQ(w.record().Equiped_Sword, 2);
         EXPECT_FALSE(w.record().Locked_Sword[1]);
     }

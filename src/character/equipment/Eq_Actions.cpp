@@ -117,4 +117,6 @@ bool Lock(GameData& d, const DataBaseScript& r, int kind, int index, bool locked
     return true;
 }
 
+const Action_Set kWorn{&Upgrade, &Merge, &Reroll, &Equip, &Lock};
+
 }  // namespace eq_actions

@@ -41,6 +41,17 @@ bool Equip(GameData& record, const DataBaseScript& rules, int kind, int index);
 // Locks (or unlocks) its option slots against re-rolls; refused when not owned.
 bool Lock(GameData& record, const DataBaseScript& rules, int kind, int index, bool locked);
 
+// What an equipment screen's buttons do to the record, one set a way of levelling: the worn
+// kinds share `kWorn`; kinds that level differently (Tb, runes, sword souls) supply their own.
+struct Action_Set {
+    bool (*upgrade)(GameData&, const DataBaseScript&, int kind, int index) = nullptr;
+    Merge_Result (*merge)(GameData&, const DataBaseScript&, int kind, int index, Merge_Count count) = nullptr;
+    bool (*reroll)(GameData&, const DataBaseScript&, int kind, int index) = nullptr;
+    bool (*equip)(GameData&, const DataBaseScript&, int kind, int index) = nullptr;
+    bool (*lock)(GameData&, const DataBaseScript&, int kind, int index, bool locked) = nullptr;
+};
+extern const Action_Set kWorn;
+
 // Whether `index` is an item of a kind with such a screen (1..its last key, within the
 // record's arrays).
 bool Is_Item(const GameData& record, const DataBaseScript& rules, int kind, int index);

@@ -48,12 +48,12 @@ const Eq_Screen_Kind kScreens[] = {
     {.kind = EqType::Sword, .style = Eq_Screen_Style::Weapon, .base = &Column_Of<EqType::Sword, &RefWeapon::WP_DAMAGE>,
      .per_level = &Column_Of<EqType::Sword, &RefWeapon::WP_DAMAGE_by_Lv>, .passive = &Sword_Passive,
      .total = &Sword_Total, .total_text_id = kSwordTotalText, .slot_text = &Sword_Slot, .draw_key = &Sword_Key,
-     .draw_star = &Sword_Star, .slots_differ = true},
+     .draw_star = &Sword_Star, .slots_differ = true, .merge_count = eq_actions::Merge_Count::Less_Unlock},
     {.kind = EqType::Shield, .style = Eq_Screen_Style::Shield, .base = &Column_Of<EqType::Shield, &Ref2Shield::E_DEF>,
      .per_level = &Column_Of<EqType::Shield, &Ref2Shield::E_DEF_by_Lv>,
      .block = &Column_Of<EqType::Shield, &Ref2Shield::E_BLOCK>, .passive = &Shield_Passive, .total = &Shield_Total,
      .total_text_id = kShieldTotalText, .slot_text = &Shield_Slot, .rolled_by_star = true, .draw_key = &Shield_Key,
-     .draw_star = &Armour_Star},
+     .draw_star = &Armour_Star, .merge_count = eq_actions::Merge_Count::Less_Unlock},
     Armour<EqType::Helmet, &Ref3Helmet::E_HP>(false),
     Armour<EqType::Armor, &Ref4Armor::E_HP>(false),
     Armour<EqType::Ring, &Ref5Ring::E_ATTACK_SPEED>(true),
@@ -69,3 +69,5 @@ const Eq_Screen_Kind* Eq_Screen_Of(int kind) {
         if (k.kind == kind) return &k;
     return nullptr;
 }
+
+std::span<const Eq_Screen_Kind> Eq_Screen_Kinds() { return kScreens; }

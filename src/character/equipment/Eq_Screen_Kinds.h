@@ -1,10 +1,14 @@
 // What the equipment screens of the worn kinds (sword, shield, helmet, armor, ring, belt,
-// shoes, necklace) read and roll per kind, in one table: the screen's style, the item
+// shoes, necklace) read, roll and do per kind, in one table: the screen's style, its action
+// set and merge count, the item
 // table's base value, its value per level and the shield's block, the passive and total
 // rules with the total's caption, the text of an option slot, what counts as a rolled
 // slot, and the option and star draws.
 #pragma once
+#include <span>
 #include <string>
+
+#include "character/equipment/Eq_Actions.h"
 
 struct GameData;
 class DataBaseScript;
@@ -36,7 +40,14 @@ struct Eq_Screen_Kind {
     bool slots_differ = false;
     // Ring and necklace show their base value in orange.
     bool orange_value = false;
+    // What the screen's buttons do (null: the worn kinds' `eq_actions::kWorn`), and how its
+    // merge counts (the sword and shield screens less the set that unlocked the next item; the
+    // detail panels every set, marking the kind's new item).
+    const eq_actions::Action_Set* actions = nullptr;
+    eq_actions::Merge_Count merge_count = eq_actions::Merge_Count::Every_Set;
 };
 
 // The entry of a kind, or null for a kind without such a screen.
 const Eq_Screen_Kind* Eq_Screen_Of(int kind);
+// Every kind with such a screen, in the equipment panel's tab order.
+std::span<const Eq_Screen_Kind> Eq_Screen_Kinds();

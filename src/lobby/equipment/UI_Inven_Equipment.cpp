@@ -4,6 +4,7 @@
 
 #include "character/cells/BTN_Weapon.h"
 #include "character/effects/UIEF_W_Script.h"
+#include "character/equipment/Eq_Screen_Kinds.h"
 #include "character/equipment/Eq_Selection.h"
 #include "data/data_manager.h"
 #include "battle/lobby_services.h"
@@ -50,7 +51,9 @@ bool Gate_Open() {
 
 // ---------------------------------------------------------------- binding
 
-void Eq_Screen::Bind(Screen& screen, int kind) {
+void UI_Inven_Equipment::Bind(Screen& screen, const Eq_Screen_Kind& entry) {
+    entry_ = &entry;
+    const int kind = entry.kind;
     EQ_TYPE = kind;
     auto label = [&](const char* n) { return eh::Ref<eh::Label>(screen.widget<eh::Label>(n, kWho)); };
     auto sprite = [&](const char* n) { return eh::Ref<eh::Sprite>(screen.widget<eh::Sprite>(n, kWho)); };
@@ -116,16 +119,16 @@ void Eq_Screen::Bind(Screen& screen, int kind) {
 
 // ---------------------------------------------------------------- life
 
-void Eq_Screen::start() {
+void UI_Inven_Equipment::start() {
     started_ = true;
     SetUI();
 }
 
-void Eq_Screen::on_enable() {
+void UI_Inven_Equipment::on_enable() {
     if (started_) SetUI();
 }
 
-void Eq_Screen::update() {
+void UI_Inven_Equipment::update() {
     if (!game_object().active_in_hierarchy() || !Gate_Open()) return;
     const eh::Input& in = eh::Input::get();
     const int at = Selected();
@@ -135,14 +138,14 @@ void Eq_Screen::update() {
     if (in.key_pressed(eh::Key::Up)) to = at - kColumns;
     if (in.key_pressed(eh::Key::Down)) to = at + kColumns;
     if (to != at && to >= 1 && to <= last_index_) toselect_eq(to);
-    if (in.key_pressed(eh::Key::U)) Upgrade();
-    if (in.key_pressed(eh::Key::M)) Merge(Merge_Counting());
-    if (in.key_pressed(eh::Key::E)) Equip();
+    if (in.key_pressed(eh::Key::U)) toupgrade_eq();
+    if (in.key_pressed(eh::Key::M)) tomerge_eq();
+    if (in.key_pressed(eh::Key::E)) toequip_eq();
 }
 
 // The cells of the kind's items stand, the others and whole rows past them do not. A kind
 // with more items than the layout has cells shows the first ones and says so once.
-void Eq_Screen::Show_Grid(int last_index) {
+void UI_Inven_Equipment::Show_Grid(int last_index) {
     if (last_index == last_index_) return;
     last_index_ = last_index;
     const int cells = static_cast<int>(Btns_Equipment.size());
@@ -155,14 +158,14 @@ void Eq_Screen::Show_Grid(int last_index) {
     for (size_t r = 0; r < Grid_Rows.size(); ++r) Show(Grid_Rows[r].get(), static_cast<int>(r) < rows);
 }
 
-int32_t Eq_Screen::Selected() const {
+int32_t UI_Inven_Equipment::Selected() const {
     const Eq_Selection* s = Eq_Selection::instance.get();
     return s ? s->Selected(EQ_TYPE) : 1;
 }
 
 // ---------------------------------------------------------------- redraw
 
-void Eq_Screen::SetUI() {
+void UI_Inven_Equipment::SetUI() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
     if (!rules || !owner) return;
@@ -232,50 +235,55 @@ void Eq_Screen::SetUI() {
 
 // ---------------------------------------------------------------- actions
 
-void Eq_Screen::toselect_eq(int index) {
+void UI_Inven_Equipment::toselect_eq(int index) {
     if (index < 1 || index > last_index_) return;  // a cell of no item of this kind
     if (Eq_Selection* s = Eq_Selection::instance.get()) s->Select(EQ_TYPE, index);
     SetUI();
     if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Click(0);
 }
 
-void Eq_Screen::Change_Player_Data() { LobbyServices::Get().Change_Player_Ability(); }
+void UI_Inven_Equipment::Change_Player_Data() { LobbyServices::Get().Change_Player_Ability(); }
 
 // Every action reads the record as it is now, not the last redraw: the item must be owned,
 // its key within the kind, the copies held now enough, the level below its cap, the next
 // item there, and the lock open for a re-roll. A refused action changes nothing and says
 // nothing (the redraw already dims what cannot be paid).
-void Eq_Screen::Upgrade() {
+const eq_actions::Action_Set& UI_Inven_Equipment::Actions() const {
+    return entry_ && entry_->actions ? *entry_->actions : eq_actions::kWorn;
+}
+
+void UI_Inven_Equipment::toupgrade_eq() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
-    if (!rules || !owner || !eq_actions::Upgrade(owner->gameData, *rules, EQ_TYPE, Selected())) return;
+    if (!rules || !owner || !Actions().upgrade(owner->gameData, *rules, EQ_TYPE, Selected())) return;
     if (TrackingManager* t = TrackingManager::instance.get()) t->TRK_UPGRADE_Equipment();
     After(true, true, true);
 }
 
-void Eq_Screen::Merge(eq_actions::Merge_Count count) {
+void UI_Inven_Equipment::tomerge_eq() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
     if (!rules || !owner) return;
-    const eq_actions::Merge_Result r = eq_actions::Merge(owner->gameData, *rules, EQ_TYPE, Selected(), count);
+    const eq_actions::Merge_Count count = entry_ ? entry_->merge_count : eq_actions::Merge_Count::Every_Set;
+    const eq_actions::Merge_Result r = Actions().merge(owner->gameData, *rules, EQ_TYPE, Selected(), count);
     if (!r.merged) return;
     if (TrackingManager* t = TrackingManager::instance.get()) t->TRK_MERGE_EQUIPMENT(r.counted);
     After(true, true, false);
 }
 
-void Eq_Screen::Reroll() {
+void UI_Inven_Equipment::toreset_eq() {
     if (!Gate_Open()) return;
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
-    if (!rules || !owner || !eq_actions::Reroll(owner->gameData, *rules, EQ_TYPE, Selected())) return;
+    if (!rules || !owner || !Actions().reroll(owner->gameData, *rules, EQ_TYPE, Selected())) return;
     After(true, true, true);
 }
 
-void Eq_Screen::Equip() {
+void UI_Inven_Equipment::toequip_eq() {
     if (!Gate_Open()) return;
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
-    if (!rules || !owner || !eq_actions::Equip(owner->gameData, *rules, EQ_TYPE, Selected())) return;
+    if (!rules || !owner || !Actions().equip(owner->gameData, *rules, EQ_TYPE, Selected())) return;
     Purse::Get().Save();
     SetUI();
     if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) fx->MAKE_EF_Equipment_UP_Scale(EQ_TYPE);
@@ -283,17 +291,17 @@ void Eq_Screen::Equip() {
     Change_Player_Data();
 }
 
-void Eq_Screen::Lock(bool locked) {
+void UI_Inven_Equipment::Lock(bool locked) {
     if (!Gate_Open()) return;
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
-    if (!rules || !owner || !eq_actions::Lock(owner->gameData, *rules, EQ_TYPE, Selected(), locked)) return;
+    if (!rules || !owner || !Actions().lock(owner->gameData, *rules, EQ_TYPE, Selected(), locked)) return;
     Purse::Get().Save();
     SetUI();
     if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Click(0);
 }
 
-void Eq_Screen::After(bool spawn, bool upgrade_sound, bool hero) {
+void UI_Inven_Equipment::After(bool spawn, bool upgrade_sound, bool hero) {
     Purse::Get().Save();
     SetUI();
     if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) {
@@ -309,46 +317,23 @@ void Eq_Screen::After(bool spawn, bool upgrade_sound, bool hero) {
 
 // ---------------------------------------------------------------- messages
 
-const eh::MessageTable* Eq_Screen::messages() const {
-    static const eh::MessageTable table = eh::MessageTable::of<Eq_Screen>()
-                                              .on("toselect_eq", &Eq_Screen::toselect_eq)
-                                              .on("Change_Player_Data", &Eq_Screen::Change_Player_Data);
-    return &table;
-}
-
-// The shared layout sends the "_eq" names; the sword screen takes them, and its own names.
+// The layout sends the "_eq" names; the sword screen's design names are the same handlers.
 const eh::MessageTable* UI_Inven_Equipment::messages() const {
     using S = UI_Inven_Equipment;
     static const eh::MessageTable table = eh::MessageTable::of<S>()
-                                              .include(Eq_Screen::messages())
-                                              .on("toupgrade_weapon", &S::toupgrade_weapon)
-                                              .on("tomerge_weapon", &S::tomerge_weapon)
-                                              .on("toreset_weapon", &S::toreset_weapon)
-                                              .on("toequip_weapon", &S::toequip_weapon)
-                                              .on("tolock_weapon", &S::tolock_weapon)
-                                              .on("tounlock_weapon", &S::tounlock_weapon)
-                                              .on("toupgrade_eq", &S::toupgrade_weapon)
-                                              .on("tomerge_eq", &S::tomerge_weapon)
-                                              .on("toreset_eq", &S::toreset_weapon)
-                                              .on("toequip_eq", &S::toequip_weapon)
-                                              .on("tolock_eq", &S::tolock_weapon)
-                                              .on("tounlock_eq", &S::tounlock_weapon);
-    return &table;
-}
-
-template <eq_actions::Merge_Count Count>
-const eh::MessageTable* Eq_Worn_Screen<Count>::messages() const {
-    using S = Eq_Worn_Screen<Count>;
-    static const eh::MessageTable table = eh::MessageTable::template of<S>()
-                                              .include(Eq_Screen::messages())
+                                              .on("toselect_eq", &S::toselect_eq)
+                                              .on("Change_Player_Data", &S::Change_Player_Data)
                                               .on("toupgrade_eq", &S::toupgrade_eq)
                                               .on("tomerge_eq", &S::tomerge_eq)
                                               .on("toreset_eq", &S::toreset_eq)
                                               .on("toequip_eq", &S::toequip_eq)
                                               .on("tolock_eq", &S::tolock_eq)
-                                              .on("tounlock_eq", &S::tounlock_eq);
+                                              .on("tounlock_eq", &S::tounlock_eq)
+                                              .on("toupgrade_weapon", &S::toupgrade_eq)
+                                              .on("tomerge_weapon", &S::tomerge_eq)
+                                              .on("toreset_weapon", &S::toreset_eq)
+                                              .on("toequip_weapon", &S::toequip_eq)
+                                              .on("tolock_weapon", &S::tolock_eq)
+                                              .on("tounlock_weapon", &S::tounlock_eq);
     return &table;
 }
-
-template class Eq_Worn_Screen<eq_actions::Merge_Count::Less_Unlock>;
-template class Eq_Worn_Screen<eq_actions::Merge_Count::Every_Set>;

@@ -6,12 +6,11 @@
 // screen redraws, the effect and sound play and, where the hero's numbers change, the hero
 // derives them again.
 //
-// Three classes share one layout (assets/ui/screens/UI_Inven_Equipment.json, whose buttons
-// send "toselect_eq", "toupgrade_eq", "tomerge_eq", "toreset_eq", "toequip_eq", "tolock_eq"
-// and "tounlock_eq"): `UI_Inven_Equipment` the sword screen (it takes those messages for
-// its "_weapon" handlers), `UI_Inven_Equipment_2` the shield screen and
-// `UI_Inven_Equipment_3` the detail panel of helmet, armor, ring, belt, shoes and necklace.
-// They differ in how a merge counts and whether it raises the kind's new-item mark.
+// One class serves every kind, driven by the kind's entry (`Eq_Screen_Of`: its action set and
+// how its merge counts); the layout is assets/ui/screens/UI_Inven_Equipment.json, whose
+// buttons send "toselect_eq", "toupgrade_eq", "tomerge_eq", "toreset_eq", "toequip_eq",
+// "tolock_eq" and "tounlock_eq" (the sword screen's design names "toupgrade_weapon" ... are
+// taken too).
 //
 // Keys, while the screen's page shows and the input gate is open: the arrow keys move the
 // selection through the grid (left and right by one, up and down by a row), U upgrades,
@@ -34,7 +33,9 @@ class Label;
 class Sprite;
 }  // namespace eh
 
-class Eq_Screen : public eh::Component {
+struct Eq_Screen_Kind;
+
+class UI_Inven_Equipment : public eh::Component {
 public:
     int32_t EQ_TYPE = 1;
     std::vector<eh::Ref<BTN_Weapon>> Btns_Equipment;
@@ -52,9 +53,10 @@ public:
     // The widget that pulses after an action (the effects' anchor of this kind).
     eh::Ref<UI_MOVE> Pulse;
 
-    // Takes the screen's parts and makes an item cell of every cell of the layout (those
-    // beyond the kind's last item are hidden when it draws). The cells send "toselect_eq" here.
-    void Bind(Screen& screen, int kind);
+    // Takes the screen's parts for the kind of `entry` and makes an item cell of every cell of
+    // the layout (those beyond the kind's last item are hidden when it draws). The cells send
+    // "toselect_eq" here.
+    void Bind(Screen& screen, const Eq_Screen_Kind& entry);
 
     void start() override;
     // Shown again (its page or panel opened): drawn from the record as it is now.
@@ -67,57 +69,23 @@ public:
     // Only the hero's numbers derived again.
     void Change_Player_Data();
 
-protected:
-    // How the screen's merge counts (the sword and shield screens less the unlocking set).
-    virtual eq_actions::Merge_Count Merge_Counting() const { return eq_actions::Merge_Count::Less_Unlock; }
-    void Upgrade();
-    void Merge(eq_actions::Merge_Count count);
-    void Reroll();
-    void Equip();
-    void Lock(bool locked);
+    // The buttons' handlers (on the record through the kind's action set).
+    void toupgrade_eq();
+    void tomerge_eq();
+    void toreset_eq();
+    void toequip_eq();
+    void tolock_eq() { Lock(true); }
+    void tounlock_eq() { Lock(false); }
 
 private:
+    void Lock(bool locked);
+    const eq_actions::Action_Set& Actions() const;
     // After an action: save and refresh, redraw, the effect (`spawn`) and pulse, the sound.
     void After(bool spawn, bool upgrade_sound, bool hero);
     int32_t Selected() const;
     void Show_Grid(int last_index);
     std::vector<eh::Ref<eh::GameObject>> Grid_Rows;
+    const Eq_Screen_Kind* entry_ = nullptr;
     int last_index_ = -1;
     bool started_ = false;
 };
-
-// The sword screen.
-class UI_Inven_Equipment : public Eq_Screen {
-public:
-    void toupgrade_weapon() { Upgrade(); }
-    void tomerge_weapon() { Merge(eq_actions::Merge_Count::Less_Unlock); }
-    void toreset_weapon() { Reroll(); }
-    void toequip_weapon() { Equip(); }
-    void tolock_weapon() { Lock(true); }
-    void tounlock_weapon() { Lock(false); }
-    const eh::MessageTable* messages() const override;
-};
-
-// The shield screen and the detail panels share their handlers; only the merge's count
-// differs.
-template <eq_actions::Merge_Count Count>
-class Eq_Worn_Screen : public Eq_Screen {
-public:
-    void toupgrade_eq() { Upgrade(); }
-    void tomerge_eq() { Merge(Count); }
-    void toreset_eq() { Reroll(); }
-    void toequip_eq() { Equip(); }
-    void tolock_eq() { Lock(true); }
-    void tounlock_eq() { Lock(false); }
-    const eh::MessageTable* messages() const override;
-
-protected:
-    eq_actions::Merge_Count Merge_Counting() const override { return Count; }
-};
-
-// The shield screen.
-class UI_Inven_Equipment_2 : public Eq_Worn_Screen<eq_actions::Merge_Count::Less_Unlock> {};
-
-// The detail panel of helmet, armor, ring, belt, shoes and necklace: its merge counts every
-// set and marks the kind's new item.
-class UI_Inven_Equipment_3 : public Eq_Worn_Screen<eq_actions::Merge_Count::Every_Set> {};
