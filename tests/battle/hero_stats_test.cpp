@@ -163,6 +163,7 @@ TEST_F(HeroStats, TheLoadAppliesBothSpecialsOfTheWornSword) {
     EXPECT_EQ(s.SP_7_Sword_Fire_Damage, s.P_Dam) << "100 % at star 5";
     EXPECT_FALSE(s.Bool_Sp_Hp_Steel);
     EXPECT_EQ(s.SP_15_Kill_Heal, 1) << "no kill heal worn: its neutral value";
+    EXPECT_EQ(Hero_Stats{}.SP_15_Kill_Heal, 1) << "a hero not yet loaded holds the same one";
     EXPECT_EQ(s.WP_SLASH_INDEX, tables().refWeapon[2].WP_SLASH_INDEX);
 }
 

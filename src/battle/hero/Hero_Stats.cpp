@@ -25,10 +25,14 @@ void Hero_Stats::Reset_Weapon_Sp() {
     Bool_SP_SWORD_CIRCLE_FIRE = Bool_SP_SWORD_CIRCLE_ICE = Bool_SP_SWORD_CIRCLE_ELECT = false;
     Bool_SP_SWORD_CIRCLE_POISON = false;
     Bool_SP_ELF_FIRE = Bool_SP_ELF_ICE = Bool_SP_ELF_ELECT = false;
+    Reset_Special_Values();
+}
+
+void Hero_Stats::Reset_Special_Values() {
     SP_7_Sword_Fire_Damage = SP_8_Sword_Ice_Damage = SP_9_Sword_Elect_Damage = SP_10_Sword_Dark_Damage = 10;
     SP_11_Elf_Fire_Damage = SP_12_Elf_Ice_Damage = SP_13_Elf_Elect_Damage = 10;
     SP_14_Undead_Time = 1;
-    SP_15_Kill_Heal = 1;
+    SP_15_Kill_Heal = kNo_Kill_Heal;
     W_Sp_22_Double = 0;
     W_Sp_23_Dam = 1;
     W_Sp_24_Move_Speed = 1;

@@ -109,6 +109,10 @@ struct Hero_Stats {
     float Buff_Potion_Pupple_Damage = 1, Buff_Potion_Pupple_Cri_Dam = 1;
 
     // ---- weapon specials (the worn sword's two options; see Set_Weapon_Sp)
+    // The kill heal's value with no kill-heal special worn: the one default of the hero's
+    // wake, its member and every reset of the specials (the kill heal is only read while the
+    // special is on, which sets its own value).
+    static constexpr int32_t kNo_Kill_Heal = 1;
     std::array<bool, kHeroSpecials> BULLECT_SP_ON{};            // trace specials 1..6
     std::array<float, kHeroSpecials> BULLET_SP_ON_PERSENT{};
     std::array<bool, kHeroSpecials> BULLECT_SP_Bomb_ON{};       // bomb specials 1..6
@@ -123,7 +127,7 @@ struct Hero_Stats {
     int32_t SP_10_Sword_Dark_Damage = 10;
     int32_t SP_11_Elf_Fire_Damage = 10, SP_12_Elf_Ice_Damage = 10, SP_13_Elf_Elect_Damage = 10;
     float SP_14_Undead_Time = 1;
-    int32_t SP_15_Kill_Heal = 5;
+    int32_t SP_15_Kill_Heal = kNo_Kill_Heal;
     int32_t W_Sp_22_Double = 0;        // double-shot chance + v
     float W_Sp_23_Dam = 1;             // damage x f
     float W_Sp_24_Move_Speed = 1;      // move speed x f
@@ -152,6 +156,8 @@ struct Hero_Stats {
     // ---- the weapon specials (pure: they change these numbers only)
     // Every special off, at its neutral value.
     void Reset_Weapon_Sp();
+    // The specials' values (damages, times, factors) at their neutral values, the flags left.
+    void Reset_Special_Values();
     // Turns on the special of option `key` 1..28 at `star`, with its value from the rules; a
     // key of 0 or below does nothing. Returns whether a key was applied (the special objects
     // are then refreshed by the hero).

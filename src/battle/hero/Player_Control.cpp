@@ -81,19 +81,8 @@ void Player_Control::on_destroy() {
     }
 }
 
-void Player_Control::Awake_Passive_Data() {
-    SP_7_Sword_Fire_Damage = SP_8_Sword_Ice_Damage = SP_9_Sword_Elect_Damage = SP_10_Sword_Dark_Damage = 10;
-    SP_11_Elf_Fire_Damage = SP_12_Elf_Ice_Damage = SP_13_Elf_Elect_Damage = 10;
-    SP_14_Undead_Time = 1;
-    SP_15_Kill_Heal = 5;
-    W_Sp_22_Double = 0;
-    W_Sp_23_Dam = 1;
-    W_Sp_24_Move_Speed = 1;
-    W_Sp_25_Cri = 0;
-    W_Sp_26_Defense = 1;
-    W_Sp_27_Miss = 0;
-    W_Sp_28_Attack_Speed = 1;
-}
+// The specials' values at wake are those of no special worn (the same reset as the specials').
+void Player_Control::Awake_Passive_Data() { Reset_Special_Values(); }
 
 void Player_Control::start() {
     P_FireRate_Stream = 0;  // the first attack waits a whole interval
