@@ -23,9 +23,9 @@ namespace {
 using battle_test::MonsterWorld;
 using battle_test::Probes;
 
-// A bat of the roster (it waits idle where it stands) awake at `at`.
+// The training post of the roster (it never moves) awake at `at`.
 Enemy_Control* Bat(battle_test::MonsterScene& s, eh::Vec3 at) {
-    Enemy_Control* m = s.spawn(3, at);
+    Enemy_Control* m = s.spawn(141, at);
     EXPECT_TRUE(s.wake(m));
     return m;
 }

@@ -27,7 +27,7 @@ TEST_F(MonsterWorld, ExactlyAtAttackDistanceItKeepsChasingAndExactlyAtActiveDist
     frames(1);  // it walked a little nearer
     EXPECT_EQ(chaser->state, STATE::ATTACK);
 
-    Enemy_Control* sleeper = spawn(3, {0, 0, 20});  // a bat starts idle
+    Enemy_Control* sleeper = spawn(141, {0, 0, 20});  // the training post starts idle
     ASSERT_EQ(sleeper->state, STATE::IDLE);
     ASSERT_TRUE(wake(sleeper));
     hero_at({sleeper->activedist + 0.01f, 0, 20});

@@ -139,11 +139,12 @@ TEST(MonsterRoster, ARosterShortOfTheTablesStopsStartUpNamingWhatIsMissing) {
     roster.bosses.erase(3);
     roster.monsters.erase(142);
     const std::vector<std::string> missing = roster.Missing(test_support::shipped_tables());
-    // Chapter 6 names kind 57 at its seventh stage (((6 - 1) x 10 + 6) % 100 + 1), first of
-    // all; boss 3 first at chapter 1 stage 3; 142 only by the boss-score mode.
+    // The chapters' stages go lightest family first: bat 3 on stage 1, golem 7 on stage 10. So
+    // boss 3 is named first at chapter 1 stage 1, kind 57 (the sixth tier's golem) at chapter 6
+    // stage 10; 142 only by the boss-score mode.
     ASSERT_EQ(missing.size(), 3u);
-    EXPECT_EQ(missing[0], "boss 3, named by the hunting ground's chapter 1 stage 3");
-    EXPECT_EQ(missing[1], "monster 57, named by the hunting ground's chapter 6 stage 7");
+    EXPECT_EQ(missing[0], "boss 3, named by the hunting ground's chapter 1 stage 1");
+    EXPECT_EQ(missing[1], "monster 57, named by the hunting ground's chapter 6 stage 10");
     EXPECT_EQ(missing[2], "monster 142, named by the boss-score mode");
 
     test_support::FakeStartupFailure failure;
@@ -152,7 +153,7 @@ TEST(MonsterRoster, ARosterShortOfTheTablesStopsStartUpNamingWhatIsMissing) {
     EXPECT_TRUE(Monster_Roster::Read_Shipped().Check_At_Start_Up(test_support::shipped_tables()));
     StartupFailure::Install(old);
     EXPECT_EQ(failure.reported,
-              std::vector<std::string>{"the monster roster lacks boss 3, named by the hunting ground's chapter 1 stage 3"});
+              std::vector<std::string>{"the monster roster lacks boss 3, named by the hunting ground's chapter 1 stage 1"});
 }
 
 }  // namespace

@@ -88,10 +88,10 @@ TEST_F(Rules, MonstersGrowWithTheirLevel) {
 
 TEST_F(Rules, HuntingGroundChaptersReuseTheirRowsPast100) {
     // The shipped chapters: NORMAL_LV 0 in row 1, 1421 in row 50, 5346 in row 100; row 1's
-    // stages hold monsters 1..10, row 50's 91..100.
+    // stages hold monsters 1..10 lightest first (3 on stage 1, 7 on stage 10), row 50's 91..100.
     struct Stage {
         int chapter, stage, monster;
-    } stages[] = {{1, 1, 1}, {1, 10, 10}, {50, 3, 93}, {1, 0, 1}, {1, 11, 1}, {0, 11, 1}};
+    } stages[] = {{1, 1, 3}, {1, 10, 7}, {50, 3, 92}, {1, 0, 1}, {1, 11, 1}, {0, 11, 1}};
     for (const Stage& s : stages) EXPECT_EQ(db_.Lobby_Map_Monster_Index(s.chapter, s.stage), s.monster) << s.chapter << "/" << s.stage;
 
     struct Map {

@@ -5,7 +5,8 @@
 // time restarts the stage, the hero's death saves and reloads, and the stage arrows keep
 // within the chapter's best stage.
 //
-// Chapter 1 of the shipped stage table: monster kind s on stage s, normal level 0 + s,
+// Chapter 1 of the shipped stage table: its families lightest first (bat 3 on stage 1, imp 8
+// on stage 2 ... golem 7 on stage 10), normal level 0 + s,
 // boss level 2 + s, a quota of 10 kills, materials 1 (5 %) and 17 (1 %).
 #include <gtest/gtest.h>
 
@@ -94,8 +95,8 @@ TEST(HuntingGround, ANewRecordArmsChapterOneStageOneAndTheFirstWaveComesAQuarter
     EXPECT_EQ(f.now_enemy_lv, 1);
     EXPECT_EQ(f.now_boss_lv, 3);
     EXPECT_EQ(f.Max_Kill_Enemy, 10);
-    EXPECT_EQ(f.enemy_indexs[1], 1);
-    EXPECT_EQ(f.enemy_indexs[10], 10);
+    EXPECT_EQ(f.enemy_indexs[1], 3);
+    EXPECT_EQ(f.enemy_indexs[10], 7);
     EXPECT_EQ(w.kill_label(), "0 / 10");
     EXPECT_EQ(w.toast(), "") << "no stage toast on arriving at 1 - 1";
     w.hold_hero();
@@ -108,7 +109,7 @@ TEST(HuntingGround, ANewRecordArmsChapterOneStageOneAndTheFirstWaveComesAQuarter
     const std::vector<Enemy_Control*> wave = w.monsters();
     ASSERT_FALSE(wave.empty());
     for (Enemy_Control* m : wave) {
-        EXPECT_EQ(m->INDEX_MONSTER, 1);
+        EXPECT_EQ(m->INDEX_MONSTER, 3);
         EXPECT_EQ(m->LV, 1);
     }
     EXPECT_EQ(static_cast<int>(wave.size()), [&] {
@@ -144,7 +145,7 @@ TEST(HuntingGround, KillsFillTheQuotaAutoBossCallsTheBossAndItsKillMovesToTheNex
     w.seconds(0.2f);
     Enemy_Control* boss = w.boss();
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(boss->INDEX_MONSTER, 1);
+    EXPECT_EQ(boss->INDEX_MONSTER, 3);
     EXPECT_EQ(boss->LV, 3);
     EXPECT_NEAR(boss->Max_Timer, 60, 1e-4);
     w.frames(1);
@@ -182,7 +183,7 @@ TEST(HuntingGround, KillsFillTheQuotaAutoBossCallsTheBossAndItsKillMovesToTheNex
     EXPECT_EQ(w.toast(), "Hunting Ground 1 - 2");
     w.seconds(1);
     ASSERT_FALSE(w.monsters().empty());
-    EXPECT_EQ(w.monsters().front()->INDEX_MONSTER, 2);
+    EXPECT_EQ(w.monsters().front()->INDEX_MONSTER, 8);
 }
 
 TEST(HuntingGround, WithoutAutoBossOnlyTheButtonCallsTheBossAndNotBeforeTheQuota) {
@@ -249,7 +250,7 @@ TEST(HuntingGround, TheStageTenBossStartsTheNextChapterAndReloadsSixSecondsLater
     w.kill(10);
     w.seconds(3.1f);
     ASSERT_NE(w.boss(), nullptr);
-    EXPECT_EQ(w.boss()->INDEX_MONSTER, 10);
+    EXPECT_EQ(w.boss()->INDEX_MONSTER, 7);
     battle::Send(w.boss()->game_object(), battle_msg::Death_Now);
     const GameData stored = w.stored_record();
     EXPECT_EQ(stored.Now_Lobby_Chapter, 2);

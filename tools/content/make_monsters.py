@@ -31,15 +31,16 @@ SCALE = 1.5
 # 7 heal down, 8 defence down, 9 miss down.
 FAMILIES = [
     # name, shape, size, numbers, attack. Base health and damage sit near one line (health
-    # 70..170, damage 10..22) so that a chapter's stages rise by their levels rather than
-    # jump by family; the field's monsters deal a fifth of it, the dungeons' all of it.
+    # 70..150, damage 10..20) so that a chapter's stages rise by their levels rather than
+    # jump by family; the field's monsters deal a fifth of it, the dungeons' all of it. None
+    # waits idle: the automatic play seeks only monsters that are awake, so a field of
+    # sleepers out of the hero's sight would never be cleared.
     dict(name="slime", shape="circle", size=(1.0, 0.9), hp=110, damage=12, speed=2.2,
          attack="bite", attack_distance=1.9, attack_interval=1.2, mass=1.5),
     dict(name="wolf", shape="triangle", size=(1.2, 1.0), hp=90, damage=15, speed=4.2, miss=5,
          attack="bite", attack_distance=1.9, attack_interval=0.9, mass=1.0),
     dict(name="bat", shape="diamond", size=(0.9, 0.8), hp=70, damage=10, speed=4.0, miss=10,
-         attack="bite", attack_distance=1.8, attack_interval=1.0, mass=0.6, start="idle",
-         active_distance=7),
+         attack="bite", attack_distance=1.8, attack_interval=1.0, mass=0.6),
     dict(name="goblin", shape="box", size=(1.1, 1.3), hp=100, damage=14, speed=3.0,
          attack="spear", attack_distance=6.0, attack_interval=1.6, mass=1.0),
     dict(name="skeleton", shape="box", size=(1.1, 1.5), hp=105, damage=16, speed=2.6, defence=2,
@@ -57,7 +58,7 @@ FAMILIES = [
          attack="gore", attack_distance=2.0, attack_interval=1.6, mass=2.0),
     dict(name="ghost", shape="circle", size=(1.1, 1.4), hp=95, damage=14, speed=2.8, miss=12,
          resist=20, immune=[4], attack="wisp", attack_distance=6.0, attack_interval=1.8,
-         mass=0.7, start="idle", active_distance=8, dissolve=True),
+         mass=0.7, dissolve=True),
 ]
 
 # How the tiers grow (tier t = (kind - 1) // 10, the chapter's tier in the hunting ground):
@@ -231,7 +232,8 @@ def training():
         "look": {"sprite": sprite, "shape": "box", "color": colour, "size": size},
         "body": {"radius": r1(size[0] * 0.35), "height": size[1], "mass": 2.0}}
     monsters = {
-        141: dummy("z141", "#E8C46A", 400, 0.0, [1.1, 1.6]),
+        # The post waits idle until the hero comes in its (wide) reach.
+        141: dict(dummy("z141", "#E8C46A", 400, 0.0, [1.1, 1.6]), start="idle"),
         142: dummy("z142", "#C8A060", 250, 1.8, [1.1, 1.7]),
         143: dummy("z143", "#B05A48", 500, 0.0, [1.0, 1.6]),
     }

@@ -652,6 +652,12 @@ def chapter_normal_level(c):
     return 5 * k + k * (k - 1) // 2
 
 
+# The families of a chapter's ten stages, lightest first (the roster's base health: bat,
+# imp, wolf, spider, ghost, goblin, skeleton, slime, boar, golem), so each chapter opens
+# below where the last one ended and rises to its heaviest boss.
+STAGE_FAMILIES = [3, 8, 2, 6, 10, 4, 5, 1, 9, 7]
+
+
 def build_hunting_ground():
     for i, boss in enumerate(BOSSES, start=1):
         add_name(NAME_BOSS_BASE + i, boss)
@@ -661,7 +667,7 @@ def build_hunting_ground():
         normal = chapter_normal_level(c)
         # A level a stage at first, more once the chapters span more.
         lv_up = max(1, (chapter_normal_level(c + 1) - normal) // 10)
-        monsters = [((c - 1) * 10 + i) % 100 + 1 for i in range(10)]
+        monsters = [((c - 1) * 10) % 100 + f for f in STAGE_FAMILIES]
         tier = min(3, 1 + (c - 1) // 30)
         mat1 = (tier - 1) * 5 + 1 + (c - 1) % 5
         mat2 = [17, 18, 19, 51, 21][(c - 1) % 5]

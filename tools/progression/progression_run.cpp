@@ -10,6 +10,9 @@
 //   progression_run [--hours H] [--seeds A-B] [--policy spend|save|both] [--csv FILE]
 //                   [--record-dir DIR] [--assets DIR] [--quiet]
 //
+// With EH_PROGRESSION_DEBUG set it also tells, on stderr, the dungeon hand-offs, the field's
+// state every half game minute and the scene it ended in.
+//
 // Per seed and policy it prints the game minute at which each stage and chapter is reached,
 // the hero's level, the deaths in the field and to bosses, and each mode's outcome at the
 // level that unlocks it. The CSV holds one line per event; tools/progression/progression.py
@@ -30,6 +33,7 @@
 
 #include "battle/field/Lobby_Enemey_Manager.h"
 #include "battle/hero/Player_Control.h"
+#include "battle/monsters/Enemy_Control.h"
 #include "battle/run/Battle_Enemey_Manager.h"
 #include "battle/run/GameScript_Battle.h"
 #include "character/equipment/Eq_Actions.h"
@@ -301,9 +305,27 @@ private:
         Player_Control* hero = Player_Control::instance.get();
         if (!lobby || !field || !hero) {
             hero_dead_ = false;
+            lobby_seen_ = nullptr;
             return;
         }
+        // A lobby just (re)loaded settles before the player touches anything: its field takes
+        // its position from the record when it starts, and a save before that would store
+        // the field's defaults.
+        if (lobby != lobby_seen_) {
+            lobby_seen_ = lobby;
+            in_lobby_frames_ = 0;
+        }
         ++in_lobby_frames_;
+        if (std::getenv("EH_PROGRESSION_DEBUG") && frame_ % 1800 == 0) {
+            const State_Main* st = State_Main::instance.get();
+            int alive = 0;
+            for (Enemy_Control* m : engine.find_objects_of_type<Enemy_Control>())
+                if (!m->Dead_This) ++alive;
+            const eh::Vec3 p = hero->transform().position();
+            std::fprintf(stderr, "%.1f gate %d ui %d overlay %d boss %d kills %d/%d %d-%d alive %d hero (%.1f %.1f %.1f) hp %d\n", minute(),
+                         st ? (int)st->UI_ACTIVE : -1, lobby->State_UI, lobby->State_UI_LOBBY, (int)lobby->IsBossBattle,
+                         field->Now_Kill_Enemy, field->Max_Kill_Enemy, field->Now_Chapter, field->Now_Stage, alive, p.x, p.y, p.z, hero->P_Hp);
+        }
         // A hand-off the lobby refused (its gate was closed that frame): the mode may be tried
         // again.
         if (pending_mode_ && frame_ - pending_since_ > 10 * 60) {
@@ -321,6 +343,7 @@ private:
             }
         }
         hero_dead_ = hero->IsDead;
+        if (in_lobby_frames_ < 60) return;
         // The farthest stage reached.
         const int at = field->Now_Chapter * 100 + field->Now_Stage;
         if (at > result_.chapter * 100 + result_.stage) {
@@ -442,6 +465,7 @@ private:
     long frame_ = 0;
     long last_spend_ = 0;
     long in_lobby_frames_ = 0;
+    const GameScript_UI_Lobby* lobby_seen_ = nullptr;
     int pending_mode_ = 0;
     long pending_since_ = 0;
     int level_ = 1, noted_level_ = 1;
