@@ -9,6 +9,7 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/state_main.h"
 #include "economy/draw/Shop_Draw_Manager.h"
+#include "frontend/links/open_link.h"
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
@@ -288,12 +289,12 @@ void GameScript_UI_Lobby::toexit() {
 void GameScript_UI_Lobby::toexit_end() { eh::Device::get().quit(); }
 
 void GameScript_UI_Lobby::tomoregames() {
-    if (Global_GameData* g = Global_GameData::instance.get()) eh::Device::get().open_url(g->URL_MOREGAMES);
+    if (Global_GameData* g = Global_GameData::instance.get()) Open_Link(g->URL_MOREGAMES);
 }
 
 void GameScript_UI_Lobby::toreview() {
     EffectManager_Click::Click();
-    if (Global_GameData* g = Global_GameData::instance.get()) eh::Device::get().open_url(g->URL_REVIEW);
+    if (Global_GameData* g = Global_GameData::instance.get()) Open_Link(g->URL_REVIEW);
 }
 
 void GameScript_UI_Lobby::tosleep_mode() {

@@ -156,6 +156,11 @@ eh::Routine GameScript_UI_Lobby::Wait_Restart() {
 
 void GameScript_UI_Lobby::togo_stage(int chapter_, int stage_) {
     if (!Gate_Open()) return;
+    if (Lobby_Enemey_Manager* f = Field(); f && !f->Reachable(chapter_, stage_)) {
+        eh::log::warn("hunting ground: no jump to chapter " + std::to_string(chapter_) + " stage " +
+                      std::to_string(stage_) + ", where the hero has not been");
+        return;
+    }
     if (Lobby_Enemey_Manager* f = Field()) {
         f->Now_Chapter = chapter_;
         f->Now_Stage = stage_;

@@ -5,6 +5,7 @@
 #include "battle/hero/Player_Control.h"
 #include "data/globals/global_gamedata.h"
 #include "data/rules/DataBaseScript.h"
+#include "frontend/links/open_link.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "frontend/sounds/EffectManager_Click.h"
@@ -215,12 +216,12 @@ void Option_in_Game::torank() {
 }
 
 void Option_in_Game::torestore_infor() {
-    if (Global_GameData* g = Global_GameData::instance.get()) eh::Device::get().open_url(g->URL_SUPPORT);
+    if (Global_GameData* g = Global_GameData::instance.get()) Open_Link(g->URL_SUPPORT);
 }
 void Option_in_Game::togdpr_site() { torestore_infor(); }
 
 void Option_in_Game::tomoregames() {
-    if (Global_GameData* g = Global_GameData::instance.get()) eh::Device::get().open_url(g->URL_MOREGAMES);
+    if (Global_GameData* g = Global_GameData::instance.get()) Open_Link(g->URL_MOREGAMES);
 }
 
 // ---------------------------------------------------------------- sound, graphics, frame rate

@@ -1,5 +1,7 @@
 // The executable's command line and its headless run, driven as a player's shell would.
 #include <gtest/gtest.h>
+#include <sstream>
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +60,23 @@ TEST(CommandLine, AnEmptyDataFolderOrNoFramesIsAWrongCommandLine) {
     EXPECT_NE(no_frames.out.find("emberhunt: --frames needs a whole number of frames from 1, got '0'"), std::string::npos)
         << no_frames.out;
     EXPECT_EQ(no_frames.out.find("emberhunt: frames="), std::string::npos) << no_frames.out;
+}
+
+// The log is for the developers who read it: in English whatever language the player picked.
+TEST(CommandLine, TheLogIsInEnglishInEveryLanguage) {
+    for (const char* language : {"Korean", "Japanese", "Russian"}) {
+        SCOPED_TRACE(language);
+        eh::test::TempDir temp;
+        for (const char* scene : {"0_Logo", "GAME_Lobby"}) {
+            RunResult r = run(std::string("--headless --verbose --frames 400 --scene ") + scene + " --language " +
+                              language + " --country kr --data-dir " + temp.path());
+            ASSERT_EQ(r.code, 0) << r.out;
+            std::istringstream in(r.out);
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("[", 0) == 0)
+                    EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; })) << line;
+        }
+    }
 }
 
 TEST(CommandLine, BadOptionOrSceneExitsWithCode2) {

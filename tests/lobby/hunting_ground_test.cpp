@@ -372,6 +372,38 @@ TEST(HuntingGround, TheWorldMapJumpStoresALowerPositionButNeverLowersTheBests) {
     EXPECT_EQ(w.engine->active_scene(), "9_Loading_tolobby");
 }
 
+TEST(HuntingGround, TheWorldMapJumpGoesOnlyWhereTheHeroHasBeen) {
+    struct Case {
+        int chapter, stage;
+        bool goes;
+    } cases[] = {
+        {40, 9, false}, {4, 1, false},  {0, 1, false}, {-5, 1, false}, {INT32_MIN, 1, false}, {1, 0, false},
+        {1, 11, false}, {2, INT32_MAX, false}, {3, 7, false}, {3, 6, true}, {2, 10, true}, {1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chapter) + " " + std::to_string(c.stage));
+        Hunt w;
+        w.enter([](GameData& r) {
+            r.Now_Lobby_Chapter = 3;
+            r.Now_Lobby_Stage = 2;
+            r.Max_Stage_in_Chapter_Clear_New[3] = 6;
+            r.Max_Dungeon_Clear[0] = 3;
+        });
+        w.lobby().togo_stage(c.chapter, c.stage);
+        w.frames(1);
+        EXPECT_EQ(w.engine->active_scene() == "9_Loading_tolobby", c.goes);
+        if (c.goes) {
+            const GameData stored = w.stored_record();
+            EXPECT_EQ(stored.Max_Dungeon_Clear[0], 3);  // never raised by a jump
+            EXPECT_EQ(stored.Now_Lobby_Chapter, c.chapter);
+            EXPECT_EQ(stored.Now_Lobby_Stage, c.stage);
+        } else {
+            EXPECT_EQ(w.field().Now_Chapter, 3);  // refused: the field stays where it was
+            EXPECT_EQ(w.field().Now_Stage, 2);
+        }
+    }
+}
+
 TEST(HuntingGround, ASpawnerTakesAtMostItsThirtySlotsAndAWaveStopsWhenNoneIsFree) {
     Hunt w;
     test_support::LogCapture& log = w.capture_log();

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "data/globals/global_gamedata.h"
 #include "data/rules/DataBaseScript.h"
+#include "frontend/popups/EffectManager.h"
 #include "frontend/buttons/message_buttons.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "frontend/sounds/InGameEffectManager.h"
@@ -126,6 +128,26 @@ TEST(OptionsPanel, TheCameraButtonCyclesTenTwelveFourteen) {
         EXPECT_EQ(o.Cam_Type, 1) << edited;
         EXPECT_EQ(o.Cam_Size, 10) << edited;
     }
+}
+
+TEST(OptionsPanel, ALinkTheDeviceCannotOpenTellsThePlayer) {
+    OptionsWorld w;
+    w.enter();
+    w.open_panel();
+    auto toast = [] {
+        const eh::GameObject* t = EffectManager::instance->INS_SMG.get();
+        const eh::GameObject* label = t ? t->transform().find("Back/Label_This") : nullptr;
+        return label ? label->get_component<eh::Label>()->text() : std::string();
+    };
+    Option_in_Game::instance->torestore_infor();  // the device opens it: no toast
+    w.frames(1);
+    EXPECT_FALSE(w.device.last_url.empty());
+    EXPECT_EQ(toast(), "");
+    w.device.refuse_links = true;  // no browser on this device
+    Option_in_Game::instance->torestore_infor();
+    w.frames(1);
+    EXPECT_EQ(toast(), Global_GameData::instance->Link_Failed_Notice);
+    EXPECT_NE(toast().find("cannot be opened"), std::string::npos);
 }
 
 TEST(OptionsPanel, SwitchesFlipTheirKeysAndTheRedPotionRowLightsItsChoice) {

@@ -2,11 +2,14 @@
 // the system's collection, found in the standard font directories, picked by font slot and
 // by the chosen language; lines laid out and drawn as wide as what they show.
 #include <gtest/gtest.h>
+#include <sstream>
+#include <algorithm>
 
 #include <string>
 
 #include "platform/render/font_library.h"
 #include "platform/render/text_renderer.h"
+#include "platform/ui/label.h"
 
 namespace eh {
 namespace {
@@ -133,6 +136,61 @@ TEST(RenderFonts, WrappingBreaksAtSpacesAndBetweenCjkCharactersAndAtNewlines) {
                 for (const char* mark : {"。", "、", ")"})
                     EXPECT_NE(lines[i].rfind(mark, 0), 0u) << text << " at " << width << ": " << lines[i];
         }
+    }
+
+    // Korean breaks between its words, never inside one that fits the line.
+    const std::vector<std::string> korean_words = {"한국어", "문장은", "띄어쓰기에서", "줄을", "바꿉니다"};
+    for (int width = 130; width <= 400; width += 6) {
+        for (const std::string& line : lines_of("한국어 문장은 띄어쓰기에서 줄을 바꿉니다", width)) {
+            std::string word;
+            std::istringstream in(line);
+            while (in >> word)
+                EXPECT_NE(std::find(korean_words.begin(), korean_words.end(), word), korean_words.end())
+                    << "at " << width << ": " << line;
+        }
+    }
+    // Japanese keeps the long-vowel mark and the small kana off the start of a line.
+    for (int width = 30; width <= 240; width += 3) {
+        auto lines = lines_of("スーパーコンピューターでチョコレートをしょっちゅう", width);
+        for (size_t i = 1; i < lines.size(); ++i)
+            for (const char* mark : {"ー", "ュ", "ョ", "ッ", "ょ", "っ", "ゅ"})
+                EXPECT_NE(lines[i].rfind(mark, 0), 0u) << "at " << width << ": " << lines[i];
+    }
+}
+
+// A label whose text does not fit its box draws it smaller until it does: a bottom-bar
+// caption in Russian neither runs into its neighbours nor is cut off.
+TEST(RenderFonts, ALabelThatDoesNotFitItsBoxShrinksUntilItDoes) {
+    if (!FontLibrary::get().has_face(Script::Latin)) GTEST_SKIP() << "fonts not installed";
+    struct Case {
+        const char* text;
+        Vec2 box;
+        bool wrap;
+        bool shrinks;
+    } cases[] = {
+        {"Снаряжение", {76, 28}, false, true},            // one line, wider than the box
+        {"Охотничьи угодья", {76, 40}, true, true},       // wrapped into more lines than fit
+        {"Бой", {76, 28}, true, false},                   // fits as it is
+        {"Lv.3", {70, 12}, false, false},                 // one line in a box lower than it: fits
+        {"Hunting Ground", {0, 0}, false, false},         // no box: nothing to fit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Label l(c.text);
+        l.set_font_size(24);
+        l.set_wrap(c.wrap);
+        l.set_size(c.box);
+        const int size = l.fitted_font_size();
+        EXPECT_EQ(size < 24, c.shrinks) << size;
+        EXPECT_GE(size, 12);
+        if (!c.shrinks || c.box.x <= 0) continue;
+        Label fitted(c.text);
+        fitted.set_font_size(size);
+        fitted.set_wrap(c.wrap);
+        fitted.set_size(c.box);
+        const Vec2 m = fitted.measure();
+        EXPECT_LE(m.x, c.box.x + 0.5f);
+        EXPECT_LE(m.y, c.box.y + 0.5f);
     }
 }
 

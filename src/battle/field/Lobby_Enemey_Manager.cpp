@@ -133,6 +133,20 @@ const eh::MessageTable* Lobby_Enemey_Manager::messages() const {
 
 // ---------------------------------------------------------------- stages
 
+bool Lobby_Enemey_Manager::Reachable(int chapter, int stage) const {
+    const GameData* r = Record();
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    if (!r || !rules) return false;
+    const int last = std::max(1, rules->Max_Dungeon_Stage(game_mode::Hunting_Ground));
+    const int reached = r->Max_Dungeon_Clear.empty() ? 1 : r->Max_Dungeon_Clear[game_mode::Hunting_Ground];
+    const int best = std::clamp(reached, 1, last);
+    if (chapter < 1 || chapter > best || stage < 1 || stage > kStages) return false;
+    if (chapter < best) return true;
+    const auto& stages = r->Max_Stage_in_Chapter_Clear_New;
+    const int best_stage = static_cast<size_t>(chapter) < stages.size() ? stages[static_cast<size_t>(chapter)] : 1;
+    return stage <= std::max(1, best_stage);
+}
+
 void Lobby_Enemey_Manager::Move_Stage(int stage) {
     Now_Stage = std::clamp(stage, 1, kStages);
     Set_Enemys_Indexs(Now_Chapter, Now_Stage);

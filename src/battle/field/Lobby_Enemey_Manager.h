@@ -90,6 +90,10 @@ public:
     void on_destroy() override;
     const eh::MessageTable* messages() const override;
 
+    // Whether a jump to the chapter and stage stays where the hero has been: a chapter from 1
+    // to the best reached (within the table), a stage from 1 to 10, and in the best chapter
+    // no further than the best stage reached there.
+    bool Reachable(int chapter, int stage) const;
     void Move_Stage(int stage);
     void Move_Stage_Reset() { Move_Stage(Now_Stage); }
     void Set_Enemys_Indexs(int chapter, int stage);

@@ -19,6 +19,7 @@ void Global_GameData::on_awake() {
     URL_MOREGAMES = s.text("URL_MOREGAMES", URL_MOREGAMES);
     URL_SUPPORT = s.text("URL_SUPPORT", URL_SUPPORT);
     URL_SUPPORT_KO = s.text("URL_SUPPORT_KO", URL_SUPPORT_KO);
+    Link_Failed_Notice = s.text("Link_Failed_Notice", Link_Failed_Notice);
     eh::Prefs::SetString("VERSION", Version);
     CheckID();
     Reset_Start();

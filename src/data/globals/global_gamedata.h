@@ -19,6 +19,8 @@ public:
     std::string URL_MOREGAMES;
     std::string URL_SUPPORT;
     std::string URL_SUPPORT_KO;
+    // What the player is told when the device cannot open a link (no browser to open it).
+    std::string Link_Failed_Notice = "This link cannot be opened on this device.";
     std::string UserID;
     int Now_Api = 0;
 

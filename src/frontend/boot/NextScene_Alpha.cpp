@@ -39,7 +39,7 @@ void NextScene_Alpha_Main::start() { Begin_Fade(); }
 
 void NextScene_Alpha_Main::update() {
     FadeEnd end = Advance_Fade();
-    if (end == FadeEnd::In) eh::log::info("페이드인 끝.");
+    if (end == FadeEnd::In) eh::log::info("fade-in done");
     if (end != FadeEnd::None) {
         start_routine(GOnext());
         UseIt = true;
@@ -62,11 +62,11 @@ void NextScene_Alpha::start() {
 void NextScene_Alpha::update() {
     FadeEnd end = Advance_Fade();
     if (end == FadeEnd::In) {
-        eh::log::info("페이드인 끝.");
+        eh::log::info("fade-in done");
         UseIt = true;
         engine().load_scene(NextScne);
     } else if (end == FadeEnd::Out) {
-        eh::log::info("페이드아웃 끝.");
+        eh::log::info("fade-out done");
         start_routine(GOnext());
         UseIt = true;
     }

@@ -6,6 +6,7 @@
 #include "data/game_types.h"
 #include "data/globals/get_country_code.h"
 #include "data/globals/global_gamedata.h"
+#include "frontend/links/open_link.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/device/locale.h"
@@ -142,7 +143,7 @@ void Policy_Main::togdpr_site() {
     if (URL_GDPR.empty())
         toread_gdpr();
     else
-        eh::Device::get().open_url(URL_GDPR);
+        Open_Link(URL_GDPR);
 }
 
 void Policy_Main::toread_gdpr() {
@@ -161,7 +162,7 @@ bool Policy_Main::Reading_Gdpr() const {
 }
 
 void Policy_Main::tomoregames() {
-    if (Global_GameData* g = Global_GameData::instance.get()) eh::Device::get().open_url(g->URL_MOREGAMES);
+    if (Global_GameData* g = Global_GameData::instance.get()) Open_Link(g->URL_MOREGAMES);
 }
 
 void Policy_Main::SetUI_View() {

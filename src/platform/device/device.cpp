@@ -43,7 +43,7 @@ bool is_web_url(const std::string& url) {
 int64_t ScriptedDevice::local_ticks() const { return ticks_from_local(now); }
 
 bool ScriptedDevice::open_url(const std::string& url) {
-    if (!is_web_url(url)) return false;
+    if (!is_web_url(url) || refuse_links) return false;
     last_url = url;
     return true;
 }

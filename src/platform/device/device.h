@@ -61,6 +61,7 @@ public:
     std::string model = "Headless";
     std::string id = "test-device";
     std::string last_url;
+    bool refuse_links = false;  // a device with no browser: every link fails to open
     bool quit_flag = false;
 
     LocalTime local_now() const override { return now; }

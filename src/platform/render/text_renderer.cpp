@@ -23,10 +23,34 @@ uint32_t decode(const std::string& s, size_t i, size_t n) {
     return cp;
 }
 
-// Characters after which a line may break even without a space.
+// Korean letters: Korean is written in words with spaces between them, and breaks there.
+bool hangul(uint32_t cp) {
+    return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) || (cp >= 0xA960 && cp <= 0xA97F) ||
+           (cp >= 0xAC00 && cp <= 0xD7FF) || (cp >= 0xFFA0 && cp <= 0xFFDC);
+}
+
+// Characters after which a line may break even without a space (Chinese and Japanese).
 bool breaks_anywhere(uint32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
+    if (hangul(cp)) return false;
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+           (cp >= 0x3000 && cp <= 0x303F);
+}
+
+// Japanese marks that lean on the character before them: the small kana, the long-vowel
+// mark and the repeat marks never start a line.
+bool leans_back(uint32_t cp) {
+    switch (cp) {
+        case 0x3041: case 0x3043: case 0x3045: case 0x3047: case 0x3049:  // ぁぃぅぇぉ
+        case 0x3063: case 0x3083: case 0x3085: case 0x3087: case 0x308E:  // っゃゅょゎ
+        case 0x3095: case 0x3096:                                         // ゕゖ
+        case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7: case 0x30A9:  // ァィゥェォ
+        case 0x30C3: case 0x30E3: case 0x30E5: case 0x30E7: case 0x30EE:  // ッャュョヮ
+        case 0x30F5: case 0x30F6:                                         // ヵヶ
+        case 0x30FC: case 0xFF70:                                         // ー ｰ
+        case 0x3005: case 0x309D: case 0x309E: case 0x30FD: case 0x30FE:  // 々ゝゞヽヾ
+            return true;
+        default: return (cp >= 0x31F0 && cp <= 0x31FF) || (cp >= 0xFF67 && cp <= 0xFF6F);  // small kana blocks
+    }
 }
 
 // Punctuation that closes what stands before it: never the first thing of a line.
@@ -39,7 +63,7 @@ bool closes(uint32_t cp) {
         case 0xFF3D: case 0xFF5D:  // ］｝
         case 0x2026:               // …
             return true;
-        default: return false;
+        default: return leans_back(cp);
     }
 }
 
@@ -152,12 +176,13 @@ std::vector<TextLine> layout_text(const FontFaces& faces, const std::vector<Text
             if (width_with(faces, lines.back(), t, trimmed) > wrap_width) lines.emplace_back();
         }
         if (wrap_width > 0 && lines.back().width == 0 && measure(faces, t.text) > wrap_width && t.text.size() > 1) {
-            // A word wider than the line breaks between characters.
+            // A word wider than the line breaks between characters, but never before a mark
+            // that stays with what stands before it.
             std::string part;
             for (size_t i = 0; i < t.text.size();) {
                 size_t n = utf8_length(static_cast<unsigned char>(t.text[i]));
                 std::string next = part + t.text.substr(i, n);
-                if (!part.empty() && measure(faces, next) > wrap_width) {
+                if (!part.empty() && measure(faces, next) > wrap_width && !closes(decode(t.text, i, n))) {
                     append(faces, lines.back(), Token{part, t.color, t.tagged});
                     lines.emplace_back();
                     part = t.text.substr(i, n);

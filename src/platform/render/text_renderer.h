@@ -1,6 +1,7 @@
-// Lays out coloured text runs in lines (word wrap, CJK characters break anywhere but closing
-// punctuation stays with what it closes, '\n' forces a break) and rasterises them once into
-// a picture. A line is as wide as what is drawn of it.
+// Lays out coloured text runs in lines (word wrap; Chinese and Japanese characters break
+// anywhere, but closing punctuation, the small kana and the long-vowel mark stay with what
+// stands before them; Korean breaks at its spaces like Latin text; '\n' forces a break) and
+// rasterises them once into a picture. A line is as wide as what is drawn of it.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "platform/ui/label.h"
 
+#include <algorithm>
+
 #include "platform/render/color_tags.h"
 #include "platform/render/font_library.h"
 #include "platform/render/text_renderer.h"
@@ -25,9 +27,36 @@ Vec2 Label::measure() const {
     return {static_cast<float>(width), static_cast<float>(skip * static_cast<int>(lines.size()))};
 }
 
+int Label::fitted_font_size() const {
+    const Vec2 box = size();
+    if (text_.empty() || box.x <= 0) return style_.size;
+    const uint64_t fonts = FontLibrary::get().generation();
+    if (fit_.size > 0 && fit_.text == text_ && fit_.style == style_ && fit_.box.x == box.x && fit_.box.y == box.y &&
+        fit_.wrap == wrap_ && fit_.fonts == fonts)
+        return fit_.size;
+    const auto runs = parse_color_tags(text_, Color::white());
+    const int smallest = std::max(1, static_cast<int>(static_cast<float>(style_.size) * kMinFitShare));
+    int size = style_.size;
+    float one_line = 0;  // the height of one line at the label's own size
+    for (; size > smallest; --size) {
+        FontFaces faces = FontLibrary::get().slot(style_.font_slot, size);
+        if (!faces) break;
+        const auto lines = layout_text(faces, runs, wrap_ ? static_cast<int>(box.x) : 0);
+        int width = 0;
+        for (const TextLine& line : lines) width = std::max(width, line.width);
+        const float skip = static_cast<float>(static_cast<int>(faces.primary->line_skip() * style_.line_spacing + 0.5f));
+        if (size == style_.size) one_line = skip;
+        const float height = skip * static_cast<float>(lines.size());
+        if (static_cast<float>(width) <= box.x + 0.5f && height <= std::max(box.y, one_line) + 0.5f) break;
+    }
+    fit_ = {text_, style_, box, wrap_, fonts, size};
+    return size;
+}
+
 void Label::draw(RenderDevice& device, const WidgetDraw& d) {
     if (text_.empty()) return;
     TextStyle style = style_;
+    style.size = fitted_font_size();
     style.wrap_width = wrap_ ? static_cast<int>(size().x) : 0;
     const Texture* tex = cache_.get(device, text_, style, color());
     if (!tex) return;

@@ -38,6 +38,12 @@ public:
     // height; (0, 0) for empty text or without a font.
     Vec2 measure() const;
     long renders() const { return cache_.renders(); }
+    // The font size the text is drawn at: its own size, or smaller when the text does not
+    // fit the box at it (wider than the box, or wrapped into more lines than the box is tall,
+    // a single line always fitting a box lower than it), down to kMinFitShare of it. A
+    // label never clips or spills into its neighbours.
+    int fitted_font_size() const;
+    static constexpr float kMinFitShare = 0.5f;
 
 private:
     std::string text_;
@@ -46,6 +52,16 @@ private:
     bool wrap_ = false;
     Vec2 printed_;
     CachedText cache_;
+    // The last fit worked out, and what it was worked out for.
+    struct Fit {
+        std::string text;
+        TextStyle style;
+        Vec2 box;
+        bool wrap = false;
+        uint64_t fonts = 0;
+        int size = 0;
+    };
+    mutable Fit fit_;
 };
 
 }  // namespace eh
