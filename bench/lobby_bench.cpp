@@ -2,15 +2,23 @@
 // the hunting-ground field with its hero): stepped headless, and stepped and drawn with the
 // software renderer at 1280 x 720, with the field view and with a panel open; and the field
 // at its fullest: every spawner's thirty slots taken and the boss fight on, its bars drawn.
+// And the lobby's save on the real store with a record filled to its longest: the cost to the
+// frame that asks (its p99 takes in the store's checkpoints), beside the whole save's.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "battle/battle_messages.h"
 #include "battle/field/EnemySpawner.h"
 #include "battle/field/Lobby_Enemey_Manager.h"
 #include "battle/hero/Player_Control.h"
 #include "data/data_manager.h"
+#include "data/record/game_data.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
@@ -23,11 +31,12 @@
 namespace {
 
 struct Lobby {
-    std::unique_ptr<eh::PrefStore> store = eh::make_memory_store();
+    std::unique_ptr<eh::PrefStore> store;
     eh::ScriptedDevice device;
     eh::Input input;
     eh::Engine engine;
-    explicit Lobby(int panel) {
+    explicit Lobby(int panel, std::unique_ptr<eh::PrefStore> on = nullptr)
+        : store(on ? std::move(on) : eh::make_memory_store()) {
         eh::Prefs::install(store.get());
         eh::Device::install(&device);
         eh::Input::install(&input);
@@ -105,5 +114,70 @@ void BM_LobbyFieldFullest(benchmark::State& state) {
     state.counters["boss"] = Lobby_Enemey_Manager::instance->INS_BOSS_NOW.get() ? 1 : 0;
 }
 BENCHMARK(BM_LobbyFieldFullest)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Every array of the record filled, so its JSON is as long as a well-played record's.
+void Fill(GameData& d) {
+    std::mt19937 gen(2024);
+    for (const FieldInfo& f : GameData::Fields()) {
+        switch (f.kind) {
+            case FieldKind::IntArray:
+                for (auto& v : f.of<FieldKind::IntArray>(d)) v = static_cast<int32_t>(gen() % 100000);
+                break;
+            case FieldKind::BoolArray: {
+                auto& v = f.of<FieldKind::BoolArray>(d);
+                for (size_t i = 0; i < v.size(); ++i) v[i] = gen() & 1;
+                break;
+            }
+            case FieldKind::FloatArray:
+                for (auto& v : f.of<FieldKind::FloatArray>(d)) v = static_cast<float>(gen() % 1000000) / 37.0f;
+                break;
+            default: break;
+        }
+    }
+}
+
+// The lobby on an SQLite store in a folder of its own, its record filled.
+struct SavingLobby {
+    std::string dir = [] {
+        char name[] = "/tmp/emberhunt-bench-XXXXXX";
+        return std::string(mkdtemp(name));
+    }();
+    Lobby lobby{0, eh::open_sqlite_store(dir + "/prefs.sqlite3")};
+    SavingLobby() { Fill(DataManager::Instance()->gameData); }
+    ~SavingLobby() {
+        eh::Prefs::WaitForBackgroundWrites();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
+
+double P99(const std::vector<double>& v) {
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s[std::min(s.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(s.size())))];
+}
+double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+// One save a repetition; between them a few frames run and the save before has landed, as
+// saves come seconds apart in play. Enough saves to fill the journal a few times over.
+void Save_Repetition(benchmark::State& state, bool whole) {
+    static SavingLobby rig;
+    for (auto _ : state) {
+        state.PauseTiming();
+        eh::Prefs::WaitForBackgroundWrites();
+        for (int i = 0; i < 3; ++i) rig.lobby.engine.step(1.0f / 60);
+        state.ResumeTiming();
+        GameScript_UI_Lobby::instance->SaveData_Lobby();
+        if (whole) eh::Prefs::WaitForBackgroundWrites();
+    }
+}
+
+void BM_SaveData_Lobby_Frame(benchmark::State& state) { Save_Repetition(state, false); }
+BENCHMARK(BM_SaveData_Lobby_Frame)->Iterations(1)->Repetitions(300)->ComputeStatistics("p99", P99)
+    ->ComputeStatistics("max", Max)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+
+void BM_SaveData_Lobby_Whole(benchmark::State& state) { Save_Repetition(state, true); }
+BENCHMARK(BM_SaveData_Lobby_Whole)->Iterations(1)->Repetitions(300)->ComputeStatistics("p99", P99)
+    ->ComputeStatistics("max", Max)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 
 }  // namespace

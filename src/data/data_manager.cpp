@@ -141,15 +141,24 @@ bool DataManager::KeepUnreadable() {
 
 // ---------------------------------------------------------------- saving and loading
 
-bool DataManager::Store() {
+bool DataManager::Store(StoreWait wait) {
     if (deleting_) return false;
     if (hold_store_) {
         eh::log::error("save record: not stored (the unreadable stored record could not be kept aside)");
         return false;
     }
-    const bool stored = EncryptedPrefs::SetClass(kRecordKey, gameData);
-    Report_Save_Result(stored);
-    return stored;
+    if (wait == StoreWait::Stored) {
+        const bool stored = EncryptedPrefs::SetClass(kRecordKey, gameData);
+        Report_Save_Result(stored);
+        return stored;
+    }
+    // The frame takes the record's JSON; the cipher and the commit follow on the store's
+    // writer, whose outcome comes back here on the game's thread.
+    if (!EncryptedPrefs::SetClassInBackground(kRecordKey, gameData, [](bool stored) { Report_Save_Result(stored); })) {
+        Report_Save_Result(false);
+        return false;
+    }
+    return true;
 }
 
 void DataManager::Report_Save_Result(bool stored) {
@@ -223,7 +232,7 @@ bool DataManager::LoadData_Cloud(std::string_view data) {
     gameData.Delay_Stream_Cloud = 0;
     gameData.Cloud_Load_Today += 1;
     gameData.Cloud_Load_Total_Numb += 1;
-    if (!Save_AutoPass()) {
+    if (!Store(StoreWait::Stored)) {
         // The restore holds only once it is stored: otherwise the next start would load the
         // old record under a game that showed the cloud one. The record in play stays as it was.
         eh::log::error("save record: the cloud copy was not restored: the local store refused it");

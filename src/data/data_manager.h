@@ -45,9 +45,13 @@ public:
     void update() override;
 
     // Copies the running countdowns into the record and stamps "TIME_SAVE" (when the
-    // countdown manager is up), then stores the record. False when nothing was stored.
+    // countdown manager is up), then stores the record. The call takes the record's JSON;
+    // the cipher and the store's commit run on the store's background writer, whose writes
+    // land in order (a later save waiting replaces an earlier one), and every read of the
+    // record, scene change, pause and quit waits for them. False when the save was refused
+    // at once; a commit that fails later is told through Report_Save_Result.
     bool SaveData();
-    // Stores the record alone.
+    // Stores the record alone, as SaveData does.
     bool Save_AutoPass();
     // The one road of every save's outcome (a worker that stores later reports here too): a
     // failure is logged and, the first time after a save that held, tells the player that
@@ -87,7 +91,9 @@ public:
 #endif
 
 private:
-    bool Store();
+    // Queued: SaveData's way; Stored: waits for the commit and gives its result.
+    enum class StoreWait { Queued, Stored };
+    bool Store(StoreWait wait = StoreWait::Queued);
     void LoadOrCreate();
     // Copies the unreadable stored entry, exactly as stored, to a side entry; false when the
     // copy did not hold.

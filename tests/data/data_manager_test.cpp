@@ -380,4 +380,44 @@ TEST(DataManagerCloud, ARestoreCountsItselfAndStoresLocallyWithoutStampingTheTim
     }
 }
 
+// A save's cipher and commit run on the store's writer; on a slow disk they outlast the call.
+// A scene change, the pause and the quit each wait for them: what the store holds right after
+// (read beneath the writer, as a killed game would find it) is the new record.
+TEST(DataManagerSave, ASceneChangePauseOrQuitAfterASaveFindsTheNewRecordStored) {
+    const char* roads[] = {"scene", "pause", "quit"};
+    for (const char* road : roads) {
+        DataCoreWorld h;
+        h.start();
+        h.engine->register_scene("Elsewhere", [](eh::Engine&) {});
+        h.recording->record_write_ms = 60;
+        h.record().gem = 4242;
+        ASSERT_TRUE(h.owner().SaveData());
+        EXPECT_TRUE(eh::Prefs::BackgroundWritesPending()) << road << ": the save did not wait for its commit";
+        if (road == std::string("scene")) h.engine->load_scene_now("Elsewhere");
+        if (road == std::string("pause")) h.engine->app_pause(true);
+        if (road == std::string("quit")) h.engine->app_quit();
+        EXPECT_FALSE(eh::Prefs::BackgroundWritesPending()) << road;
+        auto stored = EncryptedPrefs::GetClass_String<GameData>(
+            "gameData", h.recording->inner().get_string(EncryptedPrefs::EntryName("gameData"), ""));
+        ASSERT_TRUE(stored) << road << ": " << stored.detail;
+        EXPECT_EQ(stored.value->gem, 4242) << road;
+        h.recording->record_write_ms = 0;
+    }
+}
+
+// A commit that fails after the call returned is told on the game's thread, by the same line
+// as a save refused at once.
+TEST(DataManagerSave, ACommitThatFailsLaterIsToldOnTheGamesThread) {
+    DataCoreWorld h;
+    h.start();
+    test_support::LogCapture log;
+    h.recording->refuse_record = true;
+    EXPECT_TRUE(h.owner().SaveData());
+    eh::Prefs::WaitForBackgroundWrites();
+    EXPECT_FALSE(log.has("save record: the record could not be stored")) << "told off the game's thread";
+    h.frames(1);
+    EXPECT_TRUE(log.has("save record: the record could not be stored"));
+    h.recording->refuse_record = false;
+}
+
 }  // namespace

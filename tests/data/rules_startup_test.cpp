@@ -107,6 +107,7 @@ TEST_F(RulesStartUp, OnlyTheRefillOfThePreRolledTableSaves) {
         db.Get_Daily_Item_Shop_index_numb();
         db.Check_Artifact_Not_Craft_Upgrade();
         db.Check_Worn_Keys(d);
+        eh::Prefs::WaitForBackgroundWrites();  // a frame's time: a save does not give way to the next
     }
     // 250 pre-rolled numbers: the 100th and the 200th use the table up and refill it.
     ASSERT_EQ(core_.recording->saves.size(), before + 2);

@@ -6,10 +6,14 @@
 //     h.record().gem = 77;
 //     h.restart();                    // the engine goes, the store stays: closing and reopening
 #pragma once
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "data/clock/data_stream_manager.h"
@@ -76,17 +80,46 @@ inline void empty_service_slots() {
     Sleep_Mode::ON_SleepMode = false;
 }
 
+// The records a RecordingStore saw written. The record is written on the store's background
+// writer: every look first waits for the writes given so far, so a test sees what it saved.
+class SavesSeen {
+public:
+    size_t size() const { return settled().size(); }
+    bool empty() const { return settled().empty(); }
+    const GameData& back() const { return settled().back(); }
+    const GameData& operator[](size_t i) const { return settled()[i]; }
+    void clear() { settled().clear(); }
+    void push_back(GameData d) {
+        std::lock_guard<std::mutex> l(m_);
+        saves_.push_back(std::move(d));
+    }
+
+private:
+    std::vector<GameData>& settled() const {
+        eh::Prefs::WaitForBackgroundWrites();
+        return saves_;
+    }
+    mutable std::mutex m_;
+    mutable std::vector<GameData> saves_;
+};
+
 // Passes every call to the real store and keeps a copy of each record written, decoded.
-// With `refuse_record` set, writes of the record entry fail as a full disk's would.
+// With `refuse_record` set, writes of the record entry fail as a full disk's would; with
+// `record_write_ms`, each write of the record takes that long first (a slow disk).
 class RecordingStore : public eh::PrefStore {
 public:
     explicit RecordingStore(std::unique_ptr<eh::PrefStore> inner) : inner_(std::move(inner)) {}
-    std::vector<GameData> saves;
-    bool refuse_record = false;
+    SavesSeen saves;
+    std::atomic<bool> refuse_record = false;
+    std::atomic<int> record_write_ms = 0;
+    // The store underneath, read without waiting for the background writer.
+    eh::PrefStore& inner() { return *inner_; }
 
     bool set_int(std::string_view k, int32_t v) override { return inner_->set_int(k, v); }
     bool set_float(std::string_view k, float v) override { return inner_->set_float(k, v); }
     bool set_string(std::string_view k, std::string_view v) override {
+        if (k == EncryptedPrefs::EntryName("gameData") && record_write_ms > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(record_write_ms.load()));
         if (refuse_record && k == EncryptedPrefs::EntryName("gameData")) return false;
         const bool stored = inner_->set_string(k, v);
         if (k == EncryptedPrefs::EntryName("gameData")) {
@@ -103,6 +136,8 @@ public:
     void delete_all() override { inner_->delete_all(); }
     bool copy_entry(std::string_view from, std::string_view to) override { return inner_->copy_entry(from, to); }
     bool same_entry(std::string_view a, std::string_view b) const override { return inner_->same_entry(a, b); }
+    bool checkpoint_due() const override { return inner_->checkpoint_due(); }
+    void checkpoint() override { inner_->checkpoint(); }
 
 private:
     std::unique_ptr<eh::PrefStore> inner_;

@@ -121,6 +121,9 @@ void World::frames(int n, float dt) {
     for (int i = 0; i < n; ++i) {
         input.begin_frame();
         engine->step(dt);
+        // A frame of the game outlasts a save: the saves a frame gave land before the next
+        // one, as the time between real frames lets them.
+        eh::Prefs::WaitForBackgroundWrites();
     }
 }
 

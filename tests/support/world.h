@@ -99,7 +99,8 @@ public:
     void stub_scenes(std::initializer_list<const char*> names, std::function<void(eh::Engine&)> each = {});
     std::map<std::string, int> loads;
 
-    // Runs frames of `dt` seconds, beginning each input frame as the window does; 0 frames
+    // Runs frames of `dt` seconds, beginning each input frame as the window does, each one
+    // followed by the store's background writes it gave (a real frame outlasts them); 0 frames
     // runs one step of no time (the pending wakes and starts).
     void frames(int n, float dt = 1.0f / 60.0f);
 

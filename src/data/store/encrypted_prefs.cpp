@@ -22,7 +22,10 @@ const char* DecodeErrorText(DecodeError error) {
     return "unknown error";
 }
 
+// The key is read by the background writer's jobs only through their own copies; changing
+// it waits for them all the same, so a job given before is told with the key it was given.
 void EncryptedPrefs::Init(std::string_view pass_phrase) {
+    eh::Prefs::WaitForBackgroundWrites();
     g_secret = cipher::md5(pass_phrase);
     g_keyed = true;
 }
@@ -30,6 +33,7 @@ void EncryptedPrefs::Init(std::string_view pass_phrase) {
 bool EncryptedPrefs::IsKeyed() { return g_keyed; }
 
 void EncryptedPrefs::Reset() {
+    eh::Prefs::WaitForBackgroundWrites();
     g_secret = {};
     g_keyed = false;
 }
@@ -89,6 +93,18 @@ bool EncryptedPrefs::StoreText(std::string_view key, std::string_view text) {
         return false;
     }
     return true;
+}
+
+void EncryptedPrefs::StoreTextInBackground(std::string_view key, std::string json, std::function<void(bool stored)> done) {
+    eh::Prefs::SetStringInBackground(
+        EntryName(key),
+        [secret = g_secret, json = std::move(json)] {
+            std::string bytes, text;
+            cipher::encrypt_3des_into(secret, json, bytes);
+            cipher::base64_encode_into(bytes, text);
+            return text;
+        },
+        std::move(done));
 }
 
 bool EncryptedPrefs::HasKey(std::string_view key) { return eh::Prefs::HasKey(EntryName(key)); }

@@ -9,6 +9,7 @@
 //     void WriteJson(const T&, std::string& out);
 //     bool ReadJson(std::string_view, T&, std::string& error);
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,19 @@ public:
         json.clear();
         WriteJson(value, json);
         return StoreText(key, EncryptText(json));
+    }
+
+    // SetClass with the long part off the game's thread: the object's JSON is taken now, the
+    // cipher and the store's commit run on the store's background writer (see eh::Prefs);
+    // `done` is told later, on the game's thread, whether it was stored. False when nothing
+    // could be given to the writer (the store has no key).
+    template <class T>
+    static bool SetClassInBackground(std::string_view key, const T& value, std::function<void(bool stored)> done) {
+        if (!IsKeyed()) return refuse_unkeyed();
+        std::string json;
+        WriteJson(value, json);
+        StoreTextInBackground(key, std::move(json), std::move(done));
+        return true;
     }
 
     template <class T>
@@ -103,6 +117,8 @@ public:
     static DecodeError ReadStoredText(std::string_view key, std::string& text);
     // Stores text under key's entry; false when the preference store reported the write failed.
     static bool StoreText(std::string_view key, std::string_view text);
+    // Encrypts the JSON and stores it, both on the store's background writer.
+    static void StoreTextInBackground(std::string_view key, std::string json, std::function<void(bool stored)> done);
 
 private:
     static bool refuse_unkeyed();

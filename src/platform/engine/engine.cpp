@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/settings/settings.h"
+#include "platform/store/prefs.h"
 
 namespace eh {
 
@@ -195,6 +196,7 @@ void Engine::do_load_scene(std::string name) {
     for (const auto& o : objects_)
         if (!o->transform().parent() && !o->persistent_) roots.push_back(o.get());
     tell_scene_unload(roots);
+    settle_saves();
     for (GameObject* r : roots) destroy_now(r);
 
     active_scene_ = name;
@@ -432,6 +434,7 @@ void Engine::run_routines() {
 // ---------------------------------------------------------------- the frame
 
 void Engine::step(float delta_seconds) {
+    Prefs::DeliverBackgroundWrites();  // what the store's writer finished is told on this thread
     clock_.frame++;
     clock_.unscaled_delta = delta_seconds;
     clock_.delta = delta_seconds * clock_.scale;
@@ -523,6 +526,7 @@ void Engine::app_pause(bool paused) {
         if (c && c->live_) live.emplace_back(c);
     for (auto& r : live)
         if (Component* c = r.get()) c->on_application_pause(paused);
+    settle_saves();
 }
 
 void Engine::app_quit() {
@@ -531,6 +535,13 @@ void Engine::app_quit() {
         if (c && c->awoken_) all.emplace_back(c);
     for (auto& r : all)
         if (Component* c = r.get()) c->on_application_quit();
+    settle_saves();
+}
+
+// What the scene, the pause or the quit saved is stored before the game goes on (or away).
+void Engine::settle_saves() {
+    Prefs::WaitForBackgroundWrites();
+    Prefs::DeliverBackgroundWrites();
 }
 
 // ---------------------------------------------------------------- assets

@@ -107,6 +107,7 @@ public:
 
     // ---- the frame
     void step(float delta_seconds);  // one frame: scaled by the time scale
+    // The pause, the quit and a scene change wait for the store's background writes to land.
     void app_pause(bool paused);
     void app_quit();
 
@@ -165,6 +166,7 @@ private:
     void flush_destroyed();
     void do_load_scene(std::string name);
     void tell_scene_unload(const std::vector<GameObject*>& roots);
+    void settle_saves();
     void destroy_now(GameObject* o);
     void wake(Component& c);
     void set_live(Component& c, bool live);

@@ -5,6 +5,7 @@
 // the call returns, and says whether it was. The game reaches the open store through the static facade `Prefs`.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +33,12 @@ public:
     virtual bool copy_entry(std::string_view from, std::string_view to) = 0;
     // Whether both entries exist and hold the same kind and the same stored value.
     virtual bool same_entry(std::string_view a, std::string_view b) const = 0;
+
+    // Whether the store's journal has grown enough to be folded into its file.
+    virtual bool checkpoint_due() const { return false; }
+    // Folds the journal into the file. Runs on the background writer's thread, beside the
+    // other calls on the game's thread; a store that needs it must allow that.
+    virtual void checkpoint() {}
 };
 
 // Why a store file cannot be used.
@@ -50,7 +57,8 @@ private:
     Kind kind_;
 };
 
-// Backed by an SQLite file (WAL journal, synchronous=NORMAL), held for this process alone
+// Backed by an SQLite file (WAL journal, synchronous=NORMAL, the journal folded into the file
+// by checkpoint() on a connection of its own instead of inside a write), held for this process alone
 // while the store is open. Throws StoreError when the file cannot be opened or created, is
 // in use by another process (or another open store of this one), cannot be written, or is
 // not a preference store: a file that is not a database or whose tables are another
@@ -60,6 +68,14 @@ std::unique_ptr<PrefStore> open_sqlite_store(const std::string& path);
 std::unique_ptr<PrefStore> make_memory_store();
 
 // The store the game uses; installed by the runner (or a test) for the life of a run.
+//
+// Long writes may run in the background: SetStringInBackground makes the text and stores it on
+// a writer thread of its own, one write at a time in the order given; a write still waiting
+// for its turn gives way to a newer one of the same entry. Every call of the facade sees the
+// writes given before it: a read, copy or delete of an entry with a write on its way first
+// waits for that write (DeleteAll for all of them). The writer also runs the store's
+// checkpoints. The store must be uninstalled before it is destroyed: uninstalling waits for
+// the writer and ends its thread.
 class Prefs {
 public:
     static void install(PrefStore* store);  // nullptr uninstalls
@@ -75,6 +91,18 @@ public:
     static void DeleteAll();
     static bool CopyEntry(std::string_view from, std::string_view to);
     static bool SameEntry(std::string_view a, std::string_view b);
+
+    // `make` runs on the writer thread and gives the text to store under `key`; `done` gets
+    // whether it was stored, later, on the thread that calls DeliverBackgroundWrites. A write
+    // replaced by a newer one of the same entry is dropped with its `done`.
+    static void SetStringInBackground(std::string key, std::function<std::string()> make,
+                                      std::function<void(bool stored)> done);
+    // Until every write given so far has run (and the checkpoint after it).
+    static void WaitForBackgroundWrites();
+    // Runs the `done` calls of the writes finished since the last call, in their order.
+    static void DeliverBackgroundWrites();
+    // Whether a background write is waiting or running (tests, benchmarks).
+    static bool BackgroundWritesPending();
 };
 
 }  // namespace eh

@@ -9,7 +9,10 @@
 //           and -0 included)
 //         3 text: value is TEXT of the UTF-8 bytes, bound with their length
 // Journal: WAL with synchronous=NORMAL. Every write is a single auto-committed statement, so
-// it is committed when the call returns and survives a killed process.
+// it is committed when the call returns and survives a killed process. The journal is not
+// folded into the file inside a write (that costs two syncs): the connection's WAL hook only
+// counts the journal's pages, and checkpoint() folds it on a second connection of its own,
+// from the background writer's thread, while the first one goes on.
 //
 // One process at a time: the store takes an exclusive advisory lock (flock) on the file for
 // as long as it is open, so a second copy of the game on the same folder is refused instead
@@ -20,9 +23,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -105,6 +110,14 @@ public:
         std::string mode = query_text("PRAGMA journal_mode=WAL");
         if (mode != "wal") fail(StoreError::Kind::Open, "cannot use a WAL journal for " + path + " (mode '" + mode + "')");
         exec("PRAGMA synchronous=NORMAL");
+        // In place of the automatic checkpoint (which the hook replaces).
+        sqlite3_wal_hook(
+            db_,
+            [](void* self, sqlite3*, const char*, int pages) {
+                static_cast<SqliteStore*>(self)->wal_pages_.store(pages, std::memory_order_relaxed);
+                return SQLITE_OK;
+            },
+            this);
         exec("CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY, kind INTEGER NOT NULL, value)");
         prepare(set_,
                 "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -213,7 +226,34 @@ public:
         return false;
     }
 
+    bool checkpoint_due() const override { return wal_pages_.load(std::memory_order_relaxed) >= kCheckpointPages; }
+
+    void checkpoint() override {
+        std::lock_guard<std::mutex> l(checkpoint_mutex_);
+        if (!checkpoint_db_ &&
+            sqlite3_open_v2(path_.c_str(), &checkpoint_db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            log::error(std::string("preference store: cannot open the checkpoint connection: ") +
+                       (checkpoint_db_ ? sqlite3_errmsg(checkpoint_db_) : "out of memory"));
+            sqlite3_close(checkpoint_db_);
+            checkpoint_db_ = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(checkpoint_db_, 2000);
+        int log_pages = 0, done_pages = 0;
+        const int rc = sqlite3_wal_checkpoint_v2(checkpoint_db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log_pages, &done_pages);
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
+            log::error(std::string("preference store: checkpoint failed: ") + sqlite3_errmsg(checkpoint_db_));
+            return;
+        }
+        // All of it folded: the next write starts the journal over, and nothing is due until
+        // the hook counts it grown again.
+        if (rc == SQLITE_OK && done_pages == log_pages) wal_pages_.store(0, std::memory_order_relaxed);
+    }
+
 private:
+    // SQLite's own default for its automatic checkpoint.
+    static constexpr int kCheckpointPages = 1000;
+
     [[noreturn]] void fail(StoreError::Kind kind, const std::string& what, bool with_reason = true) {
         std::string message = "preference store: " + what;
         if (with_reason) message += std::string(": ") + (db_ ? sqlite3_errmsg(db_) : "out of memory");
@@ -279,6 +319,11 @@ private:
     // The statements are finalized before the connection closes (a close with live
     // statements would leave the file open).
     void close() {
+        {
+            std::lock_guard<std::mutex> l(checkpoint_mutex_);
+            sqlite3_close(checkpoint_db_);  // first: the last connection to close folds the journal
+            checkpoint_db_ = nullptr;
+        }
         for (Statement* s : {&set_, &get_, &has_, &delete_, &delete_all_, &copy_, &same_}) s->finalize();
         sqlite3_close(db_);
         db_ = nullptr;
@@ -334,6 +379,9 @@ private:
     std::string path_;
     int lock_fd_ = -1;
     sqlite3* db_ = nullptr;
+    std::atomic<int> wal_pages_{0};
+    std::mutex checkpoint_mutex_;
+    sqlite3* checkpoint_db_ = nullptr;  // the checkpoint's own connection, opened at the first one
     Statement set_, get_, has_, delete_, delete_all_, copy_, same_;
 };
 
