@@ -52,11 +52,75 @@ Color mix(Color a, Color b, float t) {
 }
 }  // namespace
 
+namespace {
+// Whether the point lies inside the convex outline (either winding).
+bool inside_convex(const std::vector<Vec2>& ring, float x, float y, float scale = 1) {
+    int sign = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Vec2 p = ring[i] * scale, q = ring[(i + 1) % ring.size()] * scale;
+        const float cross = (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+        const int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+        if (s == 0) continue;
+        if (sign == 0) sign = s;
+        else if (s != sign) return false;
+    }
+    return true;
+}
+
+std::vector<Vec2> circle_ring(int segments) {
+    std::vector<Vec2> r;
+    for (int i = 0; i < segments; ++i) r.push_back({std::cos(i * 2 * kPi / segments), std::sin(i * 2 * kPi / segments)});
+    return r;
+}
+}  // namespace
+
+const Texture* WorldRenderer::shape_picture(RenderDevice& device, int shape, const Rect& box, Rect& at) {
+    // The whole pixels the box touches; the box's place within them and its size in quarter
+    // pixels, so a shape drawn again at the same place and size finds its picture.
+    const float x0 = std::floor(box.x), y0 = std::floor(box.y);
+    const int w = static_cast<int>(std::ceil(box.x + box.w) - x0), h = static_cast<int>(std::ceil(box.y + box.h) - y0);
+    if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
+    const int qx = static_cast<int>(std::lround((box.x - x0) * 4)), qy = static_cast<int>(std::lround((box.y - y0) * 4));
+    const int qw = static_cast<int>(std::lround(box.w * 4)), qh = static_cast<int>(std::lround(box.h * 4));
+    at = {x0, y0, static_cast<float>(w), static_cast<float>(h)};
+    auto& entry = shapes_[{device.id(), shape, qx, qy, qw, qh}];
+    entry.used = draws_;
+    if (entry.texture) return entry.texture.get();
+    static const std::vector<Vec2> circle = circle_ring(20), rim = circle_ring(48);
+    static const std::vector<Vec2> diamond{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}, triangle{{0, -1}, {1, 1}, {-1, 1}};
+    Bitmap picture(w, h);
+    const Pixel white{255, 255, 255, 255};
+    const float rx = qw / 8.0f, ry = qh / 8.0f, cx = qx / 4.0f + rx, cy = qy / 4.0f + ry;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Each pixel's middle, in the box's -1..1 units.
+            const float u = (x + 1.0f - cx) / rx, v = (y + 1.0f - cy) / ry;
+            bool in = false;
+            switch (static_cast<VisualShape>(shape)) {
+                case VisualShape::Box: in = std::fabs(u) <= 1 && std::fabs(v) <= 1; break;
+                case VisualShape::Circle: in = inside_convex(circle, u, v); break;
+                case VisualShape::Diamond: in = inside_convex(diamond, u, v); break;
+                case VisualShape::Triangle: in = inside_convex(triangle, u, v); break;
+                case VisualShape::Ring: in = inside_convex(rim, u, v) && !inside_convex(rim, u, v, 0.92f); break;
+            }
+            if (in) picture.set(x, y, white);
+        }
+    entry.texture = device.create_texture(picture);
+    return entry.texture.get();
+}
+
 void WorldRenderer::fill_shape(RenderDevice& device, int shape, Rect box, Color color, float angle_deg) {
     if (static_cast<VisualShape>(shape) == VisualShape::Box && angle_deg == 0) {
         device.fill_rect(box, color);
         return;
     }
+    // Upright shapes are pictures of their size and place, drawn in their colour.
+    Rect at;
+    if (angle_deg == 0)
+        if (const Texture* picture = shape_picture(device, shape, box, at)) {
+            device.draw_texture(*picture, nullptr, at, color);
+            return;
+        }
     Vec2 c{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
     float rx = box.w * 0.5f, ry = box.h * 0.5f;
     vertices_.clear();
@@ -184,6 +248,9 @@ void WorldRenderer::draw_flat(RenderDevice& device, const WorldCamera::View& vie
 
 void WorldRenderer::draw(Engine& engine, RenderDevice& device, const WorldCamera::View& view) {
     if (!device.draws()) return;
+    // Shape pictures not drawn for a few seconds go.
+    if (++draws_ % 60 == 0)
+        for (auto it = shapes_.begin(); it != shapes_.end();) it = draws_ - it->second.used > 300 ? shapes_.erase(it) : std::next(it);
     items_.clear();
     for (const auto& o : engine.objects()) {
         if (o->destroyed() || !o->active_in_hierarchy()) continue;
