@@ -322,17 +322,29 @@ TEST(DataManagerSave, AFailedSaveTellsThePlayerOnceForEachStretchOfFailures) {
     test_support::FakeNotices notices;
     PlayerNotices::Install(&notices);
     h.recording->refuse_record = true;  // a full disk
-    EXPECT_FALSE(h.owner().SaveData());
-    EXPECT_FALSE(h.owner().SaveData());
+    // The save is taken at once; its commit fails on the store's writer, and the outcome is
+    // told on the game's thread at the frame after it landed, not from the writer.
+    auto next_frame = [&] {
+        eh::Prefs::WaitForBackgroundWrites();
+        h.frames(1);
+    };
+    EXPECT_TRUE(h.owner().SaveData());
+    eh::Prefs::WaitForBackgroundWrites();
+    EXPECT_TRUE(notices.shown.empty());
+    h.frames(1);
+    EXPECT_TRUE(h.owner().SaveData());
+    next_frame();
     ASSERT_EQ(notices.shown.size(), 1u);
     EXPECT_NE(notices.shown[0].first.find("cannot save"), std::string::npos) << notices.shown[0].first;
     EXPECT_EQ(notices.shown[0].second, 2);  // the error style
     EXPECT_FALSE(DataManager::Last_Save_Held());
     h.recording->refuse_record = false;
     EXPECT_TRUE(h.owner().SaveData());
+    next_frame();
     EXPECT_TRUE(DataManager::Last_Save_Held());
     h.recording->refuse_record = true;
-    EXPECT_FALSE(h.owner().Save_AutoPass());
+    EXPECT_TRUE(h.owner().Save_AutoPass());
+    next_frame();
     EXPECT_EQ(notices.shown.size(), 2u);
     PlayerNotices::Install(nullptr);
 }
@@ -403,21 +415,6 @@ TEST(DataManagerSave, ASceneChangePauseOrQuitAfterASaveFindsTheNewRecordStored) 
         EXPECT_EQ(stored.value->gem, 4242) << road;
         h.recording->record_write_ms = 0;
     }
-}
-
-// A commit that fails after the call returned is told on the game's thread, by the same line
-// as a save refused at once.
-TEST(DataManagerSave, ACommitThatFailsLaterIsToldOnTheGamesThread) {
-    DataCoreWorld h;
-    h.start();
-    test_support::LogCapture log;
-    h.recording->refuse_record = true;
-    EXPECT_TRUE(h.owner().SaveData());
-    eh::Prefs::WaitForBackgroundWrites();
-    EXPECT_FALSE(log.has("save record: the record could not be stored")) << "told off the game's thread";
-    h.frames(1);
-    EXPECT_TRUE(log.has("save record: the record could not be stored"));
-    h.recording->refuse_record = false;
 }
 
 }  // namespace

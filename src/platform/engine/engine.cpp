@@ -196,7 +196,7 @@ void Engine::do_load_scene(std::string name) {
     for (const auto& o : objects_)
         if (!o->transform().parent() && !o->persistent_) roots.push_back(o.get());
     tell_scene_unload(roots);
-    settle_saves();
+    Prefs::WaitForBackgroundWrites();  // told at the next step, in the new scene
     for (GameObject* r : roots) destroy_now(r);
 
     active_scene_ = name;
