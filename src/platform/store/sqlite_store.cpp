@@ -113,8 +113,11 @@ public:
         // In place of the automatic checkpoint (which the hook replaces).
         sqlite3_wal_hook(
             db_,
-            [](void* self, sqlite3*, const char*, int pages) {
+            [](void* self, sqlite3* db, const char*, int pages) {
                 static_cast<SqliteStore*>(self)->wal_pages_.store(pages, std::memory_order_relaxed);
+                // Nobody ran the checkpoint (a store used without the facade's writer): the
+                // write folds the journal itself rather than let it grow without end.
+                if (pages >= kRunawayPages) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
                 return SQLITE_OK;
             },
             this);
@@ -253,6 +256,7 @@ public:
 private:
     // SQLite's own default for its automatic checkpoint.
     static constexpr int kCheckpointPages = 1000;
+    static constexpr int kRunawayPages = 20 * kCheckpointPages;
 
     [[noreturn]] void fail(StoreError::Kind kind, const std::string& what, bool with_reason = true) {
         std::string message = "preference store: " + what;
