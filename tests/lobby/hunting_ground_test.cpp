@@ -372,6 +372,23 @@ TEST(HuntingGround, TheWorldMapJumpStoresALowerPositionButNeverLowersTheBests) {
     EXPECT_EQ(w.engine->active_scene(), "9_Loading_tolobby");
 }
 
+TEST(HuntingGround, AStoredChapterBeyondTheTableResumesAtTheBestReachedAndRaisesNothing) {
+    for (int edited : {101, 5000, INT32_MAX}) {
+        SCOPED_TRACE(edited);
+        Hunt w;
+        w.enter([edited](GameData& r) {
+            r.Now_Lobby_Chapter = edited;
+            r.Now_Lobby_Stage = 4;
+            r.Max_Dungeon_Clear[0] = 3;
+        });
+        EXPECT_EQ(w.field().Now_Chapter, 3);
+        w.lobby().SaveData_Lobby();
+        const GameData stored = w.stored_record();
+        EXPECT_EQ(stored.Now_Lobby_Chapter, 3);
+        EXPECT_EQ(stored.Max_Dungeon_Clear[0], 3);
+    }
+}
+
 TEST(HuntingGround, TheWorldMapJumpGoesOnlyWhereTheHeroHasBeen) {
     struct Case {
         int chapter, stage;

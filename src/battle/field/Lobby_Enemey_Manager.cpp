@@ -111,6 +111,13 @@ void Lobby_Enemey_Manager::start() {
     // nearest one there is.
     const DataBaseScript* rules = DataBaseScript::instance.get();
     const int last_chapter = std::max(1, rules ? rules->Max_Dungeon_Stage(game_mode::Hunting_Ground) : 1);
+    // A chapter beyond the table resumes at the best chapter reached (within the table), so the
+    // next save raises no best the hero never reached.
+    if (Now_Chapter > last_chapter) {
+        const GameData* r = Record();
+        const int best = r && !r->Max_Dungeon_Clear.empty() ? r->Max_Dungeon_Clear[game_mode::Hunting_Ground] : 1;
+        Now_Chapter = best;
+    }
     Now_Chapter = std::clamp(Now_Chapter, 1, last_chapter);
     Move_Stage(Now_Stage);
     SetUI_Boss_Btn();
