@@ -4,7 +4,7 @@ set -eu
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev
+  nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev fonts-noto-cjk fonts-noto-core xvfb
 )
 missing=()

@@ -6,8 +6,8 @@
 //
 // Requests run on libcurl's multi interface; `WebRequests::poll()` advances every open
 // request and is called once per frame by the runner, so results arrive on the main loop
-// and no thread of the game's own exists. Only http and https are allowed, also for
-// redirects. Error texts are generic: they never hold the address or its host, so callers
+// and no thread of the game's own exists. Only https is allowed, and plain http to this
+// machine alone (see web_address.h); an https request is redirected only to https. Error texts are generic: they never hold the address or its host, so callers
 // may log them.
 #pragma once
 #include <cstddef>
@@ -24,7 +24,7 @@ namespace eh {
 
 enum class WebError {
     None,
-    BadAddress,  // not an http or https address
+    BadAddress,  // not an http or https address, or plain http to another machine
     Timeout,
     Connect,     // name lookup or connection failed
     HttpStatus,  // the server answered with a status outside 200..299

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/core/log.h"
+#include "platform/net/web_address.h"
 #include "platform/net/web_request.h"
 
 namespace eh {
@@ -116,6 +117,12 @@ WebRequest WebRequests::get(const std::string& address, WebRequestOptions option
         finish(*s, WebError::BadAddress, "the address is not http or https");
         return WebRequest(s);
     }
+    // Plain http only to this machine; any other host over https, its certificate checked.
+    if (!is_allowed_transport(address)) {
+        finish(*s, WebError::BadAddress, "plain http is only allowed to this machine");
+        return WebRequest(s);
+    }
+    const bool secure = parse_web_address(address)->scheme == "https";
     if (!ensure_multi() || !(s->easy = curl_easy_init())) {
         finish(*s, WebError::Transfer, "web requests are not available");
         return WebRequest(s);
@@ -125,7 +132,10 @@ WebRequest WebRequests::get(const std::string& address, WebRequestOptions option
     const long timeout_ms = std::max(1L, static_cast<long>(options.timeout_seconds * 1000.0f));
     curl_easy_setopt(e, CURLOPT_URL, address.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // An https answer never sends the request on in the clear.
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeout_ms);
