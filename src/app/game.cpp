@@ -22,6 +22,7 @@
 #include "data/services/startup_failure.h"
 #include "data/tables/DataTableManager.h"
 #include "online/online_services.h"
+#include "online/online_hosts.h"
 #include "platform/core/log.h"
 #include "platform/net/web_request.h"
 #include "platform/audio/audio.h"
@@ -226,6 +227,8 @@ int run_game(const Options& options) {
     std::unique_ptr<eh::PrefStore> store;
     std::unique_ptr<eh::DeviceFacilities> device;
     {
+        // The online screens' server, when the command line names one (else the settings').
+        Online_Hosts::Set_Server(options.server);
         // Every online service of the run (the stage sheet over the web, the game services,
         // the analytics, the reward dispatch), put back when the run ends.
         Online_Services online;
@@ -256,6 +259,10 @@ int run_game(const Options& options) {
             // A run without a window is heard by nobody: it opens no sound device (and so
             // prints nothing about one), while the music and sounds still keep their state.
             if (!windowed) eh::Audio::get().install(std::make_unique<eh::HeadlessAudioDevice>());
+            // Its fixed clock waits for the web: each frame comes once the requests open
+            // before it have their answers (at most a second), so a headless start shows what
+            // the servers sent.
+            if (!windowed) engine.add_frame_hook([] { eh::WebRequests::settle(1.0f); });
             presenter.set_screenshot_key_path(data_dir + "/screenshot.png");
             // Until the game data is known to load, nothing is written: not the data folder,
             // not the store.

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/net/web_address.h"
+
 namespace emberhunt {
 
 namespace {
@@ -15,6 +17,7 @@ bool parse_number(const std::string& text, T& out) {
 std::string usage() {
     return "usage: emberhunt [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
            "                 [--seed S] [--language NAME] [--country CC] [--screenshot FILE.png] [--verbose]\n"
+           "                 [--server URL]\n"
            "       emberhunt --headless --play MODE STAGE [--repeat N] [--data-dir DIR] [--seed S]\n";
 }
 
@@ -93,6 +96,15 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             if (!value(o.country)) return r;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+        } else if (a == "--server") {
+            if (!value(o.server)) return r;
+            // The server answers the sheet, notices and coupons; plain http only on this machine.
+            const auto address = eh::parse_web_address(o.server);
+            if (!address || !eh::is_allowed_transport(o.server) || (!address->rest.empty() && address->rest != "/")) {
+                r.error = "--server needs https://HOST[:PORT] or, on this machine, http://127.0.0.1:PORT, got '" +
+                          o.server + "'";
+                return r;
+            }
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -17,6 +17,7 @@ struct Options {
     std::string language;          // overrides the system language
     std::string country;           // overrides the network country code
     std::string screenshot;        // PNG written after the last frame
+    std::string server;            // --server URL: the online screens' server (emberhunt-server)
     bool verbose = false;          // print scene changes and game log lines
     // --play MODE STAGE: dungeon runs in the automatic mode, one JSON line each.
     bool play = false;

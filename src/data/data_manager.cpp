@@ -1,4 +1,5 @@
 #include "data/data_manager.h"
+#include "data/globals/system_language.h"
 
 #include <cctype>
 #include <utility>
@@ -317,15 +318,7 @@ bool DataManager::Check_Fullads_View() const {
 
 void DataManager::CheckLanguage() {
     const std::string language = eh::Device::get().system_language();
-    static const std::pair<const char*, int> kLanguages[] = {
-        {"English", 0}, {"Korean", 1},  {"Japanese", 2}, {"Chinese", 3},    {"ChineseSimplified", 3},
-        {"ChineseTraditional", 4},      {"French", 5},   {"Spanish", 6},    {"German", 7},
-        {"Portuguese", 8},              {"Russian", 9},
-    };
-    int index = 0;
-    for (const auto& [name, value] : kLanguages)
-        if (language == name) index = value;
-    eh::Prefs::SetInt("Language", index);
+    eh::Prefs::SetInt("Language", Language_Of_System(language));
     eh::log::info("system language: " + language);
 }
 

@@ -34,6 +34,7 @@
 #include "platform/ui/ui_root.h"
 #include "scenes/economy_panels.h"
 #include "scenes/frontend_scenes.h"
+#include "scenes/online_scenes.h"
 #include "scenes/popups.h"
 #include "scenes/ui_build.h"
 
@@ -70,6 +71,11 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Popup_Tutorial", "GAME_Lobby"},
     {"Popup_Tutorial_Pages", "GAME_Lobby"},
     {"Popup_Tutorial_Battle", "GAME_Lobby"},
+    // The online screens: the way in's start and notice scenes, the lobby's banner and coupons.
+    {"2_Start", "2_Start"},
+    {"3_Notice", "3_Notice"},
+    {"Lobby_Event", "GAME_Lobby"},
+    {"Coupon", "GAME_Lobby"},
 };
 }  // namespace
 
@@ -171,6 +177,7 @@ void assemble_lobby(eh::Engine& engine) {
     tab.finish();
 
     Assemble_Economy_Panels(engine, screen, *lobby);
+    Assemble_Lobby_Online(engine, canvas, *lobby);
 }
 
 void assemble_dungeon_loader(eh::Engine& engine) {

@@ -6,6 +6,7 @@
 #include "scenes/fight_scenes.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/lobby_scenes.h"
+#include "scenes/online_scenes.h"
 #include "scenes/placeholder_scene.h"
 
 namespace emberhunt {
@@ -25,8 +26,8 @@ void assemble_placeholder(eh::Engine& engine) {
 constexpr SceneDeclaration kScenes[] = {
     {kBootScene, assemble_logo, DataCore::Needed},
     {"1_Check_GDPR", assemble_consent, DataCore::None},
-    {"2_Start", assemble_placeholder, DataCore::None},
-    {"3_Notice", assemble_loader, DataCore::None},
+    {"2_Start", assemble_start, DataCore::Needed},
+    {"3_Notice", assemble_notice, DataCore::Needed},
     {"9_Loading_tolobby", assemble_loader, DataCore::None},
     {"10_Loading_toDungeon", assemble_dungeon_loader, DataCore::Needed},
     {"11_Loading_tolobby", assemble_loader, DataCore::None},

@@ -26,17 +26,18 @@ TEST(AssembledScenes, TheWayInRunsFromTheLogoToTheLobbyOnItsSettings) {
     ASSERT_TRUE(w.shown("UI Root/Canvas/Logo/Logo Title"));
     EXPECT_STREQ(DataManager::LastLoadOutcome(), "created");
     // Every scene of the road with the frame it began on: the logo's fade in and wait
-    // (1 s each), the consent check that finds nothing to ask (0.2 s), the start
-    // placeholder's half second, then the start loader with its bar for 1 s.
+    // (1 s each), the consent check that finds nothing to ask (0.2 s), the start scene of
+    // a first start (2 s, nothing downloaded), then the notice screen, which plays offline
+    // and so goes on at once.
     std::vector<std::string> road = {w.engine->active_scene()};
-    bool bar_shown = false;
+    bool notice_shown = false;
     for (int frame = 0; frame < 600 && road.back() != "GAME_Lobby"; ++frame) {
         w.frames(1);
         if (w.engine->active_scene() != road.back()) road.push_back(w.engine->active_scene());
-        if (road.back() == "3_Notice") bar_shown |= w.shown("UI Root/Canvas/persent_bar");
+        if (road.back() == "3_Notice") notice_shown |= w.shown("UI Root/Canvas/Panel/uitexture");
     }
     EXPECT_EQ(road, (std::vector<std::string>{"0_Logo", "1_Check_GDPR", "2_Start", "3_Notice", "GAME_Lobby"}));
-    EXPECT_TRUE(bar_shown);
+    EXPECT_TRUE(notice_shown);
     EXPECT_EQ(State_Main::instance->State_Scene, State_Main::State_GameScene::Lobby);
     // The lobby carries the data core: its rules object and tables are there.
     EXPECT_TRUE(w.shown("DataBase"));
@@ -65,7 +66,7 @@ TEST(AssembledScenes, EveryLoadingSceneShowsABarThatIsFullWhenItsSceneLoads) {
         EXPECT_NE(w.engine->active_scene(), scene.name) << "the loader moved on";
         EXPECT_GE(last, 0.95f) << "the bar was full when the next scene came";
     }
-    EXPECT_GE(loaders, 4);
+    EXPECT_GE(loaders, 3);
 }
 
 TEST(AssembledScenes, EveryDeclaredSceneAssemblesFromItsShippedSettingsWithoutASettingError) {

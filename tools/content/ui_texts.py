@@ -259,4 +259,14 @@ UI = {
     2329: ("Quick Quest", "빠른 퀘스트", "クイッククエスト", "快速任务", "快速任務", "Quête rapide", "Misión rápida", "Schnellauftrag", "Missão rápida", "Быстрое задание"),
     2330: ("Welcome Gift", "환영 선물", "ウェルカムギフト", "欢迎礼物", "歡迎禮物", "Cadeau de bienvenue", "Regalo de bienvenida", "Willkommensgeschenk", "Presente de boas-vindas", "Приветственный подарок"),
     2331: ("Video Channel Gift", "영상 채널 선물", "動画チャンネルギフト", "视频频道礼物", "影片頻道禮物", "Cadeau de la chaîne vidéo", "Regalo del canal de vídeo", "Videokanal-Geschenk", "Presente do canal de vídeo", "Подарок видеоканала"),
+    # the start, notice and coupon screens
+    2300: ("From our studio", "우리 스튜디오의 다른 게임", "当スタジオのゲーム", "本工作室的其他游戏", "本工作室的其他遊戲", "Du même studio", "De nuestro estudio", "Aus unserem Studio", "Do nosso estúdio", "Другие игры студии"),
+    2301: ("Tap the picture to visit its store page.", "그림을 누르면 스토어 페이지로 이동합니다.", "画像をタップするとストアページを開きます。", "点击图片前往商店页面。", "點擊圖片前往商店頁面。", "Touchez l'image pour ouvrir sa page.", "Toca la imagen para ver su tienda.", "Tippe auf das Bild für die Shopseite.", "Toque na imagem para ver a loja.", "Нажмите на картинку чтобы открыть магазин."),
+    2302: ("News", "소식", "お知らせ", "公告", "公告", "Actualités", "Noticias", "Neuigkeiten", "Novidades", "Новости"),
+    2303: ("Tap the picture to read more.", "그림을 누르면 자세히 볼 수 있습니다.", "画像をタップすると詳細を表示します。", "点击图片查看详情。", "點擊圖片查看詳情。", "Touchez l'image pour en savoir plus.", "Toca la imagen para saber más.", "Tippe auf das Bild für mehr.", "Toque na imagem para saber mais.", "Нажмите на картинку чтобы узнать больше."),
+    2304: ("Coupon", "쿠폰", "クーポン", "兑换码", "兌換碼", "Coupon", "Cupón", "Gutschein", "Cupom", "Купон"),
+    2305: ("Enter a coupon code", "쿠폰 코드를 입력하세요", "クーポンコードを入力", "输入兑换码", "輸入兌換碼", "Saisissez un code", "Escribe un código", "Code eingeben", "Digite um código", "Введите код купона"),
+    2306: ("Redeem", "사용", "使用する", "兑换", "兌換", "Valider", "Canjear", "Einlösen", "Resgatar", "Активировать"),
+    2307: ("Checking the code…", "코드 확인 중…", "コードを確認中…", "正在验证…", "正在驗證…", "Vérification du code…", "Comprobando el código…", "Code wird geprüft…", "Verificando o código…", "Проверка кода…"),
+    2308: ("Loading…", "불러오는 중…", "読み込み中…", "加载中…", "載入中…", "Chargement…", "Cargando…", "Wird geladen…", "Carregando…", "Загрузка…"),
 }

@@ -6,6 +6,7 @@
 #include "data/game_types.h"
 #include "data/globals/get_country_code.h"
 #include "data/globals/global_gamedata.h"
+#include "data/globals/system_language.h"
 #include "frontend/links/open_link.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -195,23 +196,7 @@ void Policy_Main::update() {
 
 void Policy_Main::CheckLanguage() {
     const std::string lang = eh::Device::get().system_language();
-    using namespace language_index;
-    static const std::pair<const char*, int> kIndex[] = {
-        {"English", English},
-        {"Korean", Korean},
-        {"Japanese", Japanese},
-        {"Chinese", Chinese_Simplified},
-        {"ChineseSimplified", Chinese_Simplified},
-        {"ChineseTraditional", Chinese_Traditional},
-        {"French", French},
-        {"Spanish", Spanish},
-        {"German", German},
-        {"Portuguese", Portuguese},
-        {"Russian", Russian}};
-    int index = English;
-    for (auto& [name, i] : kIndex)
-        if (lang == name) index = i;
-    eh::Prefs::SetInt("Language", index);
+    eh::Prefs::SetInt("Language", Language_Of_System(lang));
     eh::log::info("system language: " + lang);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/theme/theme.h"
 #include "frontend/buttons/message_buttons.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 
@@ -320,8 +321,14 @@ void Screen::build_one(eh::Engine& engine, eh::GameObject& parent, eh::Rect pare
 
     eh::Widget* widget = nullptr;
     const bool has_sprite = node.contains("sprite"), has_label = node.contains("label");
+    const bool has_image = node.contains("image");
     if (has_sprite && has_label) bad("label", "cannot stand beside a sprite on one object: give it a child");
-    if (has_sprite) {
+    if (has_image && (has_sprite || has_label)) bad("image", "cannot stand beside a sprite or a label: give it a child");
+    if (has_image) {
+        // A picture the code loads at run time (a downloaded one); empty until then.
+        if (node["image"] != true) bad("image", "must be true");
+        widget = o.add_component<eh::Image>();
+    } else if (has_sprite) {
         const nlohmann::json& s = node["sprite"];
         if (!s.is_string()) bad("sprite", "must be a picture name");
         auto* sprite = o.add_component<eh::Sprite>(s.is_string() ? s.get<std::string>() : std::string());

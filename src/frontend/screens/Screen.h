@@ -15,7 +15,7 @@
 // "depth", "color": "#RRGGBB[AA]", "blocks_touches" (the widget takes the touches on it, so
 // nothing behind hears them: a modal popup's backdrop), one widget: "sprite": NAME (with
 // "fill": "horizontal", "vertical" or "radial" for a bar), "label": {"text", "text_id", "font_size", "align",
-// "wrap"}, or none; "button": {"send": MESSAGE, "int": N} (needs a sprite or label), or a
+// "wrap"}, "image": true (a picture the code loads at run time), or none; "button": {"send": MESSAGE, "int": N} (needs a sprite or label), or a
 // message button of a row (frontend/buttons/message_buttons.h): {"send", "variant":
 // "BTN_MSG_INT" (or another int variant) with "int", or "BTN_MSG_ARRAY" with "pair": [t, n],
 // "trigger": "OnClick" .. "OnDoubleClick", "children": true};

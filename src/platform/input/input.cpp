@@ -47,6 +47,7 @@ Input::Input() {
 void Input::begin_frame() {
     ++frame_;
     wheel_ = 0;
+    typed_.clear();
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

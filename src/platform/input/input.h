@@ -64,6 +64,8 @@ public:
     void key_up(Key key);
     // The mouse wheel turned by `steps` notches this frame (positive away from the player).
     void mouse_wheel(float steps) { wheel_ += steps; }
+    // Text the keyboard typed this frame (UTF-8), for a text field that has the focus.
+    void text_typed(std::string_view utf8) { typed_ += utf8; }
 
     // ---- touches
     const std::vector<Touch>& touches() const { return touches_; }
@@ -74,6 +76,9 @@ public:
     bool mouse_seen() const { return mouse_seen_; }
     // Notches of the mouse wheel this frame (positive away from the player).
     float wheel() const { return wheel_; }
+
+    // Text typed this frame (UTF-8).
+    const std::string& typed_text() const { return typed_; }
 
     // ---- keys
     bool key_held(Key key) const { return held_.count(key) != 0; }
@@ -97,6 +102,7 @@ private:
     std::map<std::string, std::vector<Key>, std::less<>> button_keys_;
     std::vector<Key> back_keys_, left_, right_, up_, down_;
     Vec2 mouse_;
+    std::string typed_;
     float wheel_ = 0;
     uint64_t serial_;
     long frame_ = 0;

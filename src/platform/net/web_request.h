@@ -80,6 +80,10 @@ public:
     static void poll();
     // Requests still running.
     static size_t active();
+    // Polls until no request is open or `max_seconds` of real time have passed: a run on a
+    // fixed clock without a window calls it each frame, so its clock never runs ahead of
+    // the answers.
+    static void settle(float max_seconds);
     // Cancels every open request and frees the transfer machinery (at quit).
     static void shutdown();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 #include "platform/core/log.h"
 #include "platform/net/web_address.h"
@@ -193,6 +194,15 @@ void WebRequests::poll() {
 }
 
 size_t WebRequests::active() { return multi().open.size(); }
+
+void WebRequests::settle(float max_seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(max_seconds);
+    poll();
+    while (!multi().open.empty() && std::chrono::steady_clock::now() < until) {
+        curl_multi_poll(multi().handle, nullptr, 0, 5, nullptr);
+        poll();
+    }
+}
 
 void WebRequests::shutdown() {
     Multi& m = multi();

@@ -41,6 +41,11 @@ std::vector<TextRun> parse_color_tags(std::string_view text, Color base) {
         current.clear();
     };
     for (size_t i = 0; i < text.size();) {
+        if (text[i] == '[' && i + 1 < text.size() && text[i + 1] == '[') {
+            current += '[';
+            i += 2;
+            continue;
+        }
         bool pop = false, has_alpha = false;
         Color c;
         size_t n = tag_at(text, i, pop, c, has_alpha);
@@ -64,6 +69,16 @@ std::vector<TextRun> parse_color_tags(std::string_view text, Color base) {
 std::string strip_color_tags(std::string_view text) {
     std::string out;
     for (const auto& r : parse_color_tags(text, Color::white())) out += r.text;
+    return out;
+}
+
+std::string escape_color_tags(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '[') out += '[';
+    }
     return out;
 }
 

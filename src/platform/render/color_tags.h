@@ -1,6 +1,7 @@
 // Colour tags in label text: "[RRGGBB]" sets the colour (keeping the current alpha),
 // "[RRGGBBAA]" sets colour and alpha, "[-]" returns to the colour before the last tag.
-// Hex digits in either case; anything else in brackets is plain text.
+// Hex digits in either case; anything else in brackets is plain text. "[[" is a plain "[",
+// so any text (one downloaded, one typed) shows as it is once escaped.
 #pragma once
 #include <string>
 #include <string_view>
@@ -22,5 +23,7 @@ struct TextRun {
 std::vector<TextRun> parse_color_tags(std::string_view text, Color base);
 // The text with every valid tag removed.
 std::string strip_color_tags(std::string_view text);
+// The text with every "[" doubled: shown, it reads exactly as given, tags and all.
+std::string escape_color_tags(std::string_view text);
 
 }  // namespace eh

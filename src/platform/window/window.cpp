@@ -264,6 +264,7 @@ bool Window::pump(Input& input) {
                 if (key != Key::Unknown) input.key_down(key);
                 break;
             }
+            case SDL_TEXTINPUT: input.text_typed(e.text.text); break;
             case SDL_KEYUP:
                 if (Key key = key_of(e.key.keysym.sym); key != Key::Unknown) input.key_up(key);
                 break;
