@@ -2,6 +2,7 @@
 // reply pays, refusals and their toast, and one redemption at a time.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "online/coupon/Backend_Quillmoth.h"
 #include "online/coupon/Coupon_Quillmoth.h"
 #include "online/online_world.h"
+#include "platform/runner/presenter.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_field.h"
 
@@ -160,6 +162,28 @@ TEST_F(Coupons, OfflineARedemptionIsRefusedWithTheToast) {
     w.net_frames(2);
     EXPECT_EQ(toast(w), "ERROR : None");
     EXPECT_FALSE(Coupon_Quillmoth::instance->Waiting());
+}
+
+// The options panel with the coupon box, a code typed and after a refusal, drawn offscreen
+// (EH_SCREENSHOT_DIR=DIR to write them).
+TEST_F(Coupons, TheCouponBoxDrawsOffscreen) {
+    const char* dir = std::getenv("EH_SCREENSHOT_DIR");
+    if (!dir) GTEST_SKIP() << "EH_SCREENSHOT_DIR not set";
+    ServerProcess server;
+    eh::Presenter presenter(eh::Presenter::Mode::Offscreen);
+    OnlineLobby w(server.base());
+    enter(w);
+    w.click(std::string(kBox) + "/Input_UIINPUT");
+    w.input.begin_frame();
+    w.input.text_typed("old-lantern");
+    w.engine->step(1.0f / 60);
+    w.frames(2);
+    presenter.draw(*w.engine);
+    EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/coupon_typed.png"));
+    w.click(std::string(kBox) + "/Btn_Coupon");
+    w.net_frames(10);
+    presenter.draw(*w.engine);
+    EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/coupon_refused.png"));
 }
 
 }  // namespace
