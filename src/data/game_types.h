@@ -234,6 +234,7 @@ enum BuyType : int32_t {
     Soul = 8,           // monster souls
     Material = 9,       // a material by index
     Skin_Material = 10, // a skin material by skin key
+    Stat_Point = 11,    // ++++ stat points, which the purse holds beside the currencies
     Magic_Coin = 81,    // the magic shop's currency, material 81
     Potion = 100,       // a potion by `PotionIndex`, for icons only
 };

@@ -68,6 +68,7 @@ int32_t* Lobby_Wallet::Slot(int buy_type, int index) {
         case BuyType::Material: return At(P_Materials, index);
         case BuyType::Soul: return At(P_KillMonster, index);
         case BuyType::Skin_Material: return record_ ? At(record_->Materials_Skin, index) : nullptr;
+        case BuyType::Stat_Point: return &P_Sp;
         default: return nullptr;
     }
 }

@@ -30,7 +30,7 @@ GameData* Record() {
 bool Is_Counted(int buy_type) {
     switch (buy_type) {
         case BuyType::Gem: case BuyType::Ruby: case BuyType::BCoin: case BuyType::Black_Gem:
-        case BuyType::Material: case BuyType::Soul: case BuyType::Skin_Material: return true;
+        case BuyType::Material: case BuyType::Soul: case BuyType::Skin_Material: case BuyType::Stat_Point: return true;
         default: return false;
     }
 }
@@ -138,6 +138,7 @@ int32_t* Purse::Slot(int buy_type, int index) {
         case BuyType::Material: return At(r->Material_Have, index);
         case BuyType::Soul: return At(r->KILL_MON, index);
         case BuyType::Skin_Material: return At(r->Materials_Skin, index);
+        case BuyType::Stat_Point: return &r->SP;
         default: return nullptr;
     }
 }

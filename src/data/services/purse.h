@@ -25,7 +25,7 @@ public:
 
     // The balance of a price's currency: gold (its whole part, at most the largest int),
     // gems, rubies, B-coins, black gems, material `index`, souls of monster `index`, skin
-    // material `index`; 0 for any other type and any index outside its array.
+    // material `index`, stat points; 0 for any other type and any index outside its array.
     int32_t Balance(int buy_type, int index = 0) const;
     double Gold() const;
     // Whether the balance reaches the price (any other type: only a price of 0 or less).
