@@ -8,6 +8,7 @@
 #include "frontend/popups/Popup_Life.h"
 #include "frontend/widgets/ui_widgets.h"
 #include "lobby/equipment/UI_Inven_Equipment.h"
+#include "lobby/build/build_panels.h"
 #include "platform/ui/sprite.h"
 #include "battle/field/Lobby_Enemey_Manager.h"
 #include "battle/field/field_assembly.h"
@@ -47,6 +48,10 @@ constexpr ScreenDeclaration kScreens[] = {
     {"GAME_Lobby", "GAME_Lobby"},
     {"10_Loading_toDungeon", "10_Loading_toDungeon"},
     {"UI_Inven_Equipment", "GAME_Lobby"},  // once per worn kind, on its page of the equipment panel
+    {"Lobby_Abilities", "GAME_Lobby"},
+    {"Lobby_Skills", "GAME_Lobby"},
+    {"Lobby_Potions", "GAME_Lobby"},
+    {"Lobby_Collection", "GAME_Lobby"},
     {"GAME_M_1", "GAME_M_1"},
     {"Player_UI_Hud", "GAME_M_1"},
     // The popups' screens (ui/popups.json): every scene with the popup service builds each once.
@@ -163,6 +168,7 @@ void assemble_lobby(eh::Engine& engine) {
     hub.add_component<Lobby_Unlock_Redon_Script>()->Bind(screen);
     Assemble_Equipment_Screens(engine, screen, *effects);
     Mount_Lobby_Panels(engine, screen);
+    Assemble_Build_Panels(engine, screen, *effects);
     field.Bind(screen);
     screen.finish();
 

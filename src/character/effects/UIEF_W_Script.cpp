@@ -102,3 +102,7 @@ void UIEF_W_Script::TO_SCALE_UI_KEY_BUY(int index) { Pulse(At(UI_KEY_SHOP_SCALE,
 void UIEF_W_Script::TO_WIDGET_EF_KEY_SHOP(int key_index, int ef_index) {
     if (const std::string* name = Name_At(WIDGET_EFFECT, ef_index)) Spawn(*name, Object_Of(At(UI_KEY_SHOP_SCALE, key_index)));
 }
+
+void UIEF_W_Script::MAKE_WIDGET_EF_ROW(int ef_index, eh::GameObject* anchor) {
+    if (const std::string* name = Name_At(WIDGET_EFFECT, ef_index)) Spawn(*name, anchor);
+}

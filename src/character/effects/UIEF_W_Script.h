@@ -58,6 +58,9 @@ public:
     void TO_WIDGET_EF_POTION_SHOP(int potion_index, int ef_index);
     void TO_SCALE_UI_KEY_BUY(int index);
     void TO_WIDGET_EF_KEY_SHOP(int key_index, int ef_index);
+    // ++++ a row effect (`WIDGET_EFFECT`[ef_index]) on an anchor of the row, kept in no slot:
+    // the collection rows' frames.
+    void MAKE_WIDGET_EF_ROW(int ef_index, eh::GameObject* anchor);
 
 private:
     // A copy of `template_name` placed on `anchor` (local position 0, scale 1), or null.

@@ -1,0 +1,446 @@
+"""Writes the character build's screens under assets/ui/screens/:
+
+  Lobby_Abilities.json   the upgrade panel's ability page: six tabs of level rows
+  Lobby_Skills.json      the upgrade panel's skill page: the skill level rows and the
+                         selected skill's orbs and advance
+  Lobby_Potions.json     the upgrade panel's potion page: the potion rows and the selected
+                         potion's orbs and advance
+  Lobby_Collection.json  the collection panel: monster, equipment and material entries by
+                         page, and the summed bonuses
+
+Run it from the repository's root after changing a layout; the files are committed.
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "ui", "screens")
+
+ROW = "#243042"
+PAGE = "#1A222E"
+BLUE = "#3A6EA5"
+GREY = "#4A5160"
+DIM = "#B8C0CC"
+GREEN = "#3FA55A"
+GOLD = "#FFD54A"
+
+
+def node(name, at=(0, 0), size=(10, 10), anchor=None, pivot=None, **kw):
+    n = {"name": name}
+    if anchor:
+        n["anchor"] = anchor
+    if pivot:
+        n["pivot"] = list(pivot)
+    n["at"] = list(at)
+    n["size"] = list(size)
+    n.update(kw)
+    return n
+
+
+def tl(name, at, size, **kw):
+    """A node placed by its top-left corner on its parent's top-left corner."""
+    return node(name, at, size, anchor="top_left", pivot=(0, 1), **kw)
+
+
+def label(name, at, size, text="", text_id=None, font=16, align="left", color=None, wrap=False, anchor="top_left",
+          pivot=(0, 1)):
+    lab = {"font_size": font, "align": align, "wrap": wrap}
+    if text_id is not None:
+        lab["text_id"] = text_id
+    else:
+        lab["text"] = text
+    n = node(name, at, size, anchor=anchor, pivot=pivot, label=lab)
+    if color:
+        n["color"] = color
+    return n
+
+
+def button(name, at, size, send, caption_id, color=BLUE, value=None, anchor="top_left", pivot=(0, 1), price=None,
+           int_button=False, caption_color=None):
+    """A button sprite with its caption; `price` adds a price icon and label under the caption."""
+    b = {"send": send}
+    if int_button:
+        b = {"send": send, "variant": "BTN_MSG_INT", "int": value if value is not None else 0}
+    elif value is not None:
+        b["int"] = value
+    w, h = size
+    children = []
+    if price:
+        children.append(label("Caption", (0, -4), (w - 8, h / 2 - 2), text_id=caption_id, font=15, align="center",
+                              anchor="top", pivot=(0.5, 1)))
+        children.append(node(price, (-w / 2 + 16, 4), (18, 18), anchor="bottom", pivot=(0.5, 0), sprite="Icon_gold"))
+        children.append(label("Label_Price", (12, 3), (w - 34, 20), font=14, align="center", anchor="bottom",
+                              pivot=(0.5, 0)))
+    else:
+        children.append(label("Caption", (0, 0), (w - 8, h - 8), text_id=caption_id, font=15, align="center",
+                              anchor="center", pivot=(0.5, 0.5), color=caption_color))
+    return node(name, at, size, anchor=anchor, pivot=pivot, sprite="button", color=color, button=b, children=children)
+
+
+def plain(name, at, size, caption_id, color=GREY, anchor="top_left", pivot=(0, 1), sprite="button"):
+    """A button-shaped mark that takes no touch (the max and locked states)."""
+    w, h = size
+    return node(name, at, size, anchor=anchor, pivot=pivot, sprite=sprite, color=color, children=[
+        label("Caption", (0, 0), (w - 8, h - 8), text_id=caption_id, font=15, align="center", anchor="center",
+              pivot=(0.5, 0.5), color=DIM)])
+
+
+def tabs(prefix, state, count, texts, send, at0, step, size):
+    out = []
+    for i in range(count):
+        w, h = size
+        out.append(tl(f"{prefix}_Tab_{i}", (at0[0] + step[0] * i, at0[1] + step[1] * i), size,
+                      label={"text": ""}, button={"send": send, "int": i}, children=[
+                          node(f"{prefix}_Tab_Off_{i}", (0, 0), size, sprite="BTN_OFF"),
+                          node(f"TAP_OB_{state}_{i}", (0, 0), size, sprite="BTN_ON"),
+                          label(f"TAP_Label_{state}_{i}", (0, 0), (w - 4, h - 4), text_id=texts[i], font=18,
+                                align="center", anchor="center", pivot=(0.5, 0.5))]))
+    return out
+
+
+def repeated(make, first, count):
+    """`count` copies of the node `make(i)` for i = first.., written once with "repeat": the copies differ
+    only in their name and place (and any text that carries the number as "{i}")."""
+    copies = [make(i) for i in range(first, first + count)]
+    n = make("{i}")
+    n["at"] = {"each": [c["at"] for c in copies]}
+    n["repeat"] = {"count": count, "from": first}
+    return n
+
+
+def write(name, about, objects, lists, groups):
+    doc = {"about": about, "objects": objects, "lists": lists, "tab_groups": groups}
+    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8", newline="") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1, separators=(",", ":"))
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- abilities
+
+def ability_row(name, numb, text_id, send, at):
+    w, h = 820, 58
+    return tl(name, at, (w, h), sprite="cell", color=ROW, children=[
+        label("Label_Name", (14, -6), (300, 24), text_id=text_id, font=18),
+        label("Label_Lv", (14, -32), (120, 20), font=15, color=GOLD),
+        label("Label_Value", (340, -16), (240, 26), font=18),
+        button("Btn_Upgrade", (-8, -5), (200, 48), send, 347, value=numb, anchor="top_right", pivot=(1, 1),
+               price="Sprite_Price", int_button=True),
+        plain("Btn_Max", (-8, -5), (200, 48), 2037, anchor="top_right", pivot=(1, 1)),
+    ])
+
+
+def stat_row(name, numb, text_id, at):
+    w, h = 820, 58
+    return tl(name, at, (w, h), sprite="cell", color=ROW, children=[
+        label("Label_Name", (14, -6), (220, 24), text_id=text_id, font=18),
+        label("Label_Lv", (14, -32), (120, 20), font=16),
+        label("Label_Effect_1", (250, -18), (160, 24), font=17),
+        label("Label_Effect_2", (420, -18), (160, 24), font=17),
+        button("Btn_Upgrade", (-8, -5), (200, 48), "upgrade_ability", 347, value=numb, anchor="top_right",
+               pivot=(1, 1), int_button=True),
+        plain("Btn_Upgrade_Lock", (-8, -5), (200, 48), 2504, anchor="top_right", pivot=(1, 1)),
+        plain("Btn_Max", (-8, -5), (200, 48), 2037, anchor="top_right", pivot=(1, 1)),
+    ])
+
+
+def abilities():
+    # (page, send, [(row, text id)]) in tab order; the stat page is page 0.
+    pages = [
+        ("upgrade_ability_Gold", [(10, 266), (11, 161), (12, 528), (13, 274), (14, 527)]),
+        ("upgrade_ability_Ruby", [(21, 161), (22, 299), (23, 266), (24, 274)]),
+        ("upgrade_ability_BCoin", [(31, 161), (32, 711), (33, 717), (34, 508)]),
+        ("upgrade_ability_get_sp", [(15, 2501), (16, 2506), (17, 2502), (18, 2507)]),
+        ("upgrade_ability_m63", [(26, 715), (27, 988), (28, 883), (29, 528)]),
+    ]
+    stat_texts = {1: 870, 2: 871, 3: 872, 4: 873, 5: 2505}
+    top = -40
+    step = -62
+    page_nodes = []
+    stat_rows = []
+    for numb in range(1, 6):
+        slot = 0 if numb == 5 else numb - 1  # STR II takes STR's place once STR is at its cap
+        stat_rows.append(stat_row(f"Stat_Row_{numb}", numb, stat_texts[numb], (0, top + step * slot)))
+    page_nodes.append(tl("UI_INVEN_0_Upgrade_0", (196, 0), (844, 380), children=stat_rows))
+    lists = {"Inven_0_Stat": {"names": "Stat_Row_{i}", "from": 1, "count": 5}}
+    list_names = ["Inven_1_Upgrade", "Inven_2_Upgrade", "Inven_3_Upgrade", "Inven_4_SP", "Inven_5_passive_skill"]
+    for p, (send, rows) in enumerate(pages, start=1):
+        nodes = [ability_row(f"Ability_Row_{numb}", numb, tid, send, (0, top + step * k))
+                 for k, (numb, tid) in enumerate(rows)]
+        page_nodes.append(tl(f"UI_INVEN_0_Upgrade_{p}", (196, 0), (844, 380), children=nodes))
+        lists[list_names[p - 1]] = [f"Ability_Row_{numb}" for numb, _ in rows]
+    held = tl("Held", (196, -4), (820, 30), children=[
+        label("Label_Held_Caption", (-190, 0), (120, 28), text_id=2522, font=16, align="right", color=DIM,
+              anchor="top_right", pivot=(1, 1)),
+        node("Sprite_Held", (-158, -3), (24, 24), anchor="top_right", pivot=(1, 1), sprite="Icon_gold"),
+        label("Label_Held", (-8, 0), (146, 28), font=18, align="left", anchor="top_right", pivot=(1, 1)),
+    ])
+    root = node("Abilities", (0, 0), (1040, 380), anchor="bottom_left", children=[
+        *tabs("Upgrade", "INVEN_0_Upgrade", 6, [2500, 2501, 2502, 2503, 2504, 2039], "totap_0", (8, -6), (0, -62),
+              (176, 54)),
+        held,
+        *page_nodes,
+    ])
+    groups = {"State_Inven_0_Upgrade": {
+        "pages": {"names": "UI_INVEN_0_Upgrade_{i}", "count": 6},
+        "marks": {"names": "TAP_OB_INVEN_0_Upgrade_{i}", "count": 6},
+        "labels": {"names": "TAP_Label_INVEN_0_Upgrade_{i}", "count": 6}}}
+    write("Lobby_Abilities",
+          "Built on the ability page of the upgrade panel, about the page's centre (the Abilities node fills the page). The hero's level "
+          "rows: tab 0 the five stats bought with stat points (STR II in STR's place once STR is at its cap), "
+          "tabs 1-3 the gold, ruby and B-coin upgrades, tab 4 stat points for gold, gems, rubies and black gems, "
+          "tab 5 the passive upgrades for passive points. Each row's button carries its ability row.",
+          [root], lists, groups)
+
+
+# ---------------------------------------------------------------- orbs (skills and potions)
+
+def orb_row(name, k, send):
+    w, h = 600, 68
+    mats = []
+    for j in range(1, 4):
+        x = 70 + (j - 1) * 118
+        mats.append(tl(f"Mat_{j}", (x, -6), (112, 56), children=[
+            tl("Frame", (0, 0), (56, 56), sprite="cell"),
+            tl("Frame_Back", (3, -3), (50, 50), sprite="cell", color="#1B222D"),
+            node("Icon", (28, -28), (40, 40), anchor="top_left", sprite="m1"),
+            label("Label_Count", (58, -16), (56, 24), font=14),
+        ]))
+    return tl(name, (0, -(k - 1) * 74 if k != "{i}" else 0), (w, h), sprite="cell", color=ROW, children=[
+        node("FX_GLOW_ORBS", (34, -34), (60, 60), anchor="top_left", sprite="fx_charge", color="#FFE680", active=False),
+        node("Sprite_Orb", (34, -34), (44, 44), anchor="top_left", sprite="mark_star"),
+        *mats,
+        node("Sprite_Gold", (430, -34), (22, 22), anchor="top_left", sprite="Icon_gold"),
+        label("Label_Gold", (444, -22), (70, 24), font=15),
+        button("Btn_Upgrade", (-6, -10), (76, 48), send, 347, value=1, anchor="top_right", pivot=(1, 1),
+               int_button=True),
+        plain("Btn_Gedtted", (-6, -10), (76, 48), 2512, color="#2C5A38", anchor="top_right", pivot=(1, 1)),
+    ])
+
+
+def detail(kind, title_icon, back_send, back_int, advance_send, page_name):
+    """The selected skill's or potion's figures, its orbs, rarity effects and advance."""
+    K = kind  # "Skill" or "Potion"
+    left = [
+        tl(f"Sprite_{K}_Rare", (14, -14), (84, 84), sprite="cell"),
+        node(f"Sprite_{K}_Icon", (56, -56), (68, 68), anchor="top_left", sprite=title_icon),
+        label(f"Label_{K}_Name", (110, -12), (300, 28), font=22),
+        label(f"Label_{K}_Rare", (110, -42), (150, 22), font=16),
+        label(f"Label_{K}_Value", (14, -104), (400, 24), font=16),
+        label(f"Label_{K}_Coldtime", (14, -130), (400, 22), font=15, color=DIM),
+    ]
+    if kind == "Skill":
+        left.append(label("Label_Skill_Lv", (260, -42), (150, 22), font=16, color=GOLD))
+    for i in range(1, 6):
+        left.append(node(f"Sprite_{K}_Orbs_{i}", (30 + (i - 1) * 40, -172), (32, 32), anchor="top_left",
+                         sprite="mark_star"))
+    for i in range(2, 6):
+        left.append(label(f"Label_{K}_Unlcoked_{i}", (14, -196 - (i - 2) * 22), (400, 22), font=14))
+    up = K.upper()
+    left += [
+        button(f"BTN_{up}_ADVANCE", (14, -290), (200, 52), advance_send, 2513, price=f"Sprite_{K}_Advance_Price",
+               color=GREEN),
+        plain(f"BTN_{up}_ADVANCE_LOCKED", (14, -290), (200, 52), 2519),
+        plain(f"Label_{K}_Max_Rare", (14, -290), (200, 52), 2520, sprite="cell"),
+        button("Btn_Back", (224, -290), (130, 52), back_send, 2518, value=back_int, color=GREY),
+    ]
+    # The advance price label sits inside its button (named there "Label_Price").
+    rows = [repeated(lambda k: orb_row(f"{K}_Orb_{k}", k, f"upgrade_{kind.lower()}_orbs_{k}"), 1, 5)]
+    return tl(page_name, (0, 0), (1040, 380), sprite="panel", color=PAGE, children=[
+        tl(f"{K}_Detail_Left", (0, 0), (430, 380), children=left),
+        tl(f"{K}_Orb_Rows", (436, -6), (600, 370), children=rows),
+    ])
+
+
+def skills():
+    rows = []
+    for s in range(1, 4):
+        w, h = 1030, 104
+        rows.append(tl(f"Skill_Row_{s}", (5, -34 - (s - 1) * 114), (w, h), sprite="cell", color=ROW, children=[
+            tl("Sprite_Rare", (10, -10), (84, 84), sprite="cell"),
+            node("Sprite_Icon", (52, -52), (68, 68), anchor="top_left", sprite=f"sk_{s}"),
+            label("Label_Name", (110, -10), (260, 28), font=22),
+            label("Label_Rare", (110, -42), (130, 22), font=16),
+            label("Label_Lv", (250, -42), (120, 22), font=16, color=GOLD),
+            label("Label_Damage", (110, -68), (300, 24), font=16),
+            label("Label_Coldtime", (420, -20), (180, 24), font=15, color=DIM),
+            label("Label_Cost", (420, -50), (180, 24), font=15, color=DIM),
+            button("Btn_Orbs", (-230, -24), (150, 56), "totap_0_1_0_skill", 2514, value=s, anchor="top_right",
+                   pivot=(1, 1), color=GREEN),
+            button("Btn_Upgrade", (-10, -24), (200, 56), "upgrade_skill", 347, value=s, anchor="top_right",
+                   pivot=(1, 1), price="Sprite_Price", int_button=True),
+            plain("Btn_Max", (-10, -24), (200, 56), 2037, anchor="top_right", pivot=(1, 1)),
+        ]))
+    held = tl("Held", (0, -2), (1040, 30), children=[
+        label("Label_Held_Caption", (-190, 0), (200, 28), text_id=2515, font=16, align="right", color=DIM,
+              anchor="top_right", pivot=(1, 1)),
+        node("Sprite_Held", (-158, -3), (24, 24), anchor="top_right", pivot=(1, 1), sprite="m62"),
+        label("Label_Held", (-8, 0), (146, 28), font=18, anchor="top_right", pivot=(1, 1)),
+    ])
+    root = node("Skills", (0, 0), (1040, 380), anchor="bottom_left", children=[
+        held, *rows,
+        tl("UI_INVEN_0_1_0_0", (0, 0), (1, 1)),
+        detail("Skill", "sk_1", "totap_0_1_0_skill", 0, "toadvance_skill", "UI_INVEN_0_1_0_1"),
+    ])
+    write("Lobby_Skills",
+          "Built on the skill page of the upgrade panel, about the page's centre. The three skills' level rows (bought with skill stones) "
+          "with the way to their orbs; the orb page shows the selected skill, its five orbs with their costs, "
+          "its rarity effects and its advance.",
+          [root], {"Skill_Rows": {"names": "Skill_Row_{i}", "from": 1, "count": 3},
+                   "INVENS_SKILL_ORBS": {"names": "Skill_Orb_{i}", "from": 1, "count": 5},
+                   "Sprite_Skill_Orbs": {"names": "Sprite_Skill_Orbs_{i}", "from": 1, "count": 5},
+                   "Label_Skill_Unlcoked": {"names": "Label_Skill_Unlcoked_{i}", "from": 2, "count": 4}},
+          {"State_Inven_0_1_0": {"pages": {"names": "UI_INVEN_0_1_0_{i}", "count": 2}}})
+
+
+def potions():
+    rows = []
+    for p in range(0, 4):
+        w, h = 1030, 84
+        rows.append(tl(f"Potion_Row_{p}", (5, -8 - p * 92), (w, h), sprite="cell", color=ROW, children=[
+            tl("Sprite_Rare", (10, -6), (72, 72), sprite="cell"),
+            node("Sprite_Icon", (46, -42), (58, 58), anchor="top_left", sprite=f"Icon_p_{p}"),
+            label("Label_Name", (96, -8), (260, 28), font=20),
+            label("Label_Rare", (96, -42), (150, 22), font=16),
+            label("Label_Value", (370, -14), (420, 24), font=16),
+            label("Label_Coldtime", (370, -44), (300, 22), font=15, color=DIM),
+            button("Btn_Orbs", (-10, -14), (160, 56), "totap_0_2_0_potion", 2514, value=p, anchor="top_right",
+                   pivot=(1, 1), color=GREEN),
+        ]))
+    root = node("Potions", (0, 0), (1040, 380), anchor="bottom_left", children=[
+        *rows,
+        tl("UI_INVEN_0_2_0_0", (0, 0), (1, 1)),
+        detail("Potion", "Icon_p_0", "totap_0_2_0_close", None, "toadvance_potion", "UI_INVEN_0_2_0_1"),
+    ])
+    write("Lobby_Potions",
+          "Built on the potion page of the upgrade panel, about the page's centre. The four potions with their rarity, effect and "
+          "cool-down, and the way to their orbs; the orb page shows the selected potion, its five orbs with "
+          "their costs, its rarity gains and its advance.",
+          [root], {"Potion_Rows": {"names": "Potion_Row_{i}", "from": 0, "count": 4},
+                   "INVENS_POTION_ORBS": {"names": "Potion_Orb_{i}", "from": 1, "count": 5},
+                   "Sprite_Potion_Orbs": {"names": "Sprite_Potion_Orbs_{i}", "from": 1, "count": 5},
+                   "Label_Potion_Unlcoked": {"names": "Label_Potion_Unlcoked_{i}", "from": 2, "count": 4}},
+          {"State_Inven_0_2_0": {"pages": {"names": "UI_INVEN_0_2_0_{i}", "count": 2}}})
+
+
+# ---------------------------------------------------------------- collections
+
+ROWS_PER_PAGE = 10
+
+
+def row_place(k):
+    return ((k % 2) * 528, -(k // 2) * 72)
+
+
+def frames(at, size):
+    w, h = size
+    return [tl("Frame_1", at, (w, h), sprite="cell"),
+            tl("Frame_2", (at[0] + 3, at[1] - 3), (w - 6, h - 6), sprite="cell"),
+            tl("Frame_Back", (at[0] + 6, at[1] - 6), (w - 12, h - 12), sprite="cell", color="#1B222D")]
+
+
+def mon_row(k):
+    return tl(f"Mon_Row_{k}", row_place(k if k != "{i}" else 0), (508, 70), sprite="cell", color=ROW, children=[
+        *frames((8, -2), (52, 52)),
+        node("Sprite_Mon", (34, -28), (40, 40), anchor="top_left", sprite="z1"),
+        label("Label_Mon_No", (4, -55), (60, 13), font=10, align="center", color=DIM),
+        label("Label_Name", (72, -3), (190, 20), font=15),
+        label("Label_Lv", (262, -3), (80, 20), font=15, color=GOLD),
+        label("Label_Bonus", (72, -24), (280, 20), font=14),
+        tl("Bar_Back", (72, -48), (170, 16), sprite="cell", color="#0E141C"),
+        tl("BAR_MONCL", (72, -48), (170, 16), sprite="cell", fill="horizontal", color="#5FD16A"),
+        label("Label_Kill", (72, -47), (170, 16), font=12, align="center"),
+        node("Sprite_Mat", (262, -56), (22, 22), anchor="top_left", sprite="m1"),
+        label("Label_Mat", (276, -47), (84, 18), font=13),
+        button("BTN_BUY", (-6, -10), (130, 50), "toenable_mon_collection", 2511, anchor="top_right", pivot=(1, 1),
+               int_button=True, color=GREEN),
+        button("BTN_UPGRADE", (-6, -10), (130, 50), "toupgrade_mon_collection", 347, anchor="top_right",
+               pivot=(1, 1), int_button=True),
+        plain("BTN_MAX", (-6, -10), (130, 50), 2037, anchor="top_right", pivot=(1, 1)),
+    ])
+
+
+def slot(name, x, size, step):
+    """An item or material slot: its frames and icon, and under them the number and the count."""
+    s = size
+    kids = [*frames((0, 0), (s, s)),
+            node("Icon", (s / 2, -s / 2), (s - 14, s - 14), anchor="top_left", sprite="m1"),
+            label("Label_No", ((s - step) / 2, -s), (step, 11), font=9, align="center", color=DIM),
+            label("Label_Count", ((s - step) / 2, -s - 11), (step, 14), font=11, align="center")]
+    return tl(name, (x, -3), (s, s), children=kids)
+
+
+def eq_row(prefix, k, send):
+    slots = [slot(f"Slot_{i}", 8 + (i - 1) * 50, 40, 50) for i in range(1, 5)]
+    return tl(f"{prefix}_Row_{k}", row_place(k if k != "{i}" else 0), (508, 70), sprite="cell", color=ROW, children=[
+        *slots,
+        label("Label_Name", (214, -6), (160, 20), font=15),
+        label("Label_Bonus", (214, -30), (160, 34), font=14, wrap=True),
+        button("BTN_BUY", (-6, -10), (124, 50), send, 2511, anchor="top_right", pivot=(1, 1), int_button=True,
+               color=GREEN),
+        plain("BTN_ON", (-6, -10), (124, 50), 2512, color="#2C5A38", anchor="top_right", pivot=(1, 1)),
+    ])
+
+
+def mat_row(k):
+    slots = [slot(f"Slot_{i}", 7 + (i - 1) * 46, 40, 46) for i in range(1, 6)]
+    return tl(f"Mat_Row_{k}", row_place(k if k != "{i}" else 0), (508, 70), sprite="cell", color=ROW, children=[
+        *slots,
+        label("Label_Name", (238, -6), (150, 20), font=14),
+        label("Label_Bonus", (238, -28), (150, 38), font=13, wrap=True),
+        button("BTN_BUY", (-6, -10), (112, 50), "toenable_mat_collection", 2511, anchor="top_right", pivot=(1, 1),
+               int_button=True, color=GREEN),
+        button("BTN_UPGRADE", (-6, -10), (112, 50), "toupgrade_mat_collection", 347, anchor="top_right",
+               pivot=(1, 1), int_button=True),
+        plain("BTN_ON", (-6, -10), (112, 50), 2037, color="#2C5A38", anchor="top_right", pivot=(1, 1)),
+    ])
+
+
+def collection():
+    pages = [
+        tl("UI_INVEN_7_Collection_0", (20, -128), (1040, 360), children=[repeated(mon_row, 0, ROWS_PER_PAGE)]),
+        tl("UI_INVEN_7_Collection_1", (20, -128), (1040, 360),
+           children=[repeated(lambda k: eq_row("Eq1", k, "toenable_eq_collection"), 0, ROWS_PER_PAGE)]),
+        tl("UI_INVEN_7_Collection_2", (20, -128), (1040, 360),
+           children=[repeated(lambda k: eq_row("Eq2", k, "toenable_eq2_collection"), 0, ROWS_PER_PAGE)]),
+        tl("UI_INVEN_7_Collection_3", (20, -128), (1040, 360), children=[repeated(mat_row, 0, ROWS_PER_PAGE)]),
+        tl("UI_INVEN_7_Collection_4", (20, -128), (1040, 400), children=[
+            label("Label_Collected", (10, -4), (1020, 26), font=18, color=GOLD),
+            label("Label_Bonus_Summary", (10, -40), (1020, 350), font=16, wrap=True),
+        ]),
+    ]
+    pager = node("Pager", (0, 8), (400, 44), anchor="bottom", pivot=(0.5, 0), children=[
+        node("Btn_Page_Left", (-150, 0), (56, 44), sprite="cell", color="#808080", button={"send": "toleft_page"},
+             children=[label("Mark", (0, 0), (50, 40), text="<", font=26, align="center", anchor="center",
+                             pivot=(0.5, 0.5))]),
+        label("Label_Page", (0, 0), (200, 30), font=18, align="center", anchor="center", pivot=(0.5, 0.5)),
+        node("Btn_Page_Right", (150, 0), (56, 44), sprite="cell", color="#808080", button={"send": "toright_page"},
+             children=[label("Mark", (0, 0), (50, 40), text=">", font=26, align="center", anchor="center",
+                             pivot=(0.5, 0.5))]),
+    ])
+    root = node("Collection", (0, 0), (1080, 540), anchor="bottom_left", children=[
+        *tabs("Collection", "7_Collection", 5, [2508, 2509, 2510, 2005, 2517], "totap_7", (24, -72), (160, 0),
+              (152, 48)),
+        *pages,
+        pager,
+    ])
+    lists = {
+        "UIOB_1_MONCL": {"names": "Mon_Row_{i}", "from": 0, "count": ROWS_PER_PAGE},
+        "UIOB_2_EQCL": {"names": "Eq1_Row_{i}", "from": 0, "count": ROWS_PER_PAGE},
+        "UIOB_3_EQCL2": {"names": "Eq2_Row_{i}", "from": 0, "count": ROWS_PER_PAGE},
+        "UIOB_4_MATCL": {"names": "Mat_Row_{i}", "from": 0, "count": ROWS_PER_PAGE},
+    }
+    groups = {"State_Inven_7_Collection": {
+        "pages": {"names": "UI_INVEN_7_Collection_{i}", "count": 5},
+        "marks": {"names": "TAP_OB_7_Collection_{i}", "count": 5},
+        "labels": {"names": "TAP_Label_7_Collection_{i}", "count": 5}}}
+    write("Lobby_Collection",
+          "Built over the collection panel, about its centre (the Collection node fills the panel). Tabs 0-3: the monster, first "
+          "and second equipment and material collections, ten entries a page with the page arrows below; each "
+          "row's buttons carry the entry it shows. Tab 4: the bonuses of every collected entry, summed.",
+          [root], lists, groups)
+
+
+if __name__ == "__main__":
+    abilities()
+    skills()
+    potions()
+    collection()
