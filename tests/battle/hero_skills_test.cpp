@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "battle_scene.h"
+#include "character/skills/Skill_Upgrades.h"
+#include "data/game_types.h"
+#include "data/services/purse.h"
 #include "data/data_manager.h"
+#include "data/rules/DataBaseScript.h"
 #include "data/rules/rules_access.h"
 #include "hit_log.h"
 #include "platform/store/prefs.h"
@@ -103,6 +107,46 @@ TEST_F(HeroSkills, ARarityFourSkillCritsOnRollsUpToThirtyWithFiftyMoreBonus) {
         const DamagePacket p = h.senddata_bim_active_skill;
         EXPECT_EQ("Set_Damage " + battle_test::Packet_Text(p), c.packet) << c.roll;
     }
+}
+
+// What the skill panel sells reaches the cast: orbs bought through every rarity (25 in all,
+// 150 + 150 x 25 / 33 = 263 percent) and 20 levels for skill stones (50 + 20 x 50 / 20 = 100
+// flat) make skill 1 strike for 100 + 2.63 x 1000, where 263 x 0.01 in single precision is a
+// hair below 2.63 and the product's whole part is 2629: 2729. The rarity's critical bonus
+// turns a roll of 30 (10 + 20) into 2729 + the whole part of 150 % of it (4093): 6822.
+TEST_F(HeroSkills, TheCastCarriesTheOrbsAndLevelsBoughtInTheLobby) {
+    Player_Control& h = hero();
+    GameData& d = rules::Record();
+    const DataBaseScript& db = *DataBaseScript::instance;
+    Purse purse;
+    for (auto& r : d.Skill_Rare) r = 1;
+    for (int rarity = 1; rarity <= 5; ++rarity) {
+        for (int orb = 1; orb <= 5; ++orb) {
+            d.gold = 1e9;
+            for (int m = 1; m <= 60; ++m) d.Material_Have[static_cast<size_t>(m)] = 1000;
+            ASSERT_TRUE(skill_upgrade::Buy_Orb(d, db, purse, skill_upgrade::Kind::Skill, 1, orb));
+        }
+        if (rarity < 5) {
+            ASSERT_TRUE(skill_upgrade::Advance(d, db, purse, skill_upgrade::Kind::Skill, 1));
+        }
+    }
+    for (int lv = 0; lv < 20; ++lv) {
+        d.Material_Have[material::Skill_Stone] = 1000000;
+        ASSERT_TRUE(skill_upgrade::Buy_Level(d, db, purse, 1));
+    }
+    h.Set_Chanage_Data();
+    ready(1);
+    EXPECT_FLOAT_EQ(h.skill_damage_persent_float[1], 2.63f);
+    EXPECT_EQ(h.skill_damage_plus[1], 100);
+    w.script_random();
+    w.random.floats = {30.5f};
+    w.random.ints = {1000};
+    h.Set_Bim_Data_Active_Skill(1);
+    EXPECT_EQ("Set_Damage " + battle_test::Packet_Text(h.senddata_bim_active_skill), "Set_Damage 2729/2/20");
+    w.random.floats = {30};
+    w.random.ints = {1000};
+    h.Set_Bim_Data_Active_Skill(1);
+    EXPECT_EQ("Set_Damage " + battle_test::Packet_Text(h.senddata_bim_active_skill), "Set_Damage 6822/3/20");
 }
 
 TEST_F(HeroSkills, TheAutomaticSkillTakesTheFirstReadySkillSwitchedOnAndUnlocked) {
