@@ -258,7 +258,10 @@ void GameScript_UI_Lobby::SetUI_Player_Infor() {
 void GameScript_UI_Lobby::Update_Phone_State() {
     if (!eh::Input::get().back_pressed() || !Gate_Open()) return;
     switch (State_UI_LOBBY) {
-        case state_ui_lobby::None: State_UI_LOBBY = state_ui_lobby::Exit; break;
+        case state_ui_lobby::None:
+            if (State_UI != state_ui::None) return tox();  // an open panel closes first
+            State_UI_LOBBY = state_ui_lobby::Exit;
+            break;
         case state_ui_lobby::Exit:
         case state_ui_lobby::Review: State_UI_LOBBY = state_ui_lobby::None; break;
         default: return;  // the restart notice, the cloud work and the stage banner keep the key

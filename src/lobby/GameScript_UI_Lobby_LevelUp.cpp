@@ -18,12 +18,15 @@
 #include "frontend/popups/EffectManager.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "lobby/GameScript_UI_Lobby.h"
+#include "lobby/Option_in_Game.h"
 #include "online/social/Analy_Events.h"
 #include "online/social/SocialManager.h"
 #include "platform/engine/object.h"
 #include "platform/store/prefs.h"
 
 namespace {
+
+constexpr int kOptionsTutorialPage = 4;
 
 bool Gate_Open() {
     State_Main* s = State_Main::instance.get();
@@ -94,6 +97,7 @@ void GameScript_UI_Lobby::Check_LVUP(bool Bool_Start) {
     hero->Need_Exp = rules->Need_Exp(L);
     Level_Gifts(L);
     SaveData_Lobby();
+    Change_Player_Ability();  // the new level's health and damage, then the full heal
     hero->Heal_All_Charge();
     if (!SleepMode_Manager::ON_SleepMode) start_routine(Start_Wait_LVUP_UI(L));
     Send_Acheive_lv(L);
@@ -171,4 +175,8 @@ void GameScript_UI_Lobby::Open_New_Lv(int lv_now) {
 }
 
 // The page's route ("tutorial_page_N"); a page without one changes nothing.
-void GameScript_UI_Lobby::ViewTutorial_Set(int numb_) { Go("tutorial_page_" + std::to_string(numb_)); }
+void GameScript_UI_Lobby::ViewTutorial_Set(int numb_) {
+    Go("tutorial_page_" + std::to_string(numb_));
+    // The options page explains the first tab of the options panel.
+    if (Option_in_Game* options = Option_in_Game::instance.get(); options && numb_ == kOptionsTutorialPage) options->totap_14(0);
+}

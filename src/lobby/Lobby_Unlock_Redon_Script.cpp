@@ -112,6 +112,9 @@ void Lobby_Unlock_Redon_Script::Bind(Screen& screen) {
     }
     for (const Eq_Screen_Kind& k : Eq_Screen_Kinds())
         RedIcon_Equipment_Tap[static_cast<size_t>(k.kind)] = object("RedIcon_Tap_2_" + N(k.kind));
+    if (eh::GameObject* sleep = screen.object("Btn_Sleep", kName)) Sleep_Mode.collider = sleep->get_component<eh::Button>();
+    Sleep_Mode.lock = object("LOCK_Btn_SleepMode");
+    Sleep_Mode.label = label("Label_Lock_SleepMode");
 }
 
 void Lobby_Unlock_Redon_Script::start() {
@@ -156,6 +159,7 @@ void Lobby_Unlock_Redon_Script::Check_Btn_Unlock() {
         const int32_t level = Unlock_Level_Table::At(lv.BTN_3_DUNGEON_TAP, m);
         Apply_Lock(Dungeon_Tabs[static_cast<size_t>(m)], !Unlock_Open(L, level), level, false);
     }
+    Apply_Lock(Sleep_Mode, !Unlock_Open(L, lv.LV_BTN_SLEEPMODE), lv.LV_BTN_SLEEPMODE, false);
 }
 
 void Lobby_Unlock_Redon_Script::Check_Red_Icon() {

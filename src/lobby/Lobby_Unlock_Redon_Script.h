@@ -49,6 +49,7 @@ public:
     eh::Ref<eh::GameObject> RedIcon_Shop_Green;
     std::vector<eh::Ref<eh::GameObject>> RedIcon_Upgrade_Top_Tap, RedIcon_Artifact_Tap;
     std::array<eh::Ref<eh::GameObject>, 20> RedIcon_Equipment_Tap;  // by kind
+    Lockable Sleep_Mode;  // the sleep button of the top-right set
     Lobby_Badges Badges;       // as the last pass drew them
     bool Bool_Potion_Zero = false;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/hero/Player_Control.h"
+#include "battle/hud/Player_UI_Hud.h"
 #include "data/globals/global_gamedata.h"
 #include "data/rules/DataBaseScript.h"
 #include "frontend/links/open_link.h"
@@ -206,6 +207,7 @@ void Option_in_Game::SetUI_ONOFF() {
     // The HUD's automatic markers (they come with the battle HUD); their redraw applies the
     // automatic mode's switches.
     if (const DataBaseScript* db = DataBaseScript::instance.get()) db->Set_AutoMode_Setting(eh::Prefs::GetInt("AUTO_MODE"));
+    if (Player_UI_Hud* hud = Player_UI_Hud::instance.get()) hud->SetUI_ONOFF();
 }
 
 // ---------------------------------------------------------------- links

@@ -12,6 +12,8 @@
 #include "platform/ui/sprite.h"
 #include "battle/field/Lobby_Enemey_Manager.h"
 #include "battle/field/field_assembly.h"
+#include "battle/hud/Player_Infor_Top_Left.h"
+#include "battle/hud/Player_UI_Hud.h"
 #include "battle/hud/hud_assembly.h"
 #include "battle/hero/hero_assembly.h"
 #include "battle/fight_scene_kind.h"
@@ -161,7 +163,16 @@ void assemble_lobby(eh::Engine& engine) {
     // battle scene assembles it: after the hero and the field, its root under the lobby's
     // interface (kLobbyInterfaceOrder) so an open panel covers it.
     static_assert(kHud_Root_Sort_Order < kLobbyInterfaceOrder);
-    Assemble_Player_UI_Hud(engine);
+    Player_UI_Hud& hud = Assemble_Player_UI_Hud(engine);
+    // Every save redraws the HUD's combat power and level, and opens the skills and potions
+    // of a new level at once.
+    lobby->Register_Refresh(GameScript_UI_Lobby::Refresh::Rank_Label,
+                            [top_left = eh::Ref<Player_Infor_Top_Left>(hud.game_object().get_component<Player_Infor_Top_Left>())] {
+                                if (Player_Infor_Top_Left* t = top_left.get()) t->SetUI_ID_Rank();
+                            });
+    lobby->Register_Refresh(GameScript_UI_Lobby::Refresh::Skill_Buttons, [] {
+        if (Player_UI_Hud* h = Player_UI_Hud::instance.get()) h->SetUI_Unlock_Skill_Potion();
+    });
     Screen screen = Screen::Build(engine, canvas, "GAME_Lobby", &hub);
     lobby->Bind(screen);
     hub.add_component<Option_in_Game>()->Bind(screen);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "battle/hero/Player_Control.h"
+#include "battle/hud/Player_Infor_Top_Left.h"
 #include "character/cells/material_cells.h"
 #include "character/effects/UIEF_Upgrade_Wp.h"
 #include "character/effects/UIEF_W_Script.h"
@@ -387,6 +389,8 @@ TEST(EquipmentEquip, WearingABetterSwordRaisesTheHerosDamage) {
     const int base = db.Get_Total_Player_Default_Damage();
     // Sword 1 scales the base by 200 %, sword 2 by 240 %.
     EXPECT_EQ(db.Get_Total_Damage(), base * 200 / 100 + db.Get_Data_Wp_by_Plus(1, 0, 0));
+    const std::string power_before =
+        w.engine->find_object_of_type<Player_Infor_Top_Left>()->Label_Top_Left_Power_Rank->text();
     open_equipment(w, EqType::Sword);
     w.click(cell(1, 2));
     EXPECT_TRUE(w.shown(action(1, "BTN_EQUIP")));
@@ -394,6 +398,13 @@ TEST(EquipmentEquip, WearingABetterSwordRaisesTheHerosDamage) {
     EXPECT_EQ(w.record().Equiped_Sword, 2);
     EXPECT_EQ(w.stored_record().Equiped_Sword, 2);
     EXPECT_EQ(db.Get_Total_Damage(), base * 240 / 100 + db.Get_Data_Wp_by_Plus(2, 0, 0));
+    // The combat power on the field's HUD follows at once.
+    const Player_Infor_Top_Left* top_left = w.engine->find_object_of_type<Player_Infor_Top_Left>();
+    ASSERT_TRUE(top_left && top_left->Label_Top_Left_Power_Rank);
+    EXPECT_NE(top_left->Label_Top_Left_Power_Rank->text().find(" " + db.Get_String_Number_Gold(db.Get_Total_Power())),
+              std::string::npos)
+        << top_left->Label_Top_Left_Power_Rank->text();
+    EXPECT_NE(power_before, top_left->Label_Top_Left_Power_Rank->text());
     EXPECT_TRUE(w.shown(action(1, "BTN_EQUIPPED")));
     EXPECT_FALSE(w.shown(action(1, "BTN_EQUIP")));
     EXPECT_TRUE(w.shown(cell(1, 2) + "/Equipped"));
@@ -409,6 +420,29 @@ TEST(EquipmentEquip, WearingABetterSwordRaisesTheHerosDamage) {
         EXPECT_EQ(w.record().Equiped_Sword, 2);
         EXPECT_FALSE(w.record().Locked_Sword[1]);
     }
+}
+
+// A key acts only in the screen that has the focus: E equips on the open equipment screen and
+// leaves the field's potion of the same key alone; with the panel closed it drinks again.
+TEST(EquipmentEquip, TheEquipKeyDoesNotDrinkThePotionOfTheSameKey) {
+    LobbyWorld w;
+    w.enter([](GameData& d) {
+        d.playerLevel = 30;
+        d.Equiped_Sword = 1;
+        d.Bool_Sword[2] = true;
+        d.Potion_Have[1] = 5;
+    });
+    w.frames(600);  // the potions' first charge
+    Player_Control& hero = *Player_Control::instance;
+    open_equipment(w, EqType::Sword);
+    w.click(cell(1, 2));
+    press(w, eh::Key::E);
+    EXPECT_EQ(w.record().Equiped_Sword, 2);
+    EXPECT_EQ(hero.Potion_Have[1], 5);
+    w.lobby().tox();
+    w.frames(1);
+    press(w, eh::Key::E);
+    EXPECT_LT(hero.Potion_Have[1], 5);
 }
 
 // ---------------------------------------------------------------- effects

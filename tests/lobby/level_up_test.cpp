@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/hero/Player_Control.h"
+#include "battle/hud/Player_UI_Hud.h"
 #include "data/services/unlock_levels.h"
 #include "data/state_main.h"
 #include "frontend/popups/UI_LV_Up.h"
@@ -14,6 +15,7 @@
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 
 namespace {
@@ -147,6 +149,35 @@ TEST(LevelUp, GiftsOfTheUnlockLevels) {
         EXPECT_TRUE(w.gate_open());
         w.frames(30);
         EXPECT_EQ(w.standing("Level_Up"), 0);
+    }
+}
+
+// The field's HUD and hero follow a level-up at once: the skill of the new level and, at the
+// potion level, the potion buttons open without a scene load, and the health bar grows (the shipped levels: skill 1 at 3,
+// potions at 7).
+TEST(LevelUp, TheHudOpensTheSkillsAndPotionsOfTheNewLevel) {
+    for (int level : {3, 7}) {
+        LevelWorld w;
+        w.enter_at(level - 1);
+        w.frames(70);
+        Player_UI_Hud& hud = *Player_UI_Hud::instance;
+        const bool skill = level == 3;
+        eh::Button* button = (skill ? hud.Collider_Skill[1] : hud.Collider_Potion[0]).get();
+        eh::GameObject* lock = (skill ? hud.OB_LOCK_SKILL[1] : hud.OB_LOCK_POTION[0]).get();
+        ASSERT_TRUE(button && lock);
+        EXPECT_FALSE(button->interactable()) << level;
+        EXPECT_TRUE(lock->active_self()) << level;
+        Player_Control& hero = *Player_Control::instance;
+        const int32_t max_hp = hero.P_Max_Hp;
+        SleepMode_Manager::ON_SleepMode = true;  // the gifts and the save, without the popup
+        w.lobby().Get_Exp(1000000);
+        SleepMode_Manager::ON_SleepMode = false;
+        ASSERT_EQ(w.record().playerLevel, level);
+        EXPECT_TRUE(button->interactable()) << level;
+        EXPECT_FALSE(lock->active_self()) << level;
+        // The hero's health follows the level at once, and the full heal fills the new bar.
+        EXPECT_GT(hero.P_Max_Hp, max_hp) << level;
+        EXPECT_EQ(hero.P_Hp, hero.P_Max_Hp) << level;
     }
 }
 

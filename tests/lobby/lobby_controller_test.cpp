@@ -160,6 +160,21 @@ TEST(LobbyBackKey, EscapeOpensAndClosesTheExitPromptAndClosesTheReviewPromptOnly
     EXPECT_EQ(w.lobby().State_UI_LOBBY, 0);
 }
 
+// Escape closes an open panel first; only from the bare lobby does it ask to leave.
+TEST(LobbyBackKey, EscapeClosesAnOpenPanelBeforeAskingToLeave) {
+    LobbyWorld w;
+    w.enter();
+    w.lobby().SelectBot(2);
+    w.frames(1);
+    ASSERT_EQ(panels_shown(w), std::vector<int>{2});
+    w.press_back();
+    EXPECT_EQ(w.lobby().State_UI, 0);
+    EXPECT_EQ(panels_shown(w), std::vector<int>{0});
+    EXPECT_EQ(overlays_shown(w), std::vector<int>{0});
+    w.press_back();
+    EXPECT_EQ(overlays_shown(w), std::vector<int>{4});
+}
+
 TEST(LobbyBackKey, TheExitPromptsLeaveButtonSavesAndQuits) {
     LobbyWorld w;
     w.enter();
@@ -176,14 +191,14 @@ TEST(LobbyBackKey, TheExitPromptsLeaveButtonSavesAndQuits) {
 TEST(LobbyHeader, TheHeaderShowsTheHeroLevelAndExperienceAndSleepModeSwapsTheLayouts) {
     LobbyWorld w;
     w.enter([](GameData& r) {
-        r.playerLevel = 7;
-        r.playerExp = 2825;  // level 7 needs 7 * 7 * 200 + 200 = 10000: a quarter and a bit
+        r.playerLevel = 30;  // sleep mode opens at 30
+        r.playerExp = 45050;  // level 30 needs 30 * 30 * 200 + 200 = 180200: a quarter
     });
     const std::string header = std::string(kNormal) + "/Header";
-    EXPECT_EQ(w.find(header + "/Lv_Badge/UI_Label_Player_Lv")->get_component<eh::Label>()->text(), "7");
-    EXPECT_EQ(w.find(header + "/Exp_Back/UI_Label_Player_Exp")->get_component<eh::Label>()->text(), "28.25%");
+    EXPECT_EQ(w.find(header + "/Lv_Badge/UI_Label_Player_Lv")->get_component<eh::Label>()->text(), "30");
+    EXPECT_EQ(w.find(header + "/Exp_Back/UI_Label_Player_Exp")->get_component<eh::Label>()->text(), "25%");
     EXPECT_FLOAT_EQ(w.find(header + "/Exp_Back/UI_Sprite_Bar_Player_Exp")->get_component<eh::Sprite>()->fill_amount(),
-                    0.2825f);
+                    0.25f);
     EXPECT_EQ(eh::Time::target_frame_rate(), 60);
 
     w.click(std::string(kNormal) + "/Top_Right_0/Btn_Sleep");
@@ -198,7 +213,7 @@ TEST(LobbyHeader, TheHeaderShowsTheHeroLevelAndExperienceAndSleepModeSwapsTheLay
     EXPECT_EQ(w.find("UI Root/Canvas/UI_SLEEP_MODE/UI_Label_Time_Sleepmode")->get_component<eh::Label>()->text(),
               "01:02:05");
     EXPECT_EQ(w.find("UI Root/Canvas/UI_SLEEP_MODE/Sleep_Level/UI_Label_Player_Lv_Sleepmode")
-                  ->get_component<eh::Label>()->text(), "7");
+                  ->get_component<eh::Label>()->text(), "30");
     // Waking redraws everything with the states it had.
     w.lobby().State_UI = 3;
     w.click("UI Root/Canvas/UI_SLEEP_MODE/Btn_Wake");
@@ -206,6 +221,18 @@ TEST(LobbyHeader, TheHeaderShowsTheHeroLevelAndExperienceAndSleepModeSwapsTheLay
     EXPECT_EQ(SleepMode_Manager::Sleep_Time_Stream, 0);
     EXPECT_EQ(panels_shown(w), std::vector<int>{3});
     EXPECT_EQ(eh::Time::target_frame_rate(), 60);
+}
+
+// Below its level the sleep button is locked: its mark tells the level and a tap does nothing.
+TEST(LobbyHeader, SleepModeStaysLockedBelowItsLevel) {
+    LobbyWorld w;
+    w.enter([](GameData& r) { r.playerLevel = 29; });
+    const std::string sleep = std::string(kNormal) + "/Top_Right_0/Btn_Sleep";
+    ASSERT_TRUE(w.shown(sleep + "/LOCK_Btn_SleepMode"));
+    EXPECT_EQ(w.find(sleep + "/LOCK_Btn_SleepMode/Label_Lock_SleepMode")->get_component<eh::Label>()->text(), "Lv.30");
+    w.click(sleep);
+    EXPECT_FALSE(SleepMode_Manager::ON_SleepMode);
+    EXPECT_TRUE(w.shown(kNormal));
 }
 
 // With EH_SCREENSHOT_DIR set, the lobby is drawn offscreen there: the field with its first

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/hud/Player_UI_Hud.h"
 #include "data/globals/global_gamedata.h"
 #include "data/rules/DataBaseScript.h"
 #include "frontend/popups/EffectManager.h"
@@ -180,6 +181,40 @@ TEST(OptionsPanel, SwitchesFlipTheirKeysAndTheRedPotionRowLightsItsChoice) {
     // The bar keeps the health at which the red potion is drunk.
     Option_in_Game::instance->Bar_Red_Potion->set_value(0.25f);
     EXPECT_FLOAT_EQ(eh::Prefs::GetFloat("Potion_float"), 0.25f);
+}
+
+// The field's HUD marks what the switches say as soon as they flip: an automatic potion
+// switched off loses its mark, and in full auto a skill switched off is no longer cast.
+TEST(OptionsPanel, TheHudMarkersFollowTheSwitches) {
+    OptionsWorld w;
+    w.enter();
+    eh::Prefs::SetInt("AUTO_MODE", 2);
+    w.open_panel();
+    w.click(kBattle + "Sprite_ONOFF_AUTOPOTION");  // a redraw in full auto
+    w.click(kBattle + "Sprite_ONOFF_AUTOPOTION");
+    Player_UI_Hud& hud = *Player_UI_Hud::instance;
+    ASSERT_TRUE(hud.OB_AUTO_POTION_ON[2] && hud.OB_AUTO_SKILL_ON[0]);
+    ASSERT_TRUE(hud.OB_AUTO_POTION_ON[2]->active_self());
+    ASSERT_TRUE(hud.Bool_Auto_Skill[0]);
+    w.click(kBattle + "Sprite_ONOFF_AUTOPOTION_GREEN");
+    w.click(kBattle + "Sprite_ONOFF_AUTO_SKILL_0");
+    EXPECT_FALSE(hud.OB_AUTO_POTION_ON[2]->active_self());
+    EXPECT_FALSE(hud.Bool_Auto_Skill[0]);
+    EXPECT_FALSE(hud.OB_AUTO_SKILL_ON[0]->active_self());
+}
+
+// Tutorial page 4 opens the options on their first tab, whichever was shown last.
+TEST(OptionsPanel, TutorialPageFourShowsTheFirstTab) {
+    OptionsWorld w;
+    w.enter();
+    w.open_panel();
+    Option_in_Game::instance->totap_14(1);
+    w.lobby().ViewTutorial_Set(4);
+    w.frames(1);
+    EXPECT_EQ(w.lobby().State_UI, 14);
+    EXPECT_EQ(Option_in_Game::instance->State_Option_Tap, 0);
+    EXPECT_TRUE(w.shown(kPanel + "/UI_Option_Inven_0"));
+    EXPECT_FALSE(w.shown(kPanel + "/UI_Option_Inven_1"));
 }
 
 TEST(OptionsPanel, TheSecondTabSwitchesMusicSoundsQualityAndFrameRate) {

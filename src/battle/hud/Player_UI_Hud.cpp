@@ -5,6 +5,7 @@
 
 #include "battle/fight_unlock_levels.h"
 #include "battle/hero/Player_Control.h"
+#include "battle/lobby_services.h"
 #include "data/data_manager.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rules_access.h"
@@ -248,6 +249,8 @@ void Player_UI_Hud::touse_attack() {
 }
 
 void Player_UI_Hud::Keys() {
+    // The keys are the field's only while it has the focus: a lobby panel over it takes them.
+    if (LobbyServices::Get().State_UI() != state_ui::None) return;
     const eh::Input& in = eh::Input::get();
     // A key does what its button does, and not while the button is locked.
     const auto open = [](const eh::Ref<eh::Button>& b) {
