@@ -42,6 +42,9 @@ public:
     virtual void Get_Potion_Popup(int /*potion*/, int /*n*/) { Skipped("Get_Potion_Popup"); }
     // The equipment card of an item picked up.
     virtual void Get_Eq_UI_Popup(int /*eq_type*/, int /*key*/) { Skipped("Get_Eq_UI_Popup"); }
+    // A piece of equipment picked up in the hunting ground: granted through the one grant of
+    // dropped equipment (counted, saved).
+    virtual void GET_EQ_DROP(int /*eq_type*/, int /*key*/) { Skipped("GET_EQ_DROP"); }
     // After a drink in the hunting ground: the potion-shop shortcut shows while a potion is
     // out (`Lobby_Unlock_Redon_Script::Check_Potion_Empty_Button`).
     virtual void Check_Potion_Empty_Button() { Skipped("Check_Potion_Empty_Button"); }

@@ -27,6 +27,8 @@
 
 namespace {
 
+constexpr const char* kWelcomeSeenKey = "TUTO_SEEN_WELCOME";
+
 template <class T>
 T* At(const std::vector<eh::Ref<T>>& a, int i) {
     return i >= 0 && static_cast<size_t>(i) < a.size() ? a[static_cast<size_t>(i)].get() : nullptr;
@@ -310,10 +312,14 @@ void GameScript_UI_Lobby::toend_sleed_mode() {
     EffectManager_Click::Click();
 }
 
+// The welcome shows once on this device, not at every reload of a hero still at level 0.
 void GameScript_UI_Lobby::Start_Tutorial_LV0() {
     if (DataManager* owner = DataManager::Instance())
-        if (owner->gameData.playerLevel == 0)
-            if (EffectManager* fx = EffectManager::instance.get()) fx->SystemMessage_Tuto_View(0);
+        if (owner->gameData.playerLevel == 0 && eh::Prefs::GetInt(kWelcomeSeenKey) == 0)
+            if (EffectManager* fx = EffectManager::instance.get()) {
+                fx->SystemMessage_Tuto_View(0);
+                eh::Prefs::SetInt(kWelcomeSeenKey, 1);
+            }
 }
 
 // The advert requests come with the reward dispatch.

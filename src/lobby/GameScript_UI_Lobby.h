@@ -378,6 +378,8 @@ private:
         void Plus_Kill_Mon(int monster, int n) override { lobby->Plus_Kill_Mon(monster, n); }
         void Get_Potion_Popup(int potion, int n) override { lobby->Get_Potion_Popup(potion, n); }
         void Get_Eq_UI_Popup(int eq_type, int key) override { lobby->Get_Eq_UI_Popup(eq_type, key); }
+        void GET_EQ_DROP(int eq_type, int key) override;
+        void Check_Potion_Empty_Button() override;
         void tokill_enemy(int monster) override { lobby->tokill_enemy(monster); }
         void tokill_boss(int monster) override { lobby->tokill_boss(monster); }
         void tofail_boss() override { lobby->tofail_boss(); }

@@ -10,12 +10,14 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/state_main.h"
 #include "data/tables/DataTableManager.h"
+#include "economy/draw/Shop_Draw_Manager.h"
 #include "economy/quests/FastQuest.h"
 #include "economy/quests/TrackingManager.h"
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "lobby/GameScript_UI_Lobby.h"
+#include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
@@ -48,6 +50,17 @@ void Track(void (TrackingManager::*count)(int)) {
 }  // namespace
 
 bool GameScript_UI_Lobby::Fight::ON_SleepMode() const { return SleepMode_Manager::ON_SleepMode; }
+
+void GameScript_UI_Lobby::Fight::GET_EQ_DROP(int eq_type, int key) {
+    if (Shop_Draw_Manager* shop = Shop_Draw_Manager::instance.get()) return shop->GET_EQ_DROP(eq_type, key);
+    // A lobby without its shop: the grant alone.
+    if (const DataBaseScript* rules = DataBaseScript::instance.get()) rules->Obtain_Eq(eq_type, key);
+    lobby->SaveData_Lobby();
+}
+
+void GameScript_UI_Lobby::Fight::Check_Potion_Empty_Button() {
+    if (Lobby_Unlock_Redon_Script* locks = Lobby_Unlock_Redon_Script::instance.get()) locks->Check_Potion_Empty_Button();
+}
 
 // ---------------------------------------------------------------- the boss fight
 

@@ -31,6 +31,7 @@
 #include "lobby/Option_in_Game.h"
 #include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "lobby/Unlock_Lv_Manager.h"
+#include "lobby/item_feed/UI_Manager_Get_Item.h"
 #include "lobby/panels/panel_list.h"
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
@@ -71,6 +72,7 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Popup_Level_Up", "GAME_Lobby"},
     {"Shop_Draw", "GAME_Lobby"},
     {"FastQuest", "GAME_Lobby"},
+    {"UI_Manager_Get_Item", "GAME_Lobby"},
     {"Popup_Draw_1", "GAME_Lobby"},
     {"Popup_Draw_11", "GAME_Lobby"},
     {"Popup_Draw_66", "GAME_Lobby"},
@@ -125,6 +127,17 @@ void Assemble_Equipment_Screens(eh::Engine& engine, Screen& lobby_screen, UIEF_W
         screen.finish();
         effects.UI_MOVE_Equipment_Up[static_cast<size_t>(kind.kind)] = view->Pulse;
     }
+}
+
+// The item-acquired feed over the field view, so an open panel covers it.
+void Assemble_Item_Feed(eh::Engine& engine, Screen& lobby_screen) {
+    eh::GameObject* field_view = lobby_screen.object("Inven_0", UI_Manager_Get_Item::kName);
+    if (!field_view) return;
+    eh::GameObject& holder = engine.create(UI_Manager_Get_Item::kName, field_view);
+    auto* feed = holder.add_component<UI_Manager_Get_Item>();
+    Screen screen = Screen::Build(engine, holder, "UI_Manager_Get_Item", &holder);
+    feed->Bind(screen);
+    screen.finish();
 }
 
 }  // namespace
@@ -195,6 +208,7 @@ void assemble_lobby(eh::Engine& engine) {
 
     Assemble_Economy_Panels(engine, screen, *lobby);
     Assemble_Lobby_Online(engine, canvas, *lobby);
+    Assemble_Item_Feed(engine, screen);
 }
 
 void assemble_dungeon_loader(eh::Engine& engine) {

@@ -171,6 +171,19 @@ TEST(DungeonRun, AModeOneClearPaysExactlyTheStagesRewardsAndSavesOnce) {
     EXPECT_FALSE(w.battle().OB_EQ_1_NEW->active_self()) << "sword 1 was owned";
 }
 
+// "Your first dungeon" is read once: a second entry (or a restart) starts the fight at once.
+TEST(DungeonRun, TheFirstDungeonTutorialShowsOnlyOnTheFirstEntry) {
+    DungeonRun w;
+    for (int entry = 0; entry < 2; ++entry) {
+        w.enter(game_mode::Cinder_Depths, 1);
+        w.frames(5);
+        UI_Tuto_InGame* page = w.engine->find_object_of_type<UI_Tuto_InGame>();
+        EXPECT_EQ(page != nullptr, entry == 0) << "entry " << entry;
+        if (page) page->DesThis();
+        w.frames(2);
+    }
+}
+
 TEST(DungeonRun, ABossTimeLimitRunningOutIsADefeatThatPaysNothing) {
     eh::Random::seed(5);
     DungeonRun w;

@@ -89,7 +89,7 @@ TEST_F(Pickups, ArmedPickupsAreCollectedByTouchAfterOneAndAHalfSeconds) {
     EXPECT_EQ(lobby.calls, std::vector<std::string>{"Plus_Kill_Mon 12 1"}) << "the last soul, into the run's tallies";
 }
 
-TEST_F(Pickups, EquipmentInARunIsOnlyShownAndInTheLobbyGrantedAtOnceAndSaved) {
+TEST_F(Pickups, EquipmentInARunIsOnlyShownAndInTheLobbyHandedToTheLobbysGrant) {
     DataBaseScript& rules = *DataBaseScript::instance;
     const int copies = rules.Get_Now_Eq_Have_Numb(3, 2);
     const bool owned = rules.Get_Eq_Getted(3, 2);
@@ -112,10 +112,8 @@ TEST_F(Pickups, EquipmentInARunIsOnlyShownAndInTheLobbyGrantedAtOnceAndSaved) {
     EXPECT_TRUE(drop);
     until(made, 5 + 1.0 / 60);
     EXPECT_FALSE(drop) << "5 s in the lobby";
-    EXPECT_TRUE(rules.Get_Eq_Getted(3, 2));
-    EXPECT_EQ(rules.Get_Now_Eq_Have_Numb(3, 2), owned ? copies + 1 : copies) << "a spare copy when owned";
-    EXPECT_EQ(hooks.saves, 1);
-    EXPECT_EQ(lobby.calls, std::vector<std::string>{"Get_Eq_UI_Popup 3 2"});
+    // The lobby grants, counts and saves it (the one grant of dropped equipment).
+    EXPECT_EQ(lobby.calls, (std::vector<std::string>{"GET_EQ_DROP 3 2", "Get_Eq_UI_Popup 3 2"}));
 }
 
 TEST_F(Pickups, InTheLobbyMaterialsGoToTheWalletAndAPotionAtItsLimitAddsNothing) {

@@ -22,6 +22,8 @@
 #include "economy/quests/TrackingManager.h"
 #include "frontend/popups/EffectManager.h"
 #include "data/services/purse.h"
+#include "lobby/Lobby_Unlock_Redon_Script.h"
+#include "lobby/item_feed/UI_Manager_Get_Item.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -443,6 +445,67 @@ TEST(HuntingGround, ASpawnerTakesAtMostItsThirtySlotsAndAWaveStopsWhenNoneIsFree
     EXPECT_GE(s.Check_Number_Array_Index(), 0);
     w.seconds(4);
     EXPECT_EQ(s.Live_Count(), 29);
+}
+
+}  // namespace
+
+namespace {
+
+// What the hero picks up in the hunting ground goes through the lobby's own grants: a sword
+// is granted, counted and saved as every dropped item is, and drinking the last potion of a
+// kind runs the potion-shop check at once.
+TEST(HuntingGround, APickedUpSwordIsCountedAndSavedAndTheLastPotionDrunkLightsThePotionShortcut) {
+    Hunt w;
+    w.enter([](GameData& r) { r.playerLevel = 30; });
+    const int counted = w.record().Infor_Get_Eq_all;
+    w.hero().GET_DROPED_EQ(EqType::Sword, 3);
+    EXPECT_TRUE(w.record().Bool_Sword[3]);
+    EXPECT_EQ(w.record().Infor_Get_Eq_all, counted + 1);
+    EXPECT_TRUE(w.stored_record().Bool_Sword[3]);
+    EXPECT_EQ(w.stored_record().Infor_Get_Eq_all, counted + 1);
+
+    Lobby_Unlock_Redon_Script& locks = *Lobby_Unlock_Redon_Script::instance;
+    for (int p = PotionIndex::Red; p <= PotionIndex::Purple; ++p) w.hero().Potion_Have[static_cast<size_t>(p)] = 1;
+    locks.Check_Potion_Empty_Button();
+    EXPECT_FALSE(locks.Bool_Potion_Zero);
+    w.frames(600);  // the potions' first charge
+    w.hero().topotion_use(PotionIndex::Red);
+    EXPECT_EQ(w.hero().Potion_Have[PotionIndex::Red], 0);
+    EXPECT_TRUE(locks.Bool_Potion_Zero);
+}
+
+}  // namespace
+
+namespace {
+
+// The item feed over the field: a line per pickup, newest on top, the last three kept; a
+// material granted without its feed flag shows none; all lines go 5 s after the last entry.
+TEST(HuntingGround, TheItemFeedShowsTheLastThreePickupsAndEmptiesFiveSecondsAfterTheLast) {
+    Hunt w;
+    w.enter();
+    UI_Manager_Get_Item& feed = *UI_Manager_Get_Item::instance;
+    const std::string line = std::string(kField) + "/UI_Manager_Get_Item/UI_Manager_Get_Item/OB_GET_ITEMS_UI_";
+    auto text = [&](int i) { return w.find(line + std::to_string(i) + "/Label_Get_Item_" + std::to_string(i))->get_component<eh::Label>()->text(); };
+    w.lobby().Get_Materials(1, 7, false);
+    EXPECT_FALSE(w.shown(line + "0"));
+    w.lobby().Get_Materials(1, 3, true);
+    ASSERT_TRUE(w.shown(line + "0"));
+    EXPECT_EQ(text(0), "+3");
+    EXPECT_FALSE(w.shown(line + "1"));
+    w.lobby().Plus_Kill_Mon(2, 1);
+    w.lobby().Get_Potion_Popup(PotionIndex::Red, 2);
+    w.lobby().Get_Materials(1, 5, true);
+    EXPECT_EQ(text(0), "+5");
+    EXPECT_EQ(text(1), "+2");
+    EXPECT_EQ(text(2), "+1");
+    EXPECT_EQ(feed.Type_Get_Item[1], 100);
+    EXPECT_EQ(feed.Type_Get_Item[2], 8);
+    w.frames(4 * kFps);
+    w.lobby().Get_Materials(1, 4, true);  // a new entry restarts the 5 s for every line
+    w.frames(4 * kFps);
+    EXPECT_TRUE(w.shown(line + "2"));
+    w.frames(kFps + 2);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(w.shown(line + std::to_string(i))) << i;
 }
 
 }  // namespace

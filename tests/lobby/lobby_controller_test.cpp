@@ -175,6 +175,22 @@ TEST(LobbyBackKey, EscapeClosesAnOpenPanelBeforeAskingToLeave) {
     EXPECT_EQ(overlays_shown(w), std::vector<int>{4});
 }
 
+// The welcome is read once: a hero still at level 0 after a death's reload, or after a
+// restart, is not greeted again.
+TEST(LobbyTutorials, TheWelcomeShowsOnlyOnce) {
+    LobbyWorld w;
+    w.keep_welcome = true;
+    w.enter();
+    UI_Tutorial* welcome = w.engine->find_object_of_type<UI_Tutorial>();
+    ASSERT_NE(welcome, nullptr);
+    welcome->DesThis();
+    w.frames(1);
+    ASSERT_EQ(w.record().playerLevel, 0);
+    w.engine->load_scene_now("GAME_Lobby");
+    w.frames(2);
+    EXPECT_EQ(w.engine->find_object_of_type<UI_Tutorial>(), nullptr);
+}
+
 TEST(LobbyBackKey, TheExitPromptsLeaveButtonSavesAndQuits) {
     LobbyWorld w;
     w.enter();

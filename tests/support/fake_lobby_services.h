@@ -31,6 +31,7 @@ public:
     void Plus_Kill_Mon(int monster, int n) override { note("Plus_Kill_Mon", {monster, n}); }
     void Get_Potion_Popup(int potion, int n) override { note("Get_Potion_Popup", {potion, n}); }
     void Get_Eq_UI_Popup(int eq_type, int key) override { note("Get_Eq_UI_Popup", {eq_type, key}); }
+    void GET_EQ_DROP(int eq_type, int key) override { note("GET_EQ_DROP", {eq_type, key}); }
     void Check_Potion_Empty_Button() override { note("Check_Potion_Empty_Button", {}); }
     void tokill_enemy(int monster) override { note("tokill_enemy", {monster}); }
     void tokill_boss(int monster) override { note("tokill_boss", {monster}); }

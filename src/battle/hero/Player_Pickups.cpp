@@ -5,8 +5,6 @@
 #include "battle/fight_scene_kind.h"
 #include "battle/hero/Player_Control.h"
 #include "battle/lobby_services.h"
-#include "data/rules/DataBaseScript.h"
-#include "data/services/lobby_hooks.h"
 #include "data/state_main.h"
 #include "frontend/popups/EffectManager.h"
 #include "platform/engine/object.h"
@@ -45,10 +43,9 @@ void Player_Control::GET_DROPED_EQ(int eq_type, int key) {
     Pickup_Effect();
     switch (Current_Scene_Kind()) {
         case Scene::Lobby: {
-            // Granted at once and saved; the card shows over the field only.
-            if (const DataBaseScript* rules = DataBaseScript::instance.get()) rules->Obtain_Eq(eq_type, key);
-            LobbyHooks::Get().SaveData_Lobby();
+            // Granted at once, counted and saved; the card shows over the field only.
             LobbyServices* host = Fight_Host();
+            if (host) host->GET_EQ_DROP(eq_type, key);
             const State_Main* s = State_Main::instance.get();
             if (host && host->State_UI() == state_ui::None && s && s->UI_ACTIVE) host->Get_Eq_UI_Popup(eq_type, key);
             break;

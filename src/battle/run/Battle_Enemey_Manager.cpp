@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr const char* kFirstDungeonTutorialSeenKey = "TUTO_SEEN_FIRST_DUNGEON";
+
 void Show(eh::GameObject* o, bool on) {
     if (o && o->active_self() != on) o->set_active(on);
 }
@@ -124,9 +126,12 @@ bool Battle_Enemey_Manager::Check_Tutorial_Exist() {
     if (Now_Mode != game_mode::Cinder_Depths || Now_Stage != 1) return false;
     DataManager* owner = DataManager::Instance();
     if (!owner || rules::Entry(owner->gameData.Bool_Charm, 1)) return false;
+    // Shown once on this device, not at every entry.
+    if (eh::Prefs::GetInt(kFirstDungeonTutorialSeenKey) != 0) return false;
     EffectManager* fx = EffectManager::instance.get();
     if (!fx) return false;  // no popup service: nothing would ever start the run
     fx->SystemMessage_Tuto_Ingame_View(0);
+    eh::Prefs::SetInt(kFirstDungeonTutorialSeenKey, 1);
     return true;
 }
 

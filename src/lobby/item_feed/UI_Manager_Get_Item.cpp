@@ -1,0 +1,88 @@
+#include "lobby/item_feed/UI_Manager_Get_Item.h"
+
+#include <string>
+
+#include "data/rules/DataBaseScript.h"
+#include "frontend/screens/Screen.h"
+#include "frontend/sleep/SleepMode_Manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/object.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+namespace {
+constexpr float kGlowAlpha = 0.6f;
+}  // namespace
+
+void UI_Manager_Get_Item::Bind(Screen& screen) {
+    for (int i = 0; i < kSlots; ++i) {
+        const std::string n = "_" + std::to_string(i);
+        const auto s = static_cast<size_t>(i);
+        OB_GET_ITEMS_UI[s] = screen.object("OB_GET_ITEMS_UI" + n, kName);
+        Sprite_Get_Item[s] = screen.widget<eh::Sprite>("Sprite_Get_Item" + n, kName);
+        Sprite_Glow[s] = screen.widget<eh::Sprite>("Sprite_Glow" + n, kName);
+        Label_Get_Item[s] = screen.widget<eh::Label>("Label_Get_Item" + n, kName);
+    }
+}
+
+void UI_Manager_Get_Item::on_awake() {
+    feed_.owner = this;
+    Lobby_Item_Feed::Install(&feed_);
+}
+
+void UI_Manager_Get_Item::on_destroy() {
+    if (Lobby_Item_Feed::Installed() && &Lobby_Item_Feed::Get() == &feed_) Lobby_Item_Feed::Install(nullptr);
+}
+
+void UI_Manager_Get_Item::start() { Reset_Data(); }
+
+void UI_Manager_Get_Item::update() {
+    if (!Bool_Streaming) return;
+    if (Time_Stream_Down > 0) Time_Stream_Down -= eh::Time::delta();
+    if (Time_Stream_Down > 0) return;
+    Bool_Streaming = false;
+    Reset_Data();
+}
+
+void UI_Manager_Get_Item::Get_Item(int index, int count, int kind) {
+    if (SleepMode_Manager::ON_SleepMode) return;
+    for (size_t s = kSlots - 1; s > 0; --s) {
+        Index_Get_Item[s] = Index_Get_Item[s - 1];
+        Num_Get_Item[s] = Num_Get_Item[s - 1];
+        Type_Get_Item[s] = Type_Get_Item[s - 1];
+        Star_Get_Item[s] = Star_Get_Item[s - 1];
+    }
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    Index_Get_Item[0] = index;
+    Num_Get_Item[0] = count;
+    Type_Get_Item[0] = kind;
+    Star_Get_Item[0] = rules ? rules->Get_Star_by_Buy_Type(kind, index) : 1;
+    Draw();
+    Bool_Streaming = true;
+    Time_Stream_Down = Time_Stream;
+}
+
+void UI_Manager_Get_Item::Reset_Data() {
+    Index_Get_Item = {};
+    Num_Get_Item = {};
+    Type_Get_Item = {};
+    Star_Get_Item = {1, 1, 1};
+    Draw();
+}
+
+void UI_Manager_Get_Item::Draw() {
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    for (size_t s = 0; s < kSlots; ++s) {
+        eh::GameObject* line = OB_GET_ITEMS_UI[s].get();
+        const bool shown = Index_Get_Item[s] != 0 || Num_Get_Item[s] != 0;
+        if (line && line->active_self() != shown) line->set_active(shown);
+        if (!shown || !rules) continue;
+        const eh::Color c = rules->Get_Color_By_Star(Star_Get_Item[s]);
+        if (eh::Sprite* icon = Sprite_Get_Item[s].get()) icon->set_sprite_name(rules->Get_Sprite_Name_by_Buy_Type(Type_Get_Item[s], Index_Get_Item[s]));
+        if (eh::Sprite* glow = Sprite_Glow[s].get()) glow->set_color({c.r, c.g, c.b, kGlowAlpha});
+        if (eh::Label* label = Label_Get_Item[s].get()) {
+            label->set_text("+" + std::to_string(Num_Get_Item[s]));
+            label->set_color(c);
+        }
+    }
+}

@@ -1,0 +1,49 @@
+// The item-acquired feed over the lobby's field: the last three pickups as lines, newest on
+// top, each with the item's picture and "+" and the count in its rarity's colour. Every
+// entry restarts the 5 s after which all lines vanish together; in sleep mode entries are
+// ignored. It installs itself as the lobby's item feed (`Lobby_Item_Feed`) while it lives.
+#pragma once
+#include <array>
+
+#include "data/scene_singleton.h"
+#include "lobby/Lobby_Item_Feed.h"
+#include "platform/engine/ref.h"
+
+class Screen;
+namespace eh {
+class GameObject;
+class Label;
+class Sprite;
+}  // namespace eh
+
+class UI_Manager_Get_Item : public SceneSingleton<UI_Manager_Get_Item> {
+public:
+    static constexpr const char* kName = "UI_Manager_Get_Item";
+    static constexpr int kSlots = 3;
+
+    // The slots, element 0 the newest: item index, count, reward kind, rarity.
+    std::array<int, kSlots> Index_Get_Item{}, Num_Get_Item{}, Type_Get_Item{}, Star_Get_Item{1, 1, 1};
+    std::array<eh::Ref<eh::GameObject>, kSlots> OB_GET_ITEMS_UI{};
+    std::array<eh::Ref<eh::Sprite>, kSlots> Sprite_Get_Item{}, Sprite_Glow{};
+    std::array<eh::Ref<eh::Label>, kSlots> Label_Get_Item{};
+    float Time_Stream = 5, Time_Stream_Down = 5;
+    bool Bool_Streaming = false;
+
+    void Bind(Screen& screen);
+    void on_awake() override;
+    void start() override;
+    void update() override;
+    void on_destroy() override;
+
+    // Pushes one entry (kinds 9 a material, 8 monster souls, 100 a potion, or any reward code).
+    void Get_Item(int index, int count, int kind);
+    // Empties the three slots and hides their lines.
+    void Reset_Data();
+
+private:
+    void Draw();
+    struct Feed final : Lobby_Item_Feed {
+        UI_Manager_Get_Item* owner = nullptr;
+        void Get_Item(int index, int count, int kind) override { owner->Get_Item(index, count, kind); }
+    } feed_;
+};
