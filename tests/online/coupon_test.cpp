@@ -114,7 +114,9 @@ TEST_F(Coupons, AnEmptyFieldSendsNothingAndASecondPressWhileWaitingSendsNothingM
         redeem(w, "EVERYONE");
         EXPECT_TRUE(Coupon_Quillmoth::instance->Waiting());
         EXPECT_TRUE(w.shown(std::string(kBox) + "/Label_Waiting"));
-        redeem(w, "EVERYONE");
+        // Pressed again before any frame can bring the answer in.
+        ASSERT_TRUE(Coupon_Quillmoth::instance->Waiting());
+        Coupon_Quillmoth::instance->toinput_coupon();
         w.net_frames(3);
         EXPECT_EQ(grants.calls, (std::vector<std::string>{"GET_COUPON 1"}));
         EXPECT_NE(server.output().find("coupon: redeemed"), std::string::npos);
