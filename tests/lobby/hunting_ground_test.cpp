@@ -469,6 +469,8 @@ TEST(HuntingGround, APickedUpSwordIsCountedAndSavedAndTheLastPotionDrunkLightsTh
     locks.Check_Potion_Empty_Button();
     EXPECT_FALSE(locks.Bool_Potion_Zero);
     w.frames(600);  // the potions' first charge
+    // The hero fights meanwhile and may pick up a potion: one of each again before drinking.
+    for (int p = PotionIndex::Red; p <= PotionIndex::Purple; ++p) w.hero().Potion_Have[static_cast<size_t>(p)] = 1;
     w.hero().topotion_use(PotionIndex::Red);
     EXPECT_EQ(w.hero().Potion_Have[PotionIndex::Red], 0);
     EXPECT_TRUE(locks.Bool_Potion_Zero);
