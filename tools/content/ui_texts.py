@@ -295,3 +295,27 @@ UI = {
     2521: ("Passive Points", "패시브 포인트", "パッシブポイント", "被动点", "被動點", "Points passifs", "Puntos pasivos", "Passivpunkte", "Pontos passivos", "Пассивные очки"),
     2522: ("Held", "보유", "所持", "持有", "持有", "Possédé", "Tienes", "Besitz", "Possui", "Есть"),
 }
+
+# Each feature keeps its own interface texts in a module of tools/content/texts/ (a dict
+# TEXTS of the same shape), so features added side by side never edit the same lines.
+# An id given twice is an error, not a silent overwrite.
+def _gather_feature_texts():
+    import importlib.util
+    import os
+
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "texts")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".py") or name.startswith("_"):
+            continue
+        spec = importlib.util.spec_from_file_location("texts_" + name[:-3], os.path.join(folder, name))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        for text_id, columns in module.TEXTS.items():
+            if text_id in UI:
+                raise SystemExit(f"text id {text_id} of texts/{name} is already used")
+            if len(columns) != 10:
+                raise SystemExit(f"text id {text_id} of texts/{name} needs ten columns")
+            UI[text_id] = columns
+
+
+_gather_feature_texts()
