@@ -25,6 +25,7 @@
 #include "online/online_hosts.h"
 #include "platform/core/log.h"
 #include "platform/net/web_request.h"
+#include "platform/services/service_replies.h"
 #include "platform/audio/audio.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
@@ -229,11 +230,15 @@ int run_game(const Options& options) {
     {
         // The online screens' server, when the command line names one (else the settings').
         Online_Hosts::Set_Server(options.server);
-        // Every online service of the run (the stage sheet over the web, the game services,
-        // the analytics, the reward dispatch), put back when the run ends.
-        Online_Services online;
+        // Every online service of the run (the stage sheet over the web, the game services with
+        // the saved-game slot's folder, the analytics file, the reward dispatch), put back when
+        // the run ends. Their replies come on the main loop, beside the web requests.
+        Online_Services online(Online_Services::Desktop{data_dir, options.cloud_dir});
         eh::Engine engine;
-        engine.add_frame_hook([] { eh::WebRequests::poll(); });
+        engine.add_frame_hook([] {
+            eh::WebRequests::poll();
+            eh::ServiceReplies::poll();
+        });
         // A table that fails to load, or any other start-up failure the game reports, stops
         // the game with its message.
         auto previous_handler = DataTableManager::Set_Failure_Handler(
@@ -304,6 +309,7 @@ int run_game(const Options& options) {
         eh::Settings::set_failure_handler(previous_settings_handler);
     }
     eh::WebRequests::shutdown();
+    eh::ServiceReplies::clear();
     eh::Device::install(nullptr);
     eh::Prefs::install(nullptr);
     return code;

@@ -15,9 +15,9 @@ bool parse_number(const std::string& text, T& out) {
 }  // namespace
 
 std::string usage() {
-    return "usage: emberhunt [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
-           "                 [--seed S] [--language NAME] [--country CC] [--screenshot FILE.png] [--verbose]\n"
-           "                 [--server URL]\n"
+    return "usage: emberhunt [--headless] [--frames N] [--scene NAME] [--data-dir DIR] [--cloud-dir DIR]\n"
+           "                 [--assets DIR] [--seed S] [--language NAME] [--country CC] [--screenshot FILE.png]\n"
+           "                 [--verbose] [--server URL]\n"
            "       emberhunt --headless --play MODE STAGE [--repeat N] [--data-dir DIR] [--seed S]\n";
 }
 
@@ -82,6 +82,12 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             // Left out, the per-user folder serves; named, it must name a folder.
             if (o.data_dir.empty()) {
                 r.error = "--data-dir needs a folder, got ''";
+                return r;
+            }
+        } else if (a == "--cloud-dir") {
+            if (!value(o.cloud_dir)) return r;
+            if (o.cloud_dir.empty()) {
+                r.error = "--cloud-dir needs a folder, got ''";
                 return r;
             }
         } else if (a == "--assets") {

@@ -12,6 +12,7 @@ struct Options {
     long frames = -1;              // -1: until the player quits
     std::string scene;             // empty: the boot scene
     std::string data_dir;          // empty: the per-user preference path
+    std::string cloud_dir;         // --cloud-dir: the saved-game slot's folder (empty: cloud/ in the data folder)
     std::string assets_dir;        // empty: looked for beside the executable (see asset_dir.h)
     std::optional<uint64_t> seed;  // absent: seeded from the clock
     std::string language;          // overrides the system language

@@ -199,18 +199,19 @@ void DataManager::LoadData() {
     if (!KeepUnreadable()) hold_store_ = true;
 }
 
-void DataManager::SaveData_Cloud(int kind) {
+bool DataManager::SaveData_Cloud(int kind) {
     CloudSaveServices& cloud = CloudSaveServices::Get();
-    if (!cloud.SocialManager_IsLogined()) return;
+    if (!cloud.SocialManager_IsLogined()) return false;
     eh::Prefs::SetInt("SAVE_INDEX", kind);
-    if (!cloud.GPC_IsLogined()) return;
+    if (!cloud.GPC_IsLogined()) return false;
     if (!cloud.GPC_Check_Bool_Opend()) {
         cloud.GPC_Check_Data_Opened();
-        return;
+        return false;
     }
     std::string text = EncryptedPrefs::GetStringData(kRecordKey, gameData);
-    if (text.empty()) return;
-    cloud.GPC_Save_Cloud(text);
+    if (text.empty()) return false;
+    cloud.GPC_Save_Cloud(text, kind);
+    return true;
 }
 
 void DataManager::Save_Cloud_Draw() {
@@ -226,10 +227,20 @@ bool DataManager::LoadData_Cloud(std::string_view data) {
         eh::log::error(std::string("save record: the cloud copy cannot be read: ") + cloud.detail);
         return false;
     }
+    // The copy is checked apart, before it replaces anything: one the check would have to mend
+    // (a length, a worn key outside this build's tables, a number out of range) is refused.
+    GameData checked = *cloud.value;
+    std::vector<std::string_view> mended = CheckRecord(checked);
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    if (rules && rules->Check_Worn_Keys(checked) > 0) mended.push_back("the worn keys");
+    if (!mended.empty()) {
+        std::string names;
+        for (auto n : mended) names += (names.empty() ? "" : ", ") + std::string(n);
+        eh::log::error("save record: the cloud copy is refused: " + names + " out of shape");
+        return false;
+    }
     GameData before = std::move(gameData);
-    AdoptLoaded(std::move(*cloud.value), "cloud");
-    // A cloud copy from another build may wear keys beyond this build's tables.
-    if (DataBaseScript* rules = DataBaseScript::instance.get()) rules->Check_Worn_Keys(gameData);
+    gameData = std::move(*cloud.value);
     gameData.Delay_Stream_Cloud = 0;
     gameData.Cloud_Load_Today += 1;
     gameData.Cloud_Load_Total_Numb += 1;

@@ -62,12 +62,16 @@ public:
     // Replaces the record with the stored one, if any.
     void LoadData();
 
-    void SaveData_Cloud(int kind);
+    // Asks for a cloud copy of the stored record, `kind` its reason ("SAVE_INDEX"); true when
+    // the copy was handed to the slot, whose reply then tells how it ended.
+    bool SaveData_Cloud(int kind);
     void Save_Cloud_Draw();
     void Save_Cloud_with_Message();
     void Save_Cloud_Lobby_Exit();
     // Replaces the record with the cloud copy and stores it; false (nothing changed) for
-    // empty or unreadable text, and when the local store refuses the restored record.
+    // empty or unreadable text, for a copy that the record's check would have to mend (a
+    // length, a worn key outside its table, a number out of range), and when the local store
+    // refuses the restored record.
     bool LoadData_Cloud(std::string_view data);
 
     void Reset_All_Daily_Quest();

@@ -9,6 +9,9 @@
 #include "frontend/widgets/ui_widgets.h"
 #include "lobby/equipment/UI_Inven_Equipment.h"
 #include "lobby/build/build_panels.h"
+#include "online/social/Game_Service_Screens.h"
+#include "online/social/Login_Components.h"
+#include "online/social/game_services_settings.h"
 #include "platform/ui/sprite.h"
 #include "battle/field/Lobby_Enemey_Manager.h"
 #include "battle/field/field_assembly.h"
@@ -85,6 +88,8 @@ constexpr ScreenDeclaration kScreens[] = {
     {"3_Notice", "3_Notice"},
     {"Lobby_Event", "GAME_Lobby"},
     {"Coupon", "GAME_Lobby"},
+    {"Service_Leaderboards", "GAME_Lobby"},
+    {"Service_Achievements", "GAME_Lobby"},
 };
 }  // namespace
 
@@ -160,6 +165,9 @@ void assemble_lobby(eh::Engine& engine) {
     services.add_component<SleepMode_Manager>();
     services.add_component<FrameManager>();
     services.add_component<TrackingManager>();
+    // The game services: the sign-in at start and their own screens.
+    services.add_component<Google_Login_Auto>()->Bool_Auto_Login_Go = Game_Services_Settings::Shipped().Bool_Auto_Login_Go;
+    Game_Service_Screens::Assemble(engine);
 
     services.add_component<Unlock_Lv_Manager>();
     // The selection of every equipment kind, before any screen or cell draws.

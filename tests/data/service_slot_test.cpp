@@ -18,7 +18,7 @@ TEST(ServiceSlot, AnEmptySlotIsANoOpWithALogLineAndAnImplementationServesWhileIt
     auto old_sink = eh::log::set_sink([&](eh::log::Level, std::string_view text) { log.emplace_back(text); });
     ASSERT_FALSE(CloudSaveServices::Installed());
     EXPECT_FALSE(CloudSaveServices::Get().SocialManager_IsLogined());
-    CloudSaveServices::Get().GPC_Save_Cloud("bytes");
+    CloudSaveServices::Get().GPC_Save_Cloud("bytes", 0);
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "services: no cloud save services installed; SocialManager_IsLogined does nothing");
     EXPECT_EQ(log[1], "services: no cloud save services installed; GPC_Save_Cloud does nothing");
@@ -28,7 +28,7 @@ TEST(ServiceSlot, AnEmptySlotIsANoOpWithALogLineAndAnImplementationServesWhileIt
         EXPECT_EQ(CloudSaveServices::Install(&first), nullptr);
         auto second = std::make_unique<test_support::FakeCloudSave>();
         EXPECT_EQ(CloudSaveServices::Install(second.get()), &first);
-        CloudSaveServices::Get().GPC_Save_Cloud("to second");
+        CloudSaveServices::Get().GPC_Save_Cloud("to second", 0);
         EXPECT_EQ(second->sent, std::vector<std::string>{"to second"});
         EXPECT_TRUE(first.sent.empty());
         second.reset();  // gone while installed: the slot is empty again, not dangling

@@ -40,7 +40,7 @@ public:
     bool GPC_IsLogined() override { return initialised; }
     bool GPC_Check_Bool_Opend() override { return open; }
     void GPC_Check_Data_Opened() override { ++open_requests; }
-    void GPC_Save_Cloud(std::string_view bytes) override { sent.emplace_back(bytes); }
+    void GPC_Save_Cloud(std::string_view bytes, int /*save_index*/) override { sent.emplace_back(bytes); }
 };
 
 // Keeps every notice shown.

@@ -26,6 +26,7 @@ public:
     }
     // Asks for the slot "My_Saved_Game" to be opened.
     virtual void GPC_Check_Data_Opened() { Skipped("GPC_Check_Data_Opened"); }
-    // Writes the bytes into the open slot; the result arrives later through the lobby.
-    virtual void GPC_Save_Cloud(std::string_view /*bytes*/) { Skipped("GPC_Save_Cloud"); }
+    // Writes the bytes into the open slot; the reply, which carries `save_index` (why the copy
+    // is made: 0 silent, 1 the data panel), arrives later.
+    virtual void GPC_Save_Cloud(std::string_view /*bytes*/, int /*save_index*/) { Skipped("GPC_Save_Cloud"); }
 };

@@ -5,6 +5,7 @@
 #include "data/game_types.h"
 #include "frontend/screens/Screen.h"
 #include "lobby/panels/checkin/Check_In_Panel.h"
+#include "lobby/panels/data/Lobby_Script.h"
 #include "lobby/panels/hero/Hero_Panel.h"
 #include "lobby/panels/quests/Quest_Panel.h"
 #include "platform/engine/engine.h"
@@ -28,6 +29,7 @@ constexpr Panel_Entry kPanels[] = {
     {state_ui::Hero, "Lobby_Panel_Hero", &Add<Hero_Panel>},
     {state_ui::Quest, "Lobby_Panel_Quest", &Add<Quest_Panel>},
     {state_ui::Event, "Lobby_Panel_Check_In", &Add<Check_In_Panel>},
+    {state_ui::Option, "Lobby_Panel_Data", &Add<Lobby_Script>},
 };
 
 }  // namespace
