@@ -60,8 +60,8 @@ TEST(CloudPanel, ASaveOpensTheSlotFirstThenWritesAndARestoreOnAnotherDeviceBring
         a.open_panel();
         a.lobby().Wallet.Grant_Gold(12345);
         a.lobby().SaveData_Lobby();
-        a.panel().STATE_DATA = 1;  // the save tab, as if the slot were open
-        a.panel().SetUI_Data_UI();
+        a.press("Cloud/Data_Tabs/Data_Tab_0/Btn_To_Save");
+        a.desktop.Slot_Folder()->close_all();  // the service closed the slot meanwhile
         a.press("Cloud/Data_Tabs/Data_Tab_1/Btn_Save");
         EXPECT_EQ(a.toast(), "") << "the slot was not open: it opens, nothing is written";
         EXPECT_FALSE(std::filesystem::exists(a.desktop.Slot_Folder()->file_of("My_Saved_Game")));

@@ -46,6 +46,11 @@ void Lobby_Script::awake() {
     Cloud_Replies::Install(this);
 }
 
+void Lobby_Script::start() {
+    if (GPC_SaveLoad* gpc = Gpc()) gpc->Check_Data_Opened();
+    Check_Auto_Login_Lobby();
+}
+
 void Lobby_Script::on_destroy() {
     if (&Cloud_Replies::Get() == static_cast<Cloud_Replies*>(this)) Cloud_Replies::Install(nullptr);
 }

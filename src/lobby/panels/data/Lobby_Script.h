@@ -33,6 +33,8 @@ public:
 
     void Bind(Screen& screen) override;
     void awake() override;
+    // Opens the slot when signed in, and notes a sign-in seen ("Auto_Login").
+    void start() override;
     void on_destroy() override;
     void update() override;
     const eh::MessageTable* messages() const override;
