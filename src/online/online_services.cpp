@@ -12,6 +12,7 @@
 #include "platform/services/analytics.h"
 #include "platform/services/game_services.h"
 #include "platform/services/saved_games.h"
+#include "platform/services/service_replies.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ Online_Services::Online_Services(const Desktop& where) {
 }
 
 Online_Services::~Online_Services() {
+    // Replies still on their way would reach services that are gone.
+    if (local_) eh::ServiceReplies::clear();
     // The slots first, then what they pointed at.
     cloud_slot_.reset();
     analytics_slot_.reset();

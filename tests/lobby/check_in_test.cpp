@@ -174,10 +174,11 @@ TEST(CheckIn, SignedOutTheClaimAsksForSignInOnceAndPaysNothing) {
     w.social.signed_in = false;
     w.at(2026, 3, 2, 9, 0);
     w.open([](GameData& r) { r.Material_Have[91] = 0; });
+    const int at_start = w.social.logins;  // the lobby's own sign-in when it starts
     w.claim();
     EXPECT_EQ(Purse::Get().Balance(BuyType::Material, 91), 0);
     EXPECT_EQ(w.record().DAY7_GET_NUM, 0);
-    EXPECT_EQ(w.social.logins, 1);
+    EXPECT_EQ(w.social.logins, at_start + 1);
     EXPECT_NE(EffectManager::instance->INS_SMG.get(), nullptr) << "the sign-in toast";
     EXPECT_TRUE(w.shown(kPanel + "/BTN_GET")) << "still due";
 }
