@@ -163,6 +163,8 @@ int GameScript_UI_Lobby::Artifact_Tab_Kind(int tab) {
         case 2: return EqType::Tb;
         case 3: return EqType::Soul;
         case 4: return EqType::Wing;
+        case 5: return EqType::SwordSoul;
+        case 6: return EqType::Rune;
         default: return EqType::None;
     }
 }

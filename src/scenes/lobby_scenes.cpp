@@ -2,6 +2,7 @@
 
 #include "battle/effects/fight_effects.h"
 #include "character/effects/UIEF_W_Script.h"
+#include "character/equipment/Eq_Kind_Pages.h"
 #include "character/equipment/Eq_Screen_Kinds.h"
 #include "character/equipment/Eq_Selection.h"
 #include "data/game_types.h"
@@ -54,6 +55,13 @@ constexpr ScreenDeclaration kScreens[] = {
     {"GAME_Lobby", "GAME_Lobby"},
     {"10_Loading_toDungeon", "10_Loading_toDungeon"},
     {"UI_Inven_Equipment", "GAME_Lobby"},  // once per worn kind, on its page of the equipment panel
+    // The artifact panel's pages of the kinds that level in their own way (Eq_Kind_Pages).
+    {"UI_Inven_Equipment_11_Artipact", "GAME_Lobby"},
+    {"UI_Inven_Equipment_12_Tb", "GAME_Lobby"},
+    {"UI_Inven_Equipment_13_Soul", "GAME_Lobby"},
+    {"UI_Inven_Equipment_15_Wing", "GAME_Lobby"},
+    {"UI_Inven_Equipment_17_Egosword", "GAME_Lobby"},
+    {"UI_Inven_Equipment_18_Rune", "GAME_Lobby"},
     {"Lobby_Abilities", "GAME_Lobby"},
     {"Lobby_Skills", "GAME_Lobby"},
     {"Lobby_Potions", "GAME_Lobby"},
@@ -128,6 +136,18 @@ void Assemble_Equipment_Screens(eh::Engine& engine, Screen& lobby_screen, UIEF_W
         eh::GameObject& holder = engine.create("Equipment_Screen_" + std::to_string(kind.kind), page);
         auto* view = holder.add_component<UI_Inven_Equipment>();
         Screen screen = Screen::Build(engine, *page, "UI_Inven_Equipment", &holder);
+        view->Bind(screen, kind);
+        screen.finish();
+        effects.UI_MOVE_Equipment_Up[static_cast<size_t>(kind.kind)] = view->Pulse;
+    }
+    // The kinds that level in their own way, each on its page of the artifact panel with its
+    // own screen file; the same class, driven by the kind's page entry.
+    for (const Eq_Kind_Page& kind : Eq_Kind_Pages()) {
+        eh::GameObject* page = lobby_screen.object(kind.page, "the artifact panel");
+        if (!page) continue;
+        eh::GameObject& holder = engine.create("Equipment_Screen_" + std::to_string(kind.kind), page);
+        auto* view = holder.add_component<UI_Inven_Equipment>();
+        Screen screen = Screen::Build(engine, *page, kind.screen, &holder);
         view->Bind(screen, kind);
         screen.finish();
         effects.UI_MOVE_Equipment_Up[static_cast<size_t>(kind.kind)] = view->Pulse;

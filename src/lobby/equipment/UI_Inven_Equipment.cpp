@@ -1,10 +1,14 @@
 #include "lobby/equipment/UI_Inven_Equipment.h"
 
 #include <string>
+#include <string_view>
 
 #include "character/cells/BTN_Weapon.h"
 #include "character/effects/UIEF_W_Script.h"
+#include "character/equipment/Eq_Kind_Actions.h"
 #include "character/equipment/Eq_Screen_Kinds.h"
+#include "data/record/eq_columns.h"
+#include "lobby/GameScript_UI_Lobby.h"
 #include "character/equipment/Eq_Selection.h"
 #include "data/data_manager.h"
 #include "battle/lobby_services.h"
@@ -25,7 +29,6 @@
 namespace {
 
 constexpr const char* kWho = "the equipment screen";
-constexpr int kColumns = 6, kRows = 6;  // the layout's grid
 
 void Show(eh::GameObject* o, bool on) {
     if (o && o->active_self() != on) o->set_active(on);
@@ -99,12 +102,34 @@ void UI_Inven_Equipment::Bind(Screen& screen, const Eq_Screen_Kind& entry) {
         Pulse = pulse;
     }
 
-    // The grid: every cell of the layout, numbered from 1 in reading order; which of them
-    // stand follows the kind's last item when the screen draws.
+    Bind_Grid(screen, kind);
+}
+
+void UI_Inven_Equipment::Bind(Screen& screen, const Eq_Kind_Page& page) {
+    page_ = &page;
+    EQ_TYPE = page.kind;
+    columns_ = page.columns;
+    rows_ = page.rows;
+    page_widgets_.clear();
+    for (std::string_view name : page.widgets) page_widgets_.emplace_back(name, screen.object(name, kWho));
+    if (eh::Sprite* icon = screen.widget<eh::Sprite>("Sprite_Equipment", kWho)) {
+        Sprite_Equipment = icon;
+        UI_MOVE* pulse = icon->game_object().get_component<UI_MOVE>();
+        if (!pulse) pulse = icon->game_object().add_component<UI_MOVE>();
+        pulse->Bool_OnEnable = false;
+        if (pulse->Animation_Move.empty()) pulse->Animation_Move = "pulse_once";
+        Pulse = pulse;
+    }
+    Bind_Grid(screen, page.kind);
+}
+
+// The grid: every cell of the layout, numbered from 1 in reading order; which of them stand
+// follows the kind's last item when the screen draws.
+void UI_Inven_Equipment::Bind_Grid(Screen& screen, int kind) {
     Btns_Equipment.clear();
     Grid_Rows.clear();
-    for (int r = 1; r <= kRows; ++r) Grid_Rows.emplace_back(screen.object("Grid_Row_" + std::to_string(r), kWho));
-    for (int index = 1; index <= kRows * kColumns; ++index) {
+    for (int r = 1; r <= rows_; ++r) Grid_Rows.emplace_back(screen.object("Grid_Row_" + std::to_string(r), kWho));
+    for (int index = 1; index <= rows_ * columns_; ++index) {
         eh::GameObject* cell = screen.object("Cell_" + std::to_string(index), kWho);
         if (!cell) continue;
         auto* b = cell->add_component<BTN_Weapon>();
@@ -135,12 +160,14 @@ void UI_Inven_Equipment::update() {
     int to = at;
     if (in.key_pressed(eh::Key::Left)) to = at - 1;
     if (in.key_pressed(eh::Key::Right)) to = at + 1;
-    if (in.key_pressed(eh::Key::Up)) to = at - kColumns;
-    if (in.key_pressed(eh::Key::Down)) to = at + kColumns;
+    if (in.key_pressed(eh::Key::Up)) to = at - columns_;
+    if (in.key_pressed(eh::Key::Down)) to = at + columns_;
     if (to != at && to >= 1 && to <= last_index_) toselect_eq(to);
     if (in.key_pressed(eh::Key::U)) toupgrade_eq();
     if (in.key_pressed(eh::Key::M)) tomerge_eq();
     if (in.key_pressed(eh::Key::E)) toequip_eq();
+    if (page_ && in.key_pressed(eh::Key::C)) Obtain();
+    if (page_ && in.key_pressed(eh::Key::T)) tounequip_eq();
 }
 
 // The cells of the kind's items stand, the others and whole rows past them do not. A kind
@@ -154,7 +181,7 @@ void UI_Inven_Equipment::Show_Grid(int last_index) {
                        " items but " + std::to_string(cells) + " cells in the layout");
     for (int i = 0; i < cells; ++i)
         if (BTN_Weapon* b = Btns_Equipment[static_cast<size_t>(i)].get()) Show(&b->game_object(), i < last_index);
-    const int rows = last_index > 0 ? 1 + (last_index - 1) / kColumns : 0;
+    const int rows = last_index > 0 ? 1 + (last_index - 1) / columns_ : 0;
     for (size_t r = 0; r < Grid_Rows.size(); ++r) Show(Grid_Rows[r].get(), static_cast<int>(r) < rows);
 }
 
@@ -170,6 +197,7 @@ void UI_Inven_Equipment::SetUI() {
     DataManager* owner = DataManager::Instance();
     if (!rules || !owner) return;
     Show_Grid(rules->Get_Max_Eq_Index_By_Type(EQ_TYPE));
+    if (page_) return Page_SetUI();
     const auto d = Describe_Eq(owner->gameData, *rules, EQ_TYPE, Selected());
     if (!d) return;
     Shown = *d;
@@ -255,6 +283,12 @@ const eq_actions::Action_Set& UI_Inven_Equipment::Actions() const {
 void UI_Inven_Equipment::toupgrade_eq() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
+    if (page_) {
+        if (!rules || !owner || !page_->upgrade || !page_->upgrade(owner->gameData, *rules, Purse::Get(), Selected()))
+            return;
+        if (TrackingManager* t = TrackingManager::instance.get(); t && page_->upgrade_counted) t->TRK_UPGRADE_Equipment();
+        return Page_After(true, Sound::Upgrade, true);
+    }
     if (!rules || !owner || !Actions().upgrade(owner->gameData, *rules, EQ_TYPE, Selected())) return;
     if (TrackingManager* t = TrackingManager::instance.get()) t->TRK_UPGRADE_Equipment();
     After(true, true, true);
@@ -264,6 +298,13 @@ void UI_Inven_Equipment::tomerge_eq() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
     if (!rules || !owner) return;
+    if (page_) {
+        if (!page_->merge) return;
+        const Eq_Kind_Page::Merge m = page_->merge(owner->gameData, *rules, Selected());
+        if (!m.merged) return;
+        if (TrackingManager* t = TrackingManager::instance.get()) t->TRK_MERGE_EQUIPMENT(m.counted);
+        return Page_After(true, Sound::Upgrade, false);
+    }
     const eq_actions::Merge_Count count = entry_ ? entry_->merge_count : eq_actions::Merge_Count::Every_Set;
     const eq_actions::Merge_Result r = Actions().merge(owner->gameData, *rules, EQ_TYPE, Selected(), count);
     if (!r.merged) return;
@@ -283,12 +324,100 @@ void UI_Inven_Equipment::toequip_eq() {
     if (!Gate_Open()) return;
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
+    if (page_) {
+        if (!rules || !owner || !page_->wears || !eq_kind_actions::Wear(owner->gameData, *rules, EQ_TYPE, Selected()))
+            return;
+        return Page_After(false, Sound::Equip, true);
+    }
     if (!rules || !owner || !Actions().equip(owner->gameData, *rules, EQ_TYPE, Selected())) return;
     Purse::Get().Save();
     SetUI();
     if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) fx->MAKE_EF_Equipment_UP_Scale(EQ_TYPE);
     if (EffectManager_Click* c = EffectManager_Click::instance.get()) c->AudioPlay_Equip(0);
     Change_Player_Data();
+}
+
+void UI_Inven_Equipment::tobuy_eq() {
+    if (page_ && std::string_view(page_->obtain_message) == "tobuy_eq") Obtain();
+}
+
+void UI_Inven_Equipment::tocraft() {
+    if (page_ && std::string_view(page_->obtain_message) == "tocraft") Obtain();
+}
+
+// Crafts or buys the selected item: the operation works out the price, recipe and the
+// purse's balances again now, so a balance spent elsewhere since the redraw refuses it.
+void UI_Inven_Equipment::Obtain() {
+    if (!Gate_Open() || !page_ || !page_->obtain) return;
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    DataManager* owner = DataManager::Instance();
+    if (!rules || !owner || !page_->obtain(owner->gameData, *rules, Purse::Get(), Selected())) return;
+    Page_After(true, page_->obtain_buy_sound ? Sound::Buy : Sound::Upgrade, true);
+}
+
+void UI_Inven_Equipment::tounequip_eq() {
+    if (!Gate_Open() || !page_ || !page_->takes_off) return;
+    DataManager* owner = DataManager::Instance();
+    if (!owner || Eq_Columns(EQ_TYPE) == nullptr || Eq_Columns(EQ_TYPE)->worn.of(owner->gameData) == 0) return;
+    if (!eq_kind_actions::Take_Off(owner->gameData, EQ_TYPE)) return;
+    Page_After(false, Sound::Equip, true);
+}
+
+// The craft panel's page of the selected sword soul's rarity.
+void UI_Inven_Equipment::tocraft_inven() {
+    if (!page_ || !page_->craft_shortcut) return;
+    GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get();
+    const int rarity = Eq_Kind_Rarity(EQ_TYPE, Selected());
+    if (lobby && rarity > 0) lobby->tocraft_egosword(rarity);
+}
+
+void UI_Inven_Equipment::Page_After(bool spawn, Sound sound, bool hero) {
+    Purse::Get().Save();
+    SetUI();
+    if (UIEF_W_Script* fx = UIEF_W_Script::instance.get()) {
+        if (spawn) fx->MAKE_WIDGET_EF_Equipment_UP(0, EQ_TYPE);
+        fx->MAKE_EF_Equipment_UP_Scale(EQ_TYPE);
+    }
+    if (EffectManager_Click* c = EffectManager_Click::instance.get()) {
+        switch (sound) {
+            case Sound::Upgrade: c->AudioPlay_Upgrade(0); break;
+            case Sound::Equip: c->AudioPlay_Equip(0); break;
+            case Sound::Buy: c->AudioPlay_Buy(0); break;
+        }
+    }
+    if (hero) Change_Player_Data();
+}
+
+// A kind's page: its view put on its widgets.
+void UI_Inven_Equipment::Page_SetUI() {
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    DataManager* owner = DataManager::Instance();
+    if (!rules || !owner || !page_ || !page_->describe) return;
+    const int index = Selected();
+    if (!eq_kind_actions::Is_Item(owner->gameData, *rules, EQ_TYPE, index)) return;
+    Page_Shown = page_->describe(owner->gameData, *rules, Purse::Get(), index);
+    auto find = [&](std::string_view name) -> eh::GameObject* {
+        for (const auto& [n, o] : page_widgets_)
+            if (n == name) return o.get();
+        eh::log::error("equipment page of kind " + std::to_string(EQ_TYPE) + ": no widget " + std::string(name));
+        return nullptr;
+    };
+    for (const Eq_Page_View::Shown& s : Page_Shown.shown) Show(find(s.widget), s.on);
+    for (const Eq_Page_View::Text& t : Page_Shown.texts)
+        if (eh::GameObject* o = find(t.widget))
+            if (auto* l = o->get_component<eh::Label>()) {
+                l->set_text(t.text);
+                if (t.color) l->set_color(*t.color);
+            }
+    for (const Eq_Page_View::Look& k : Page_Shown.looks)
+        if (eh::GameObject* o = find(k.widget))
+            if (auto* w = o->get_component<eh::Sprite>()) {
+                if (k.sprite) w->set_sprite_name(*k.sprite);
+                if (k.tint) w->set_color(*k.tint);
+                if (k.alpha) w->set_alpha(*k.alpha);
+            }
+    for (const auto& c : Btns_Equipment)
+        if (BTN_Weapon* b = c.get()) b->SETUI();
 }
 
 void UI_Inven_Equipment::Lock(bool locked) {
@@ -329,6 +458,10 @@ const eh::MessageTable* UI_Inven_Equipment::messages() const {
                                               .on("toequip_eq", &S::toequip_eq)
                                               .on("tolock_eq", &S::tolock_eq)
                                               .on("tounlock_eq", &S::tounlock_eq)
+                                              .on("tobuy_eq", &S::tobuy_eq)
+                                              .on("tocraft", &S::tocraft)
+                                              .on("tounequip_eq", &S::tounequip_eq)
+                                              .on("tocraft_inven", &S::tocraft_inven)
                                               .on("toupgrade_weapon", &S::toupgrade_eq)
                                               .on("tomerge_weapon", &S::tomerge_eq)
                                               .on("toreset_weapon", &S::toreset_eq)

@@ -12,15 +12,24 @@
 // "tolock_eq" and "tounlock_eq" (the sword screen's design names "toupgrade_weapon" ... are
 // taken too).
 //
+// The same class serves the pages of the kinds that level in their own way on the artifact
+// panel (artifacts, Tb, souls, wings, sword souls, runes), driven by the kind's page entry
+// (`Eq_Kind_Page_Of`: its screen file, grid, view and buttons). Their layouts are
+// assets/ui/screens/UI_Inven_Equipment_NN_*.json, whose buttons send "toselect_eq",
+// "tobuy_eq" (craft an artifact, buy a soul or wing), "tocraft" (craft a rune),
+// "toupgrade_eq", "tomerge_eq", "toequip_eq", "tounequip_eq" and "tocraft_inven" (the sword
+// soul's craft page).
+//
 // Keys, while the screen's page shows and the input gate is open: the arrow keys move the
 // selection through the grid (left and right by one, up and down by a row), U upgrades,
-// M merges, E equips.
+// M merges, E equips; on the kinds' pages C crafts or buys and T takes the item off.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "character/equipment/Eq_Actions.h"
 #include "character/equipment/Eq_Detail.h"
+#include "character/equipment/Eq_Kind_Pages.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
@@ -34,6 +43,7 @@ class Sprite;
 }  // namespace eh
 
 struct Eq_Screen_Kind;
+struct Eq_Kind_Page;
 
 class UI_Inven_Equipment : public eh::Component {
 public:
@@ -57,6 +67,11 @@ public:
     // the layout (those beyond the kind's last item are hidden when it draws). The cells send
     // "toselect_eq" here.
     void Bind(Screen& screen, const Eq_Screen_Kind& entry);
+    // The same for the page of a kind that levels in its own way: every widget its views
+    // name is taken from the screen.
+    void Bind(Screen& screen, const Eq_Kind_Page& page);
+    // What a kind's page showed at its last redraw.
+    Eq_Page_View Page_Shown;
 
     void start() override;
     // Shown again (its page or panel opened): drawn from the record as it is now.
@@ -76,6 +91,11 @@ public:
     void toequip_eq();
     void tolock_eq() { Lock(true); }
     void tounlock_eq() { Lock(false); }
+    // The kinds' pages: craft or buy, take off, the sword soul's craft page.
+    void tobuy_eq();
+    void tocraft();
+    void tounequip_eq();
+    void tocraft_inven();
 
 private:
     void Lock(bool locked);
@@ -84,6 +104,16 @@ private:
     void After(bool spawn, bool upgrade_sound, bool hero);
     int32_t Selected() const;
     void Show_Grid(int last_index);
+    void Bind_Grid(Screen& screen, int kind);
+    void Page_SetUI();
+    void Obtain();
+    // After a page's action: save and refresh, redraw, the effect (`spawn`), the pulse, the
+    // sound and, when `hero`, the hero's numbers derived again.
+    enum class Sound { Upgrade, Equip, Buy };
+    void Page_After(bool spawn, Sound sound, bool hero);
+    const Eq_Kind_Page* page_ = nullptr;
+    std::vector<std::pair<std::string_view, eh::Ref<eh::GameObject>>> page_widgets_;
+    int columns_ = 6, rows_ = 6;
     std::vector<eh::Ref<eh::GameObject>> Grid_Rows;
     const Eq_Screen_Kind* entry_ = nullptr;
     int last_index_ = -1;
