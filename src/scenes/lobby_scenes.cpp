@@ -204,7 +204,7 @@ void assemble_lobby(eh::Engine& engine) {
     // battle scene assembles it: after the hero and the field, its root under the lobby's
     // interface (kLobbyInterfaceOrder) so an open panel covers it.
     static_assert(kHud_Root_Sort_Order < kLobbyInterfaceOrder);
-    Player_UI_Hud& hud = Assemble_Player_UI_Hud(engine);
+    Player_UI_Hud& hud = Assemble_Player_UI_Hud(engine, "GAME_Lobby");
     // Every save redraws the HUD's combat power and level, and opens the skills and potions
     // of a new level at once.
     lobby->Register_Refresh(GameScript_UI_Lobby::Refresh::Rank_Label,

@@ -9,8 +9,10 @@
 
 #include "battle/hud/Player_Infor_Top_Left.h"
 #include "battle/hud/Player_UI_Hud.h"
+#include "battle/hud/hud_assembly.h"
 #include "battle_scene.h"
 #include "data/data_manager.h"
+#include "frontend/popups/EffectManager.h"
 #include "data/rules/rules_access.h"
 #include "data/state_main.h"
 #include "frontend/widgets/grade_widgets.h"
@@ -19,7 +21,13 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/render/canvas.h"
+#include "platform/settings/settings.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace {
 
@@ -239,6 +247,58 @@ TEST_F(Hud, ThePlayersLineShowsLevelNameAndPower) {
     EXPECT_EQ(top.Label_Top_Left_Power_Rank->text().rfind("Combat Power ", 0), 0u);
     top.Set_Rank_String("3");
     EXPECT_NE(top.Label_Top_Left_Power_Rank->text().find(" (Rank 3)"), std::string::npos);
+}
+
+bool Overlap(eh::Rect a, eh::Rect b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The fight keeps the middle of the screen (the central half across and up) and the HUD its
+// edges: no button reaches into the middle, off the canvas or onto another, nor does the card
+// of an item picked up.
+TEST_F(Hud, TheButtonsKeepToTheEdgesClearOfTheMiddleAndOfOneAnother) {
+    level(20);
+    EffectManager::instance->SYSMSG_INGAME_GET_EQ(EqType::Sword, 6);
+    w.frames(1);
+    const eh::Rect middle{eh::kCanvasWidth * 0.25f, eh::kCanvasHeight * 0.25f, eh::kCanvasWidth * 0.5f,
+                          eh::kCanvasHeight * 0.5f};
+    const char* buttons[] = {"Button_Attack",     "Collider_Skill_0",  "Collider_Skill_1",  "Collider_Skill_2",
+                             "Collider_Skill_3",  "Sprite_AUTO",       "Collider_Potion_0", "Collider_Potion_1",
+                             "Collider_Potion_2", "Collider_Potion_3", "Hud_Top_Left_Back", "Sprite_Background_Glow"};
+    std::vector<eh::Rect> seen;
+    for (const char* name : buttons) {
+        eh::GameObject* o = w.engine->find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const eh::Rect r = o->get_component<eh::Widget>()->drawn_bounds();
+        EXPECT_FALSE(Overlap(r, middle)) << name << " reaches into the middle of the fight";
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= eh::kCanvasWidth && r.y + r.h <= eh::kCanvasHeight) << name;
+        for (size_t i = 0; i < seen.size(); ++i) EXPECT_FALSE(Overlap(r, seen[i])) << name << " on " << buttons[i];
+        seen.push_back(r);
+    }
+}
+
+// A scene's layout lays its keys over the top objects it names; a layout or an object the
+// screen lacks is an error of the file.
+TEST(HudLayout, ALayoutMovesTheObjectsItNamesAndRefusesWhatTheScreenLacks) {
+    const nlohmann::json screen = nlohmann::json::parse(R"({"objects": [{"name": "A", "at": [1, 2]}, {"name": "B"}],
+        "layouts": {"Here": {"A": {"at": [5, 6], "active": false}}, "Bad": {"C": {"at": [0, 0]}}, "Odd": {"A": 3}}})");
+    struct Case {
+        const char* layout;
+        bool error;
+    } cases[] = {{"", false}, {"Here", false}, {"Bad", true}, {"Odd", true}, {"Missing", true}};
+    for (const Case& c : cases) {
+        eh::Settings::clear_last_failure();
+        const nlohmann::json out = Hud_Layout_Of(screen, c.layout, "ui/screens/Test.json");
+        EXPECT_EQ(eh::Settings::last_failure().has_value(), c.error) << c.layout;
+        if (std::string(c.layout) == "Here") {
+            EXPECT_EQ(out["objects"][0]["at"], nlohmann::json::parse("[5, 6]"));
+            EXPECT_EQ(out["objects"][0]["active"], false);
+            EXPECT_FALSE(out["objects"][1].contains("at"));
+        } else {
+            EXPECT_EQ(out["objects"], screen["objects"]) << c.layout;
+        }
+    }
+    eh::Settings::clear_last_failure();
 }
 
 TEST(GradeWidgets, StarsAndTheTwoDigitNumber) {

@@ -12,8 +12,13 @@
 
 namespace {
 
-// The floor lies under its tiles, which lie under every mark on the ground (order 2 and up).
+// The floor lies under its tiles, which lie under every mark on the ground (order 2 and up);
+// the rock around the walls lies under the floor.
 constexpr int kFloorOrder = 0;
+constexpr int kOutsideOrder = -1;
+// How far the rock reaches past the walls: farther than the widest camera sees from a hero
+// standing at a wall.
+constexpr float kOutsideReach = 40;
 
 eh::Color Color_Setting(const eh::Settings& s, const char* key, eh::Color fallback) {
     if (!s.has(key)) return fallback;
@@ -46,10 +51,14 @@ Fight_Arena Assemble_Arena(eh::Engine& engine, const eh::Settings& s) {
     const eh::Color floor = Color_Setting(s, "floor_color", eh::Color::rgba8(49, 64, 47));
     const eh::Color floor_2 = Color_Setting(s, "floor_color_2", eh::Color::rgba8(42, 56, 40));
     const eh::Color wall = Color_Setting(s, "wall_color", eh::Color::rgba8(107, 111, 120));
+    const eh::Color outside = Color_Setting(s, "outside_color", eh::Color::rgba8(59, 56, 52));
 
     // The ground and the floor drawn on it, in tiles so that a walk shows.
     eh::GameObject& ground = eh::make_ground(engine);
     Look(ground, {a.width, a.depth}, floor).set_flat(true, kFloorOrder);
+    // The camera follows the hero up to the walls: past them it shows rock, not the void.
+    eh::GameObject& rock = engine.create("Floor_Outside", &ground);
+    Look(rock, {a.width + 2 * kOutsideReach, a.depth + 2 * kOutsideReach}, outside).set_flat(true, kOutsideOrder);
     const int across = static_cast<int>(std::ceil(a.width / tile)), deep = static_cast<int>(std::ceil(a.depth / tile));
     for (int i = 0; i < across; ++i)
         for (int j = 0; j < deep; ++j) {

@@ -3,7 +3,8 @@
 // are the scene's "Arena" settings:
 //
 //     "Arena": {"width": 26, "depth": 18, "wall_height": 1.5, "wall_thickness": 1, "tile": 2,
-//               "floor_color": "#31402F", "floor_color_2": "#2A3828", "wall_color": "#6B6F78"}
+//               "floor_color": "#31402F", "floor_color_2": "#2A3828", "wall_color": "#6B6F78",
+//               "outside_color": "#3B3834"}  (the rock past the walls)
 //
 // The floor is centred on the origin: x runs across the screen, z into it.
 #pragma once
