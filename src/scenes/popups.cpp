@@ -4,12 +4,12 @@
 #include "frontend/popups/Label_Message.h"
 #include "frontend/popups/UI_LV_Up.h"
 #include "frontend/popups/popup_service.h"
-#include "frontend/popups/popup_stand_ins.h"
 #include "frontend/popups/popup_templates.h"
 #include "frontend/popups/quest_reward_popups.h"
 #include "frontend/popups/reward_popups.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/tutorials/tutorials.h"
+#include "lobby/info_popups/UI_Skill_Infor.h"
 #include "platform/engine/object.h"
 
 namespace emberhunt {
@@ -33,8 +33,8 @@ void register_popup_receivers() {
     popups::Register_Popup_Receiver<Break_Item_Message>("Break_Item_Message");
     popups::Register_Popup_Receiver<UI_LV_Up>("UI_LV_Up");
     Register_Tutorial_Receivers();
-    Register_Popup_Stand_Ins();
     Register_Draw_Result_Receivers();
+    Register_Info_Popup_Receivers();
 }
 
 }  // namespace

@@ -125,14 +125,14 @@ TEST(SettingsErrors, NothingIsWrittenToTheStoreBeforeTheTablesHaveLoaded) {
         // Files the scenes read later, checked before anything is written.
         {"a scene file that is not JSON", [](const AssetCopy& a) { a.write("scenes/2_Start.json", "{\"next_scene\": "); },
          "emberhunt: scenes/2_Start.json: is not valid JSON"},
-        {"a screen nested without end", [&](const AssetCopy& a) { a.write("ui/screens/Popup_Info.json", nested_screen(30000)); },
-         "ui/screens/Popup_Info.json: objects.0.children.0.children.0."},
+        {"a screen nested without end", [&](const AssetCopy& a) { a.write("ui/screens/Popup_Skill_Info.json", nested_screen(30000)); },
+         "ui/screens/Popup_Skill_Info.json: objects.0.children.0.children.0."},
         {"a screen nested deeper than its builder goes", [&](const AssetCopy& a) {
-             a.write("ui/screens/Popup_Info.json", nested_screen(30));
+             a.write("ui/screens/Popup_Skill_Info.json", nested_screen(30));
          },
          "children.0 stands more than 24 nodes deep"},
         {"repeats inside repeats", [](const AssetCopy& a) {
-             a.edit_json("ui/screens/Popup_Info.json", [](nlohmann::json& j) {
+             a.edit_json("ui/screens/Popup_Skill_Info.json", [](nlohmann::json& j) {
                  j["objects"].push_back({{"name", "Row"}, {"repeat", {{"count", 1000}}},
                                          {"children", {{{"name", "Cell"}, {"repeat", {{"count", 1000}}}}}}});
              });

@@ -13,7 +13,6 @@
 #include "frontend/popups/popup_hooks.h"
 #include "economy/draw/UI_GetWp.h"
 #include "frontend/popups/UI_LV_Up.h"
-#include "frontend/popups/popup_stand_ins.h"
 #include "frontend/popups/quest_reward_popups.h"
 #include "frontend/popups/reward_popups.h"
 #include "frontend/sounds/EffectManager_Click.h"

@@ -7,7 +7,6 @@
 
 #include "data/state_main.h"
 #include "economy/draw/Shop_Draw_Manager.h"
-#include "frontend/popups/popup_stand_ins.h"
 #include "data/game_types.h"
 #include "data/services/purse.h"
 #include "lobby/lobby_world.h"

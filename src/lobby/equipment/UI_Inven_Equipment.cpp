@@ -11,11 +11,13 @@
 #include "lobby/GameScript_UI_Lobby.h"
 #include "character/equipment/Eq_Selection.h"
 #include "data/data_manager.h"
+#include "data/game_types.h"
 #include "battle/lobby_services.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/services/purse.h"
 #include "data/state_main.h"
 #include "economy/quests/TrackingManager.h"
+#include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
 #include "frontend/widgets/ui_widgets.h"
@@ -94,6 +96,7 @@ void UI_Inven_Equipment::Bind(Screen& screen, const Eq_Screen_Kind& entry) {
     BTN_RESET_SP_LOCK = object("BTN_RESET_SP_LOCK");
     BTN_TOLOCK = object("BTN_TOLOCK");
     BTN_TOUNLOCK = object("BTN_TOUNLOCK");
+    Btn_Sp_Info = {object("Btn_Sp_Info_1"), object("Btn_Sp_Info_2")};
     if (eh::Sprite* icon = Sprite_Equipment.get()) {
         UI_MOVE* pulse = icon->game_object().get_component<UI_MOVE>();
         if (!pulse) pulse = icon->game_object().add_component<UI_MOVE>();
@@ -190,6 +193,13 @@ int32_t UI_Inven_Equipment::Selected() const {
     return s ? s->Selected(EQ_TYPE) : 1;
 }
 
+void UI_Inven_Equipment::toinfor_sp(int slot) {
+    if (!Gate_Open() || slot < 1 || slot > 2 || EQ_TYPE != EqType::Sword) return;
+    const int32_t option = Shown.slot_key[static_cast<size_t>(slot - 1)];
+    if (option == 0) return;
+    if (EffectManager* fx = EffectManager::instance.get()) fx->SystemMessage_Infor_Skill(option);
+}
+
 // ---------------------------------------------------------------- redraw
 
 void UI_Inven_Equipment::SetUI() {
@@ -231,6 +241,7 @@ void UI_Inven_Equipment::SetUI() {
     Alpha(OB_SP2_Sprite, e.slot_alpha[1]);
     Text(Label_Sp1, e.slot_text[0], e.slot_color[0]);
     Text(Label_Sp2, e.slot_text[1], e.slot_color[1]);
+    for (size_t k = 0; k < 2; ++k) Show(Btn_Sp_Info[k].get(), EQ_TYPE == EqType::Sword && e.slot_key[k] != 0);
 
     // Buttons.
     Show(BTNS_ALL.get(), e.actions_shown);
@@ -462,6 +473,7 @@ const eh::MessageTable* UI_Inven_Equipment::messages() const {
                                               .on("tocraft", &S::tocraft)
                                               .on("tounequip_eq", &S::tounequip_eq)
                                               .on("tocraft_inven", &S::tocraft_inven)
+                                              .on("toinfor_sp", &S::toinfor_sp)
                                               .on("toupgrade_weapon", &S::toupgrade_eq)
                                               .on("tomerge_weapon", &S::tomerge_eq)
                                               .on("toreset_weapon", &S::toreset_eq)

@@ -24,6 +24,7 @@
 // selection through the grid (left and right by one, up and down by a row), U upgrades,
 // M merges, E equips; on the kinds' pages C crafts or buys and T takes the item off.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     std::vector<eh::Ref<eh::Sprite>> Sprite_Frame;
     eh::Ref<eh::GameObject> OB_PASSIVE_EFFECT, BTNS_ALL, BTN_EQUIP, BTN_EQUIPPED, BTN_UPGRADE, BTN_UPGRADE_MAX, BTN_MERGE,
         BTN_RESET_SP, BTN_RESET_SP_LOCK, BTN_TOLOCK, BTN_TOUNLOCK;
+    // The information buttons of the two option slots: shown on a weapon whose slot holds an option.
+    std::array<eh::Ref<eh::GameObject>, 2> Btn_Sp_Info;
     // The widget that pulses after an action (the effects' anchor of this kind).
     eh::Ref<UI_MOVE> Pulse;
 
@@ -96,6 +99,8 @@ public:
     void tocraft();
     void tounequip_eq();
     void tocraft_inven();
+    // The option of slot 1 or 2 of the shown weapon explained in the option popup.
+    void toinfor_sp(int slot);
 
 private:
     void Lock(bool locked);
