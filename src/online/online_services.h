@@ -1,7 +1,7 @@
 // Every online service slot of a run, installed together by one object and put back
 // together when it goes: the stage sheet download, the game services (`SocialManager`), the
 // analytics (`Analy_Events`), the cloud copy (`CloudSaveServices`) and the reward dispatch
-// (`Reward_Ads`).
+// (`Reward_Ads`) with its backup video (`Backup_Video`).
 //
 // Made plain, it installs the recording stand-ins (tests, and a run that wants nothing
 // written). Made with a `Desktop`, it installs the desktop services: a local profile whose
@@ -17,6 +17,7 @@
 
 #include "data/services/cloud_save_services.h"
 #include "online/rewards/FullAD_Ingame.h"
+#include "online/rewards/Video_Ads_Backup.h"
 #include "online/services/recording_social.h"
 #include "online/web_sheet_download.h"
 
@@ -47,6 +48,7 @@ public:
     Recording_Social& Social() { return social_; }
     Recording_Analytics& Analytics() { return analytics_; }
     FullAD_Ingame& Rewards() { return rewards_; }
+    Video_Ads_Backup& Backup_Videos() { return backup_video_; }
 
     // The desktop services (null in a plain bundle).
     eh::LocalGameServices* Local_Services() { return local_.get(); }
@@ -67,6 +69,7 @@ private:
     Recording_Social social_;
     Recording_Analytics analytics_;
     FullAD_Ingame rewards_;
+    Video_Ads_Backup backup_video_;
     std::unique_ptr<eh::LocalGameServices> local_;
     std::unique_ptr<eh::FolderSavedGames> slots_;
     std::unique_ptr<eh::FileAnalytics> file_analytics_;
@@ -77,6 +80,7 @@ private:
 
     Installed<StageSheetDownload> sheet_slot_{&sheet_download_};
     Installed<Reward_Ads> rewards_slot_{&rewards_};
+    Installed<Backup_Video> backup_video_slot_{&backup_video_};
     std::optional<Installed<SocialManager>> social_slot_;
     std::optional<Installed<Analy_Events>> analytics_slot_;
     std::optional<Installed<CloudSaveServices>> cloud_slot_;

@@ -89,6 +89,7 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Popup_Draw_66", "GAME_Lobby"},
     {"Popup_Draw_Odds", "GAME_Lobby"},
     {"Popup_Skill_Info", "GAME_Lobby"},
+    {"Popup_Video", "GAME_Lobby"},
     {"Popup_Tutorial", "GAME_Lobby"},
     {"Popup_Tutorial_Pages", "GAME_Lobby"},
     {"Popup_Tutorial_Battle", "GAME_Lobby"},

@@ -1,6 +1,8 @@
 #include "scenes/online_scenes.h"
 
 #include "data/game_types.h"
+#include "economy/draw/Shop_Draw_Manager.h"
+#include "frontend/sleep/sleep_widgets.h"
 #include "frontend/screens/Screen.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "lobby/event/Lobby_Event.h"
@@ -8,12 +10,15 @@
 #include "online/coupon/Coupon_Quillmoth.h"
 #include "online/notice/opernurl.h"
 #include "online/online_hosts.h"
+#include "online/rewards/Ads_On_InGame.h"
+#include "online/rewards/Show_Fullad_Quillmoth.h"
 #include "online/sheet/GDriver.h"
 #include "online/sheet/GoSheets.h"
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text_field.h"
 #include "scenes/ui_build.h"
 
@@ -89,6 +94,19 @@ void Assemble_Lobby_Online(eh::Engine& engine, eh::GameObject& canvas, GameScrip
             if (eh::GameObject* panel = lobby.UI_INVENS[static_cast<size_t>(state_ui::Option)].get())
                 box->transform().set_parent(panel);
     coupon_screen.finish();
+
+    // The free rewards' companions: the backup video asked to preload, the full-screen break
+    // point passed when the lobby starts, and the draw tab's free draw buttons dimmed while
+    // the gate is closed.
+    eh::GameObject& rewards = engine.create("Lobby_Rewards");
+    rewards.add_component<ReQuest_Datas_Main>();
+    rewards.add_component<Show_Fullad_Quillmoth>();
+    auto* dimmer = rewards.add_component<Ads_On_InGame>();
+    if (eh::GameObject* draw = engine.find(Shop_Draw_Manager::kName))
+        if (auto* shop = draw->get_component<Shop_Draw_Manager>())
+            for (eh::Ref<eh::GameObject>& button : shop->BTN_Free_Draw)
+                if (eh::GameObject* b = button.get())
+                    if (auto* sprite = b->get_component<eh::Sprite>()) dimmer->Sprite_Alpha_Video_On.push_back(sprite);
 }
 
 }  // namespace emberhunt

@@ -10,6 +10,7 @@
 #include "frontend/screens/Screen.h"
 #include "frontend/tutorials/tutorials.h"
 #include "lobby/info_popups/UI_Skill_Infor.h"
+#include "online/rewards/UI_Video_Popup.h"
 #include "platform/engine/object.h"
 
 namespace emberhunt {
@@ -35,6 +36,7 @@ void register_popup_receivers() {
     Register_Tutorial_Receivers();
     Register_Draw_Result_Receivers();
     Register_Info_Popup_Receivers();
+    popups::Register_Popup_Receiver<UI_Video_Popup>("UI_Video_Popup");
 }
 
 }  // namespace

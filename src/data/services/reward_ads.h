@@ -24,6 +24,14 @@ public:
     virtual void Show_Video_Ads_Admob(int /*type*/, int /*key*/) { Skipped("Show_Video_Ads_Admob"); }
 };
 
+// The backup video that the lobby asks to preload when it starts (`ReQuest_Datas_Main`);
+// no advertisement is ever shown, so nothing the game uses is prepared.
+class Backup_Video : public Service<Backup_Video> {
+public:
+    static constexpr const char* kServiceName = "backup video";
+    virtual void LoadAd() { Skipped("LoadAd"); }
+};
+
 class Reward_Grants {
 public:
     // One registered grant; it lets go when destroyed or reset. Movable, not copyable.

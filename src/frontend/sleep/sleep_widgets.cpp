@@ -1,5 +1,6 @@
 #include "frontend/sleep/sleep_widgets.h"
 
+#include "data/services/reward_ads.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "platform/core/log.h"
 #include "platform/engine/object.h"
@@ -11,7 +12,4 @@ void Deactive_SleepMode::SetSleepMode() {
 // The presenter never waits for the display's refresh: vertical sync is off in every case.
 void FPS60::start() {}
 
-void ReQuest_Datas_Main::start() {
-    // The rewarded-video services come with the online services; none preloads yet.
-    eh::log::info("ReQuest_Datas_Main: no backup video service to preload");
-}
+void ReQuest_Datas_Main::start() { Backup_Video::Get().LoadAd(); }

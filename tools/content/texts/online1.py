@@ -26,4 +26,7 @@ TEXTS = {
     2621: ("Not restored today", "오늘 불러오지 않음", "本日未ロード", "今日未读取", "今日未讀取", "Pas restauré aujourd'hui", "Sin restaurar hoy", "Heute nicht geladen", "Não restaurado hoje", "Сегодня не загружалось"),
     2622: ("Ready", "준비 완료", "準備完了", "已就绪", "已就緒", "Prêt", "Listo", "Bereit", "Pronto", "Готово"),
     2623: ("Next load in", "다음 불러오기까지", "次のロードまで", "距下次读取", "距下次讀取", "Prochain chargement dans", "Próxima carga en", "Nächstes Laden in", "Próximo carregamento em", "До загрузки"),
+    # the free-reward popup, opened from the data panel
+    2624: ("Free rewards", "무료 보상", "無料報酬", "免费奖励", "免費獎勵", "Récompenses gratuites", "Recompensas gratis", "Gratis-Belohnungen", "Recompensas grátis", "Бесплатные награды"),
+    2625: ("Every free reward button pays its reward at once. No advertisement is ever shown.", "모든 무료 보상 버튼은 보상을 즉시 지급합니다. 광고는 표시되지 않습니다.", "無料報酬のボタンは押すとすぐに報酬を受け取れます。広告は一切表示されません。", "每个免费奖励按钮都会立即发放奖励。不会显示任何广告。", "每個免費獎勵按鈕都會立即發放獎勵。不會顯示任何廣告。", "Chaque bouton de récompense gratuite la donne aussitôt. Aucune publicité n'est jamais affichée.", "Cada botón de recompensa gratis la entrega al instante. Nunca se muestra publicidad.", "Jede Gratis-Belohnung wird sofort ausgezahlt. Es wird nie Werbung gezeigt.", "Cada botão de recompensa grátis paga na hora. Nenhum anúncio é exibido.", "Каждая кнопка бесплатной награды выдаёт её сразу. Реклама никогда не показывается."),
 }

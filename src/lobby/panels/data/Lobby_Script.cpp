@@ -9,6 +9,7 @@
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
 #include "lobby/GameScript_UI_Lobby.h"
+#include "online/rewards/UI_Video_Popup.h"
 #include "online/social/SocialManager.h"
 #include "online/social/game_services_settings.h"
 #include "platform/core/log.h"
@@ -256,6 +257,12 @@ void Lobby_Script::Load_Now() {
     engine().load_scene("GAME_Lobby");
 }
 
+void Lobby_Script::tovideo_info() {
+    if (!Gate_Open()) return;
+    Click();
+    UI_Video_Popup::Open(0);  // about every free reward, not one button's
+}
+
 const eh::MessageTable* Lobby_Script::messages() const {
     static const eh::MessageTable table = eh::MessageTable::of<Lobby_Script>()
                                               .on("to_s_save", &Lobby_Script::to_s_save)
@@ -265,6 +272,7 @@ const eh::MessageTable* Lobby_Script::messages() const {
                                               .on("toload", &Lobby_Script::toload)
                                               .on("tologin", &Lobby_Script::tologin)
                                               .on("torank", &Lobby_Script::torank)
-                                              .on("toachieve", &Lobby_Script::toachieve);
+                                              .on("toachieve", &Lobby_Script::toachieve)
+                                              .on("tovideo_info", &Lobby_Script::tovideo_info);
     return &table;
 }

@@ -1,5 +1,6 @@
 // The lobby shell's data panel, in the options panel (bottom panel 6): the account (the
-// player's name at the game services, the sign-in, leaderboard and achievements buttons) and
+// player's name at the game services, the sign-in, leaderboard and achievements buttons, the
+// free-rewards popup) and
 // the cloud save with its three tabs (`STATE_DATA`: 0 the choice, 1 save, 2 load), the day's
 // restore mark and the load cool-down.
 //
@@ -52,6 +53,8 @@ public:
     void tologin();
     void torank();
     void toachieve();
+    // The free-reward popup (nothing is paid there).
+    void tovideo_info();
 
     // ---- the replies (`Cloud_Replies`)
     void saveend() override;
