@@ -71,10 +71,6 @@ class Sprite;
     G(State_Inven_7_2_Collection, 0, false)          \
     G(State_Inven_7_3_Collection, 0, false)          \
     G(State_Inven_8_HG, 0, false)                    \
-    G(State_Inven_9_Artifact, 0, false)              \
-    G(State_Inven_9_0_Charm, 0, false)               \
-    G(State_Inven_9_0_Infor, 0, false)               \
-    G(State_Inven_9_2_Infor, 0, false)               \
     G(State_Inven_10_Event, 0, false)                \
     G(State_Inven_11_Infor, 0, false)                \
     G(State_Inven_12_Bag, 0, false)                  \
@@ -108,9 +104,6 @@ class Sprite;
     H(totap_7_2, State_Inven_7_2_Collection, false)            \
     H(totap_7_3, State_Inven_7_3_Collection, false)            \
     H(totap_inven_8, State_Inven_8_HG, false)                  \
-    H(totap_9_0, State_Inven_9_0_Charm, false)                 \
-    H(totap_9_0_infor, State_Inven_9_0_Infor, false)           \
-    H(totap_9_2_infor, State_Inven_9_2_Infor, false)           \
     H(totap_10, State_Inven_10_Event, true)                    \
     H(totap_11, State_Inven_11_Infor, true)                    \
     H(totap_bag, State_Inven_12_Bag, true)                     \
@@ -258,7 +251,6 @@ public:
     void totap_inven_eq_Open(int eq_type_);
     void totap_shop(int numb_);
     void totap_shop_0(int numb_);
-    void totap_inven_9(int numb_);
 #define LOBBY_ROUTE_DECL(handler) void handler();
     LOBBY_ROUTE_SHORTCUTS(LOBBY_ROUTE_DECL)
 #undef LOBBY_ROUTE_DECL
@@ -275,8 +267,6 @@ public:
     // ---- new-item marks of the opened tabs
     // After a bottom button: clears the mark of the kind the opened panel shows.
     void Check_Btn_Redon_Equipments(int btn_numb_);
-    // The kind shown by tab `tab` of the artifact panel (0: none).
-    static int Artifact_Tab_Kind(int tab);
     // The messages of these handlers (part of the controller's table).
     static const eh::MessageTable* Tab_Messages();
 

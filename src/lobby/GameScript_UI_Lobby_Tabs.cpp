@@ -154,28 +154,6 @@ void GameScript_UI_Lobby::totap_shop_0(int numb_) {
     Redraw_Click();
 }
 
-// ---------------------------------------------------------------- panel 9
-
-int GameScript_UI_Lobby::Artifact_Tab_Kind(int tab) {
-    switch (tab) {
-        case 0: return EqType::Charm;
-        case 1: return EqType::Artifact;
-        case 2: return EqType::Tb;
-        case 3: return EqType::Soul;
-        case 4: return EqType::Wing;
-        case 5: return EqType::SwordSoul;
-        case 6: return EqType::Rune;
-        default: return EqType::None;
-    }
-}
-
-// Each tab clears the mark of the kind it shows (the wing tab the wing's, not the charm's).
-void GameScript_UI_Lobby::totap_inven_9(int numb_) {
-    State_Inven_9_Artifact = numb_;
-    Redraw_Click();
-    Clear_New_Mark(Artifact_Tab_Kind(numb_));
-}
-
 // ---------------------------------------------------------------- routes
 
 #define LOBBY_ROUTE_DEF(handler) \
@@ -221,7 +199,6 @@ bool GameScript_UI_Lobby::Go(std::string_view name, int value) {
 
 void GameScript_UI_Lobby::Check_Btn_Redon_Equipments(int btn_numb_) {
     switch (btn_numb_) {
-        case state_ui::Artifact: Clear_New_Mark(Artifact_Tab_Kind(State_Inven_9_Artifact)); break;
         case state_ui::Equipment: Clear_New_Mark(State_Inven_2_Equipment); break;
         default: break;  // no kind: entry 0, which no badge reads
     }
@@ -258,8 +235,7 @@ const eh::MessageTable* GameScript_UI_Lobby::Tab_Messages() {
             .on("totap_inven_2", &L::totap_inven_2)
             .on("totap_inven_eq_Open", &L::totap_inven_eq_Open)
             .on("totap_shop", &L::totap_shop)
-            .on("totap_shop_0", &L::totap_shop_0)
-            .on("totap_inven_9", &L::totap_inven_9);
+            .on("totap_shop_0", &L::totap_shop_0);
         return eh::MessageTable(b);
     }();
     return &table;

@@ -90,11 +90,8 @@ void Lobby_Unlock_Redon_Script::Bind(Screen& screen) {
         }
     };
     Upgrade_Tabs.clear();
-    Artifact_Tabs.clear();
     RedIcon_Upgrade_Top_Tap.clear();
-    RedIcon_Artifact_Tap.clear();
     tabs(state_ui::Upgrade, "0", 3, &Upgrade_Tabs, &RedIcon_Upgrade_Top_Tap);
-    tabs(state_ui::Artifact, "9", 5, &Artifact_Tabs, &RedIcon_Artifact_Tap);
     // The dungeon cards of modes 1-8; the enter buttons of the modes that have one.
     Dungeon_Tabs.assign(kDungeonCards + 1, {});
     RedIcon_3_Dungeon_Tap.assign(kDungeonCards + 1, {});
@@ -115,6 +112,19 @@ void Lobby_Unlock_Redon_Script::Bind(Screen& screen) {
     if (eh::GameObject* sleep = screen.object("Btn_Sleep", kName)) Sleep_Mode.collider = sleep->get_component<eh::Button>();
     Sleep_Mode.lock = object("LOCK_Btn_SleepMode");
     Sleep_Mode.label = label("Label_Lock_SleepMode");
+}
+
+// The artifact panel mounts its own screen: its tabs that open by level, "Tab_k" with
+// "Lock_Tap_9_k" and its label "Label_Lock_Tap_9_k".
+void Lobby_Unlock_Redon_Script::Bind_Artifact_Tabs(Screen& screen) {
+    Artifact_Tabs.clear();
+    for (int k = 0; k < kArtifactLockedTabs; ++k) {
+        Lockable l;
+        if (eh::GameObject* tab = screen.object("Tab_" + N(k), kName)) l.collider = tab->get_component<eh::Button>();
+        l.lock = screen.object("Lock_Tap_9_" + N(k), kName);
+        l.label = screen.widget<eh::Label>("Label_Lock_Tap_9_" + N(k), kName);
+        Artifact_Tabs.push_back(l);
+    }
 }
 
 void Lobby_Unlock_Redon_Script::start() {
@@ -203,8 +213,6 @@ void Lobby_Unlock_Redon_Script::Check_Red_Icon() {
     for (size_t m = 1; m < Sprite_Dungeon_Enter_Btns.size(); ++m)
         if (eh::Sprite* enter = Sprite_Dungeon_Enter_Btns[m].get())
             enter->set_alpha(m < b.Dungeon_Enter_Dimmed.size() && b.Dungeon_Enter_Dimmed[m] ? 0.5f : 1.0f);
-    for (size_t k = 0; k < RedIcon_Artifact_Tap.size(); ++k)
-        Show(RedIcon_Artifact_Tap[k], k < b.Artifact_Tap.size() && b.Artifact_Tap[k]);
     for (const Lobby_Panel* p : Lobby_Panel::Mounted()) p->Show_Badges(b);
 }
 

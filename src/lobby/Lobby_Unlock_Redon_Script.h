@@ -47,7 +47,10 @@ public:
     // Main badges by bottom button (entries with no badge are empty), the shop's green one.
     std::array<eh::Ref<eh::GameObject>, 16> Main_Badges;
     eh::Ref<eh::GameObject> RedIcon_Shop_Green;
-    std::vector<eh::Ref<eh::GameObject>> RedIcon_Upgrade_Top_Tap, RedIcon_Artifact_Tap;
+    std::vector<eh::Ref<eh::GameObject>> RedIcon_Upgrade_Top_Tap;
+    // The artifact tabs that open by level (their panel binds them from its screen).
+    static constexpr int kArtifactLockedTabs = 5;
+    void Bind_Artifact_Tabs(Screen& screen);
     std::array<eh::Ref<eh::GameObject>, 20> RedIcon_Equipment_Tap;  // by kind
     Lockable Sleep_Mode;  // the sleep button of the top-right set
     Lobby_Badges Badges;       // as the last pass drew them

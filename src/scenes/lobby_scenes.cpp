@@ -36,6 +36,7 @@
 #include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "lobby/Unlock_Lv_Manager.h"
 #include "lobby/item_feed/UI_Manager_Get_Item.h"
+#include "lobby/panels/artifact/Artifact_Panel.h"
 #include "lobby/panels/panel_list.h"
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
@@ -142,10 +143,18 @@ void Assemble_Equipment_Screens(eh::Engine& engine, Screen& lobby_screen, UIEF_W
         screen.finish();
         effects.UI_MOVE_Equipment_Up[static_cast<size_t>(kind.kind)] = view->Pulse;
     }
-    // The kinds that level in their own way, each on its page of the artifact panel with its
-    // own screen file; the same class, driven by the kind's page entry.
+}
+
+// The kinds that level in their own way, each on its page of the mounted artifact panel with
+// its own screen file; the same class, driven by the kind's page entry.
+void Assemble_Kind_Pages(eh::Engine& engine, UIEF_W_Script& effects) {
+    Artifact_Panel* panel = nullptr;
+    for (Lobby_Panel* p : Lobby_Panel::Mounted())
+        if (auto* a = dynamic_cast<Artifact_Panel*>(p)) panel = a;
+    if (!panel) return;
     for (const Eq_Kind_Page& kind : Eq_Kind_Pages()) {
-        eh::GameObject* page = lobby_screen.object(kind.page, "the artifact panel");
+        if (kind.tab < 0 || kind.tab >= Artifact_Panel::kTabs) continue;
+        eh::GameObject* page = panel->Pages[static_cast<size_t>(kind.tab)].get();
         if (!page) continue;
         eh::GameObject& holder = engine.create("Equipment_Screen_" + std::to_string(kind.kind), page);
         auto* view = holder.add_component<UI_Inven_Equipment>();
@@ -222,6 +231,7 @@ void assemble_lobby(eh::Engine& engine) {
     hub.add_component<Lobby_Unlock_Redon_Script>()->Bind(screen);
     Assemble_Equipment_Screens(engine, screen, *effects);
     Mount_Lobby_Panels(engine, screen);
+    Assemble_Kind_Pages(engine, *effects);
     Assemble_Build_Panels(engine, screen, *effects);
     field.Bind(screen);
     screen.finish();

@@ -18,7 +18,8 @@ namespace {
 using lobby_test::kPanels;
 using lobby_test::LobbyWorld;
 
-std::string page(int tab) { return std::string(kPanels) + "/Inven_9/UI_INVEN_9_Artifact_" + std::to_string(tab) + "/Page"; }
+const std::string kArtifactPanel = std::string(kPanels) + "/Inven_9/Lobby_Panel_Artifact/Artifact_Panel";
+std::string page(int tab) { return kArtifactPanel + "/UI_INVEN_9_Artifact_" + std::to_string(tab) + "/Page"; }
 std::string cell(int tab, int index, int columns = 6) {
     return page(tab) + "/Grid/Grid_Row_" + std::to_string(1 + (index - 1) / columns) + "/Cell_" + std::to_string(index);
 }
@@ -48,7 +49,7 @@ void ready(GameData& d) {
 
 void open_tab(LobbyWorld& w, int tab) {
     w.click(std::string(lobby_test::kBottomBar) + "/Btn_Bot_9");
-    w.click(std::string(kPanels) + "/Inven_9/Tab_" + std::to_string(tab));
+    w.click(kArtifactPanel + "/Tab_" + std::to_string(tab));
     w.frames(1);
 }
 

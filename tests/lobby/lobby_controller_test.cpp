@@ -76,13 +76,14 @@ TEST(LobbyPanels, TheRedrawShowsTheSelectedTabOfEveryGroupAndColoursItsHeader) {
     LobbyWorld w;
     w.enter();
     GameScript_UI_Lobby& lobby = w.lobby();
-    lobby.State_Inven_9_Artifact = 2;
+    *lobby.Tab("State_Inven_9_Artifact") = 2;
     lobby.SelectBot(9);
-    const std::string tabs = panel(9) + "/Tab_";
+    const std::string artifacts = panel(9) + "/Lobby_Panel_Artifact/Artifact_Panel";
+    const std::string tabs = artifacts + "/Tab_";
     for (int t = 0; t < 5; ++t) {
         const std::string tab = tabs + std::to_string(t);
         EXPECT_EQ(w.shown(tab + "/TAP_OB_9_Artifact_" + std::to_string(t)), t == 2) << t;
-        EXPECT_EQ(w.shown(panel(9) + "/UI_INVEN_9_Artifact_" + std::to_string(t)), t == 2) << t;
+        EXPECT_EQ(w.shown(artifacts + "/UI_INVEN_9_Artifact_" + std::to_string(t)), t == 2) << t;
         const eh::Color want = t == 2 ? eh::Color{1, 0.922f, 0.016f, 1} : eh::Color{0.5f, 0.5f, 0.5f, 1};
         EXPECT_EQ(w.find(tab + "/Label_Tap_9_Artifact_Color_" + std::to_string(t))->get_component<eh::Label>()->color(), want);
         EXPECT_EQ(w.find(tab + "/Sprite_Tap_9_Artifact_" + std::to_string(t))->get_component<eh::Sprite>()->color(), want);

@@ -13,6 +13,7 @@
 #include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "lobby/Unlock_Lv_Manager.h"
 #include "lobby/lobby_world.h"
+#include "lobby/panels/artifact/Artifact_Panel.h"
 #include "lobby/panels/hero/Hero_Panel.h"
 #include "lobby/panels/quests/Quest_Panel.h"
 #include "lobby/routes/Lobby_Routes.h"
@@ -35,6 +36,7 @@ std::string tab(int panel, int k) { return std::string(kPanels) + "/Inven_" + st
 std::string panel_tab(int panel, const char* holder, const char* top, int k) {
     return std::string(kPanels) + "/Inven_" + std::to_string(panel) + "/" + holder + "/" + top + "/Tab_" + std::to_string(k);
 }
+std::string artifact_tab(int k) { return panel_tab(9, "Lobby_Panel_Artifact", "Artifact_Panel", k); }
 
 // A hero of `level` with every other badge source quiet: nothing new, nothing affordable,
 // every daily item claimed, every shop countdown running.
@@ -86,7 +88,7 @@ TEST(LobbyTabs, EveryHandlerSetsItsStatesRedrawsAndTheBottomButtonsOpenTheirPane
         {"totap_shop_0", [](auto& l) { l.totap_shop_0(2); }, -1, "State_Inven_5_0_Shop", 2},
         {"totap_7_2", [](auto& l) { l.totap_7_2(1); }, -1, "State_Inven_7_2_Collection", 1},
         {"totap_inven_8", [](auto& l) { l.totap_inven_8(12); }, -1, "State_Inven_8_HG", 12},
-        {"totap_inven_9", [](auto& l) { l.totap_inven_9(3); }, -1, "State_Inven_9_Artifact", 3},
+        {"totap_inven_9", [](auto&) { lobby_test::panel<Artifact_Panel>().totap_inven_9(3); }, -1, "State_Inven_9_Artifact", 3},
         {"totap_inven_13", [](auto&) { lobby_test::panel<Hero_Panel>().totap_inven_13(1); }, -1, "State_Inven_13_Hero", 1},
         {"totap_inven_15_2", [](auto& l) { l.totap_inven_15_2(4); }, -1, "State_Inven_15_2", 4},
         {"toshop_gemshop", [](auto& l) { l.toshop_gemshop(); }, 5, "State_Inven_5_1_Shop", 0},
@@ -157,8 +159,8 @@ TEST(LobbyTabs, ThePageArrowsStayInsideTheirPagesAndTheTabsAnswerTaps) {
     w.click(tab(2, 6) + "/Sprite_Tap_2_Equipment_6");
     EXPECT_EQ(L.State_Inven_2_Equipment, 6);
     w.click(bottom(9));
-    w.click(tab(9, 3) + "/Sprite_Tap_Icon_9_Artifact_3");
-    EXPECT_EQ(L.State_Inven_9_Artifact, 3);
+    w.click(artifact_tab(3) + "/Sprite_Tap_Icon_9_Artifact_3");
+    EXPECT_EQ(*L.Tab("State_Inven_9_Artifact"), 3);
     w.click(bottom(13));
     w.click(panel_tab(13, "Lobby_Panel_Hero", "Hero_Panel", 2));
     EXPECT_EQ(*L.Tab("State_Inven_13_Hero"), 2);
@@ -202,10 +204,11 @@ TEST(LobbyTabs, OpeningATabClearsTheNewItemMarkOfTheKindItShowsOnlyWhenItOpens) 
     EXPECT_FALSE(w.shown(bottom(2) + "/RedIcon_Bot_2"));
 
     // The wing tab clears the wing's mark, not the charm's.
-    L.totap_inven_9(4);
+    Artifact_Panel& artifacts = lobby_test::panel<Artifact_Panel>();
+    artifacts.totap_inven_9(4);
     EXPECT_FALSE(d.RedOn_Equipment[EqType::Wing]);
     EXPECT_TRUE(d.RedOn_Equipment[EqType::Charm]);
-    L.totap_inven_9(0);
+    artifacts.totap_inven_9(0);
     EXPECT_FALSE(d.RedOn_Equipment[EqType::Charm]);
 
     // The hero panel, mounted from its own screen: its tab badges come from the badge pass, its
@@ -262,17 +265,17 @@ TEST(LobbyUnlocks, AButtonBelowItsLevelIsLockedAndOpensAtExactlyItsLevel) {
     w.enter([](GameData& d) { quiet(d, 13); });
     w.click(bottom(9));  // the artifact panel opens at 12
     EXPECT_EQ(w.lobby().State_UI, 9);
-    EXPECT_TRUE(w.shown(tab(9, 1) + "/Lock_Tap_9_1"));
-    EXPECT_EQ(w.find(tab(9, 1) + "/Lock_Tap_9_1/Label_Lock_Tap_9_1")->get_component<eh::Label>()->text(), "Lv.14");
-    w.click(tab(9, 1));
-    EXPECT_EQ(w.lobby().State_Inven_9_Artifact, 0);  // a locked tab does not answer
-    EXPECT_FALSE(w.find(tab(9, 1))->get_component<eh::Button>()->interactable());
+    EXPECT_TRUE(w.shown(artifact_tab(1) + "/Lock_Tap_9_1"));
+    EXPECT_EQ(w.find(artifact_tab(1) + "/Lock_Tap_9_1/Label_Lock_Tap_9_1")->get_component<eh::Label>()->text(), "Lv.14");
+    w.click(artifact_tab(1));
+    EXPECT_EQ(*w.lobby().Tab("State_Inven_9_Artifact"), 0);  // a locked tab does not answer
+    EXPECT_FALSE(w.find(artifact_tab(1))->get_component<eh::Button>()->interactable());
     // A level of 0 keeps the option button open from the start, and its tap says nothing.
     EXPECT_FALSE(w.shown(bottom(6) + "/LOCK_BTN_Inven_6"));
     Player_Control::instance->P_Level = 14;  // the level-up writes the hero's level back with the save
     w.lobby().SaveData_Lobby();  // the refresh chain runs the lock pass
-    EXPECT_FALSE(w.shown(tab(9, 1) + "/Lock_Tap_9_1"));
-    EXPECT_TRUE(w.find(tab(9, 1))->get_component<eh::Button>()->interactable());
+    EXPECT_FALSE(w.shown(artifact_tab(1) + "/Lock_Tap_9_1"));
+    EXPECT_TRUE(w.find(artifact_tab(1))->get_component<eh::Button>()->interactable());
 }
 
 TEST(LobbyUnlocks, DungeonCardsLockByModeAndATicketLeftLightsTheirBadge) {

@@ -359,18 +359,18 @@ constexpr std::string_view kRuneWidgets[] = {
 #undef EH_PAGE_HEADER
 
 const Eq_Kind_Page kPages[] = {
-    {.kind = EqType::Artifact, .page = "UI_INVEN_9_Artifact_1", .screen = "UI_Inven_Equipment_11_Artipact",
+    {.kind = EqType::Artifact, .tab = 1, .screen = "UI_Inven_Equipment_11_Artipact",
      .columns = 8, .rows = 7, .widgets = kArtifactWidgets, .describe = &Artifact, .obtain = &Artifact_Craft,
      .upgrade = &Artifact_Upgrade, .upgrade_counted = true},
-    {.kind = EqType::Tb, .page = "UI_INVEN_9_Artifact_2", .screen = "UI_Inven_Equipment_12_Tb", .widgets = kTbWidgets,
+    {.kind = EqType::Tb, .tab = 2, .screen = "UI_Inven_Equipment_12_Tb", .widgets = kTbWidgets,
      .describe = &Tb, .upgrade = &Tb_Upgrade, .upgrade_counted = true, .merge = &Tb_Merge, .wears = true},
-    {.kind = EqType::Soul, .page = "UI_INVEN_9_Artifact_3", .screen = "UI_Inven_Equipment_13_Soul",
+    {.kind = EqType::Soul, .tab = 3, .screen = "UI_Inven_Equipment_13_Soul",
      .widgets = kSoulWidgets, .describe = &Soul, .obtain = &Buy_Soul},
-    {.kind = EqType::Wing, .page = "UI_INVEN_9_Artifact_4", .screen = "UI_Inven_Equipment_15_Wing",
+    {.kind = EqType::Wing, .tab = 4, .screen = "UI_Inven_Equipment_15_Wing",
      .widgets = kWingWidgets, .describe = &Wing, .obtain = &Buy_Wing, .wears = true, .takes_off = true},
-    {.kind = EqType::SwordSoul, .page = "UI_INVEN_9_Artifact_5", .screen = "UI_Inven_Equipment_17_Egosword",
+    {.kind = EqType::SwordSoul, .tab = 5, .screen = "UI_Inven_Equipment_17_Egosword",
      .widgets = kSwordSoulWidgets, .describe = &Sword_Soul, .wears = true, .takes_off = true, .craft_shortcut = true},
-    {.kind = EqType::Rune, .page = "UI_INVEN_9_Artifact_6", .screen = "UI_Inven_Equipment_18_Rune",
+    {.kind = EqType::Rune, .tab = 6, .screen = "UI_Inven_Equipment_18_Rune",
      .widgets = kRuneWidgets, .describe = &Rune, .obtain = &Rune_Craft, .obtain_message = "tocraft",
      .obtain_buy_sound = true, .upgrade = &Rune_Upgrade},
 };

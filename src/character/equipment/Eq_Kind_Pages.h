@@ -68,8 +68,8 @@ inline constexpr eh::Color kGreyText{0.6f, 0.6f, 0.6f, 1.0f};
 
 struct Eq_Kind_Page {
     int kind = 0;
-    // The artifact panel's page it is built on, its screen file, its grid.
-    const char* page = "";
+    // The artifact panel's tab whose page it is built on, its screen file, its grid.
+    int tab = 0;
     const char* screen = "";
     int columns = 6, rows = 6;
     // Every widget its views name (each must stand in its screen).

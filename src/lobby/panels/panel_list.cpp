@@ -4,6 +4,7 @@
 
 #include "data/game_types.h"
 #include "frontend/screens/Screen.h"
+#include "lobby/panels/artifact/Artifact_Panel.h"
 #include "lobby/panels/checkin/Check_In_Panel.h"
 #include "lobby/panels/data/Lobby_Script.h"
 #include "lobby/panels/hero/Hero_Panel.h"
@@ -27,6 +28,7 @@ Lobby_Panel* Add(eh::GameObject& holder) {
 // One line a panel.
 constexpr Panel_Entry kPanels[] = {
     {state_ui::Hero, "Lobby_Panel_Hero", &Add<Hero_Panel>},
+    {state_ui::Artifact, "Lobby_Panel_Artifact", &Add<Artifact_Panel>},
     {state_ui::Quest, "Lobby_Panel_Quest", &Add<Quest_Panel>},
     {state_ui::Event, "Lobby_Panel_Check_In", &Add<Check_In_Panel>},
     {state_ui::Option, "Lobby_Panel_Data", &Add<Lobby_Script>},
