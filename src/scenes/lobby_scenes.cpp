@@ -44,6 +44,7 @@
 #include "scenes/economy_panels.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/online_scenes.h"
+#include "scenes/pick_screens.h"
 #include "scenes/popups.h"
 #include "scenes/ui_build.h"
 
@@ -63,6 +64,11 @@ constexpr ScreenDeclaration kScreens[] = {
     {"UI_Inven_Equipment_15_Wing", "GAME_Lobby"},
     {"UI_Inven_Equipment_17_Egosword", "GAME_Lobby"},
     {"UI_Inven_Equipment_18_Rune", "GAME_Lobby"},
+    // The select-and-equip pages of the hero and artifact panels.
+    {"UI_Inven_Equipment_Advanturer", "GAME_Lobby"},
+    {"UI_Inven_Equipment_Charm", "GAME_Lobby"},
+    {"UI_Inven_Equipment_Pet", "GAME_Lobby"},
+    {"UI_Inven_Equipment_Skin", "GAME_Lobby"},
     {"Lobby_Abilities", "GAME_Lobby"},
     {"Lobby_Skills", "GAME_Lobby"},
     {"Lobby_Potions", "GAME_Lobby"},
@@ -232,6 +238,7 @@ void assemble_lobby(eh::Engine& engine) {
     Assemble_Equipment_Screens(engine, screen, *effects);
     Mount_Lobby_Panels(engine, screen);
     Assemble_Kind_Pages(engine, *effects);
+    Assemble_Pick_Screens(engine, screen, *effects);
     Assemble_Build_Panels(engine, screen, *effects);
     field.Bind(screen);
     screen.finish();

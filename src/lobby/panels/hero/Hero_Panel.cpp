@@ -3,6 +3,7 @@
 #include "data/game_types.h"
 #include "lobby/Lobby_Badges.h"
 #include "lobby/Lobby_Unlock_Redon_Script.h"
+#include "lobby/equipment/UI_Inven_Equipment_Pick.h"
 #include "platform/engine/message.h"
 
 void Hero_Panel::Bind(Screen& screen) {
@@ -32,6 +33,7 @@ void Hero_Panel::totap_13_0(int numb_) {
     if (!Gate_Open()) return;
     State_Inven_13_0 = numb_;
     Redraw_Click();
+    if (UI_Inven_Equipment_Skin* skin = UI_Inven_Equipment_Skin::instance.get()) skin->SetUI();
 }
 
 const eh::MessageTable* Hero_Panel::messages() const {
