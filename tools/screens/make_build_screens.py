@@ -84,6 +84,27 @@ def plain(name, at, size, caption_id, color=GREY, anchor="top_left", pivot=(0, 1
               pivot=(0.5, 0.5), color=DIM)])
 
 
+# Placed by the top-right corner on the parent's top-right corner (a row's buttons).
+RIGHT = {"anchor": "top_right", "pivot": (1, 1)}
+
+
+def held(at, width, caption_width, caption_id, sprite):
+    """The line over a page that shows what the purse holds of the currency its rows spend."""
+    return tl("Held", at, (width, 30), children=[
+        label("Label_Held_Caption", (-190, 0), (caption_width, 28), text_id=caption_id, font=16, align="right",
+              color=DIM, **RIGHT),
+        node("Sprite_Held", (-158, -3), (24, 24), sprite=sprite, **RIGHT),
+        label("Label_Held", (-8, 0), (146, 28), font=18, **RIGHT),
+    ])
+
+
+def rarity_icon(frame_name, icon_name, at, size, icon_size, sprite):
+    """A square rarity frame placed by its top-left corner and an icon centred on it."""
+    x, y = at
+    return [tl(frame_name, at, (size, size), sprite="cell"),
+            node(icon_name, (x + size // 2, y - size // 2), (icon_size, icon_size), anchor="top_left", sprite=sprite)]
+
+
 def tabs(prefix, state, count, texts, send, at0, step, size):
     out = []
     for i in range(count):
@@ -116,30 +137,33 @@ def write(name, about, objects, lists, groups):
 
 # ---------------------------------------------------------------- abilities
 
-def ability_row(name, numb, text_id, send, at):
-    w, h = 820, 58
-    return tl(name, at, (w, h), sprite="cell", color=ROW, children=[
-        label("Label_Name", (14, -6), (300, 24), text_id=text_id, font=18),
-        label("Label_Lv", (14, -32), (120, 20), font=15, color=GOLD),
-        label("Label_Value", (340, -16), (240, 26), font=18),
-        button("Btn_Upgrade", (-8, -5), (200, 48), send, 347, value=numb, anchor="top_right", pivot=(1, 1),
-               price="Sprite_Price", int_button=True),
-        plain("Btn_Max", (-8, -5), (200, 48), 2037, anchor="top_right", pivot=(1, 1)),
+def level_row(name, at, text_id, name_width, lv_style, middle, upgrade, marks):
+    """A row of the ability page: the name and the level on the left, `middle`, then the upgrade
+    button and the marks that stand in its place (`marks`: (name, text id) in drawing order)."""
+    return tl(name, at, (820, 58), sprite="cell", color=ROW, children=[
+        label("Label_Name", (14, -6), (name_width, 24), text_id=text_id, font=18),
+        label("Label_Lv", (14, -32), (120, 20), **lv_style),
+        *middle,
+        upgrade,
+        *[plain(mark, (-8, -5), (200, 48), mark_id, **RIGHT) for mark, mark_id in marks],
     ])
+
+
+def ability_row(name, numb, text_id, send, at):
+    return level_row(name, at, text_id, 300, {"font": 15, "color": GOLD},
+                     [label("Label_Value", (340, -16), (240, 26), font=18)],
+                     button("Btn_Upgrade", (-8, -5), (200, 48), send, 347, value=numb, **RIGHT, price="Sprite_Price",
+                            int_button=True),
+                     [("Btn_Max", 2037)])
 
 
 def stat_row(name, numb, text_id, at):
-    w, h = 820, 58
-    return tl(name, at, (w, h), sprite="cell", color=ROW, children=[
-        label("Label_Name", (14, -6), (220, 24), text_id=text_id, font=18),
-        label("Label_Lv", (14, -32), (120, 20), font=16),
-        label("Label_Effect_1", (250, -18), (160, 24), font=17),
-        label("Label_Effect_2", (420, -18), (160, 24), font=17),
-        button("Btn_Upgrade", (-8, -5), (200, 48), "upgrade_ability", 347, value=numb, anchor="top_right",
-               pivot=(1, 1), int_button=True),
-        plain("Btn_Upgrade_Lock", (-8, -5), (200, 48), 2504, anchor="top_right", pivot=(1, 1)),
-        plain("Btn_Max", (-8, -5), (200, 48), 2037, anchor="top_right", pivot=(1, 1)),
-    ])
+    return level_row(name, at, text_id, 220, {"font": 16},
+                     [label("Label_Effect_1", (250, -18), (160, 24), font=17),
+                      label("Label_Effect_2", (420, -18), (160, 24), font=17)],
+                     button("Btn_Upgrade", (-8, -5), (200, 48), "upgrade_ability", 347, value=numb, **RIGHT,
+                            int_button=True),
+                     [("Btn_Upgrade_Lock", 2504), ("Btn_Max", 2037)])
 
 
 def abilities():
@@ -167,16 +191,10 @@ def abilities():
                  for k, (numb, tid) in enumerate(rows)]
         page_nodes.append(tl(f"UI_INVEN_0_Upgrade_{p}", (196, 0), (844, 380), children=nodes))
         lists[list_names[p - 1]] = [f"Ability_Row_{numb}" for numb, _ in rows]
-    held = tl("Held", (196, -4), (820, 30), children=[
-        label("Label_Held_Caption", (-190, 0), (120, 28), text_id=2522, font=16, align="right", color=DIM,
-              anchor="top_right", pivot=(1, 1)),
-        node("Sprite_Held", (-158, -3), (24, 24), anchor="top_right", pivot=(1, 1), sprite="Icon_gold"),
-        label("Label_Held", (-8, 0), (146, 28), font=18, align="left", anchor="top_right", pivot=(1, 1)),
-    ])
     root = node("Abilities", (0, 0), (1040, 380), anchor="bottom_left", children=[
         *tabs("Upgrade", "INVEN_0_Upgrade", 6, [2500, 2501, 2502, 2503, 2504, 2039], "totap_0", (8, -6), (0, -62),
               (176, 54)),
-        held,
+        held((196, -4), 820, 120, 2522, "Icon_gold"),
         *page_nodes,
     ])
     groups = {"State_Inven_0_Upgrade": {
@@ -210,9 +228,8 @@ def orb_row(name, k, send):
         *mats,
         node("Sprite_Gold", (430, -34), (22, 22), anchor="top_left", sprite="Icon_gold"),
         label("Label_Gold", (444, -22), (70, 24), font=15),
-        button("Btn_Upgrade", (-6, -10), (76, 48), send, 347, value=1, anchor="top_right", pivot=(1, 1),
-               int_button=True),
-        plain("Btn_Gedtted", (-6, -10), (76, 48), 2512, color="#2C5A38", anchor="top_right", pivot=(1, 1)),
+        button("Btn_Upgrade", (-6, -10), (76, 48), send, 347, value=1, **RIGHT, int_button=True),
+        plain("Btn_Gedtted", (-6, -10), (76, 48), 2512, color="#2C5A38", **RIGHT),
     ])
 
 
@@ -220,8 +237,7 @@ def detail(kind, title_icon, back_send, back_int, advance_send, page_name):
     """The selected skill's or potion's figures, its orbs, rarity effects and advance."""
     K = kind  # "Skill" or "Potion"
     left = [
-        tl(f"Sprite_{K}_Rare", (14, -14), (84, 84), sprite="cell"),
-        node(f"Sprite_{K}_Icon", (56, -56), (68, 68), anchor="top_left", sprite=title_icon),
+        *rarity_icon(f"Sprite_{K}_Rare", f"Sprite_{K}_Icon", (14, -14), 84, 68, title_icon),
         label(f"Label_{K}_Name", (110, -12), (300, 28), font=22),
         label(f"Label_{K}_Rare", (110, -42), (150, 22), font=16),
         label(f"Label_{K}_Value", (14, -104), (400, 24), font=16),
@@ -250,33 +266,34 @@ def detail(kind, title_icon, back_send, back_int, advance_send, page_name):
     ])
 
 
+def orb_page_lists(kind, first, count, state):
+    """The lists and the tab group of a page of rows (`count` from `first`) with its orb page: the
+    rows, the orb rows, the detail's orb marks and its rarity lines, and the two pages' switch."""
+    return ({f"{kind}_Rows": {"names": f"{kind}_Row_{{i}}", "from": first, "count": count},
+             f"INVENS_{kind.upper()}_ORBS": {"names": f"{kind}_Orb_{{i}}", "from": 1, "count": 5},
+             f"Sprite_{kind}_Orbs": {"names": f"Sprite_{kind}_Orbs_{{i}}", "from": 1, "count": 5},
+             f"Label_{kind}_Unlcoked": {"names": f"Label_{kind}_Unlcoked_{{i}}", "from": 2, "count": 4}},
+            {f"State_Inven_{state}": {"pages": {"names": f"UI_INVEN_{state}_{{i}}", "count": 2}}})
+
+
 def skills():
     rows = []
     for s in range(1, 4):
         w, h = 1030, 104
         rows.append(tl(f"Skill_Row_{s}", (5, -34 - (s - 1) * 114), (w, h), sprite="cell", color=ROW, children=[
-            tl("Sprite_Rare", (10, -10), (84, 84), sprite="cell"),
-            node("Sprite_Icon", (52, -52), (68, 68), anchor="top_left", sprite=f"sk_{s}"),
+            *rarity_icon("Sprite_Rare", "Sprite_Icon", (10, -10), 84, 68, f"sk_{s}"),
             label("Label_Name", (110, -10), (260, 28), font=22),
             label("Label_Rare", (110, -42), (130, 22), font=16),
             label("Label_Lv", (250, -42), (120, 22), font=16, color=GOLD),
             label("Label_Damage", (110, -68), (300, 24), font=16),
             label("Label_Coldtime", (420, -20), (180, 24), font=15, color=DIM),
             label("Label_Cost", (420, -50), (180, 24), font=15, color=DIM),
-            button("Btn_Orbs", (-230, -24), (150, 56), "totap_0_1_0_skill", 2514, value=s, anchor="top_right",
-                   pivot=(1, 1), color=GREEN),
-            button("Btn_Upgrade", (-10, -24), (200, 56), "upgrade_skill", 347, value=s, anchor="top_right",
-                   pivot=(1, 1), price="Sprite_Price", int_button=True),
-            plain("Btn_Max", (-10, -24), (200, 56), 2037, anchor="top_right", pivot=(1, 1)),
+            button("Btn_Orbs", (-230, -24), (150, 56), "totap_0_1_0_skill", 2514, value=s, **RIGHT, color=GREEN),
+            button("Btn_Upgrade", (-10, -24), (200, 56), "upgrade_skill", 347, value=s, **RIGHT, price="Sprite_Price", int_button=True),
+            plain("Btn_Max", (-10, -24), (200, 56), 2037, **RIGHT),
         ]))
-    held = tl("Held", (0, -2), (1040, 30), children=[
-        label("Label_Held_Caption", (-190, 0), (200, 28), text_id=2515, font=16, align="right", color=DIM,
-              anchor="top_right", pivot=(1, 1)),
-        node("Sprite_Held", (-158, -3), (24, 24), anchor="top_right", pivot=(1, 1), sprite="m62"),
-        label("Label_Held", (-8, 0), (146, 28), font=18, anchor="top_right", pivot=(1, 1)),
-    ])
     root = node("Skills", (0, 0), (1040, 380), anchor="bottom_left", children=[
-        held, *rows,
+        held((0, -2), 1040, 200, 2515, "m62"), *rows,
         tl("UI_INVEN_0_1_0_0", (0, 0), (1, 1)),
         detail("Skill", "sk_1", "totap_0_1_0_skill", 0, "toadvance_skill", "UI_INVEN_0_1_0_1"),
     ])
@@ -284,11 +301,7 @@ def skills():
           "Built on the skill page of the upgrade panel, about the page's centre. The three skills' level rows (bought with skill stones) "
           "with the way to their orbs; the orb page shows the selected skill, its five orbs with their costs, "
           "its rarity effects and its advance.",
-          [root], {"Skill_Rows": {"names": "Skill_Row_{i}", "from": 1, "count": 3},
-                   "INVENS_SKILL_ORBS": {"names": "Skill_Orb_{i}", "from": 1, "count": 5},
-                   "Sprite_Skill_Orbs": {"names": "Sprite_Skill_Orbs_{i}", "from": 1, "count": 5},
-                   "Label_Skill_Unlcoked": {"names": "Label_Skill_Unlcoked_{i}", "from": 2, "count": 4}},
-          {"State_Inven_0_1_0": {"pages": {"names": "UI_INVEN_0_1_0_{i}", "count": 2}}})
+          [root], *orb_page_lists("Skill", 1, 3, "0_1_0"))
 
 
 def potions():
@@ -296,14 +309,12 @@ def potions():
     for p in range(0, 4):
         w, h = 1030, 84
         rows.append(tl(f"Potion_Row_{p}", (5, -8 - p * 92), (w, h), sprite="cell", color=ROW, children=[
-            tl("Sprite_Rare", (10, -6), (72, 72), sprite="cell"),
-            node("Sprite_Icon", (46, -42), (58, 58), anchor="top_left", sprite=f"Icon_p_{p}"),
+            *rarity_icon("Sprite_Rare", "Sprite_Icon", (10, -6), 72, 58, f"Icon_p_{p}"),
             label("Label_Name", (96, -8), (260, 28), font=20),
             label("Label_Rare", (96, -42), (150, 22), font=16),
             label("Label_Value", (370, -14), (420, 24), font=16),
             label("Label_Coldtime", (370, -44), (300, 22), font=15, color=DIM),
-            button("Btn_Orbs", (-10, -14), (160, 56), "totap_0_2_0_potion", 2514, value=p, anchor="top_right",
-                   pivot=(1, 1), color=GREEN),
+            button("Btn_Orbs", (-10, -14), (160, 56), "totap_0_2_0_potion", 2514, value=p, **RIGHT, color=GREEN),
         ]))
     root = node("Potions", (0, 0), (1040, 380), anchor="bottom_left", children=[
         *rows,
@@ -314,11 +325,7 @@ def potions():
           "Built on the potion page of the upgrade panel, about the page's centre. The four potions with their rarity, effect and "
           "cool-down, and the way to their orbs; the orb page shows the selected potion, its five orbs with "
           "their costs, its rarity gains and its advance.",
-          [root], {"Potion_Rows": {"names": "Potion_Row_{i}", "from": 0, "count": 4},
-                   "INVENS_POTION_ORBS": {"names": "Potion_Orb_{i}", "from": 1, "count": 5},
-                   "Sprite_Potion_Orbs": {"names": "Sprite_Potion_Orbs_{i}", "from": 1, "count": 5},
-                   "Label_Potion_Unlcoked": {"names": "Label_Potion_Unlcoked_{i}", "from": 2, "count": 4}},
-          {"State_Inven_0_2_0": {"pages": {"names": "UI_INVEN_0_2_0_{i}", "count": 2}}})
+          [root], *orb_page_lists("Potion", 0, 4, "0_2_0"))
 
 
 # ---------------------------------------------------------------- collections
@@ -337,8 +344,19 @@ def frames(at, size):
             tl("Frame_Back", (at[0] + 6, at[1] - 6), (w - 12, h - 12), sprite="cell", color="#1B222D")]
 
 
+def collection_row(prefix, k, children):
+    """Entry `k` of a collection page (k is "{i}" in the written pattern, placed as entry 0)."""
+    return tl(f"{prefix}_Row_{k}", row_place(k if k != "{i}" else 0), (508, 70), sprite="cell", color=ROW,
+              children=children)
+
+
+def slots(count, x0, step):
+    """The entry's items or materials, side by side `step` apart."""
+    return [slot(f"Slot_{i}", x0 + (i - 1) * step, 40, step) for i in range(1, count + 1)]
+
+
 def mon_row(k):
-    return tl(f"Mon_Row_{k}", row_place(k if k != "{i}" else 0), (508, 70), sprite="cell", color=ROW, children=[
+    return collection_row("Mon", k, [
         *frames((8, -2), (52, 52)),
         node("Sprite_Mon", (34, -28), (40, 40), anchor="top_left", sprite="z1"),
         label("Label_Mon_No", (4, -55), (60, 13), font=10, align="center", color=DIM),
@@ -350,11 +368,10 @@ def mon_row(k):
         label("Label_Kill", (72, -47), (170, 16), font=12, align="center"),
         node("Sprite_Mat", (262, -56), (22, 22), anchor="top_left", sprite="m1"),
         label("Label_Mat", (276, -47), (84, 18), font=13),
-        button("BTN_BUY", (-6, -10), (130, 50), "toenable_mon_collection", 2511, anchor="top_right", pivot=(1, 1),
+        button("BTN_BUY", (-6, -10), (130, 50), "toenable_mon_collection", 2511, **RIGHT,
                int_button=True, color=GREEN),
-        button("BTN_UPGRADE", (-6, -10), (130, 50), "toupgrade_mon_collection", 347, anchor="top_right",
-               pivot=(1, 1), int_button=True),
-        plain("BTN_MAX", (-6, -10), (130, 50), 2037, anchor="top_right", pivot=(1, 1)),
+        button("BTN_UPGRADE", (-6, -10), (130, 50), "toupgrade_mon_collection", 347, **RIGHT, int_button=True),
+        plain("BTN_MAX", (-6, -10), (130, 50), 2037, **RIGHT),
     ])
 
 
@@ -369,28 +386,25 @@ def slot(name, x, size, step):
 
 
 def eq_row(prefix, k, send):
-    slots = [slot(f"Slot_{i}", 8 + (i - 1) * 50, 40, 50) for i in range(1, 5)]
-    return tl(f"{prefix}_Row_{k}", row_place(k if k != "{i}" else 0), (508, 70), sprite="cell", color=ROW, children=[
-        *slots,
+    return collection_row(prefix, k, [
+        *slots(4, 8, 50),
         label("Label_Name", (214, -6), (160, 20), font=15),
         label("Label_Bonus", (214, -30), (160, 34), font=14, wrap=True),
-        button("BTN_BUY", (-6, -10), (124, 50), send, 2511, anchor="top_right", pivot=(1, 1), int_button=True,
+        button("BTN_BUY", (-6, -10), (124, 50), send, 2511, **RIGHT, int_button=True,
                color=GREEN),
-        plain("BTN_ON", (-6, -10), (124, 50), 2512, color="#2C5A38", anchor="top_right", pivot=(1, 1)),
+        plain("BTN_ON", (-6, -10), (124, 50), 2512, color="#2C5A38", **RIGHT),
     ])
 
 
 def mat_row(k):
-    slots = [slot(f"Slot_{i}", 7 + (i - 1) * 46, 40, 46) for i in range(1, 6)]
-    return tl(f"Mat_Row_{k}", row_place(k if k != "{i}" else 0), (508, 70), sprite="cell", color=ROW, children=[
-        *slots,
+    return collection_row("Mat", k, [
+        *slots(5, 7, 46),
         label("Label_Name", (238, -6), (150, 20), font=14),
         label("Label_Bonus", (238, -28), (150, 38), font=13, wrap=True),
-        button("BTN_BUY", (-6, -10), (112, 50), "toenable_mat_collection", 2511, anchor="top_right", pivot=(1, 1),
+        button("BTN_BUY", (-6, -10), (112, 50), "toenable_mat_collection", 2511, **RIGHT,
                int_button=True, color=GREEN),
-        button("BTN_UPGRADE", (-6, -10), (112, 50), "toupgrade_mat_collection", 347, anchor="top_right",
-               pivot=(1, 1), int_button=True),
-        plain("BTN_ON", (-6, -10), (112, 50), 2037, color="#2C5A38", anchor="top_right", pivot=(1, 1)),
+        button("BTN_UPGRADE", (-6, -10), (112, 50), "toupgrade_mat_collection", 347, **RIGHT, int_button=True),
+        plain("BTN_ON", (-6, -10), (112, 50), 2037, color="#2C5A38", **RIGHT),
     ])
 
 
