@@ -73,18 +73,38 @@ const eh::MessageTable* Quest_Row::messages() const {
     return &table;
 }
 
+// ---------------------------------------------------------------- the rows with a bar
+
+void Quest_Bar_Row::Bind_Bar(Screen& screen, const std::string& kind, int numb) {
+    Numb = numb;
+    const std::string i = N(numb);
+    Label_Name = Label_Of(screen, kind + "_Name_" + i);
+    Label_Value = Label_Of(screen, kind + "_Value_" + i);
+    Bar_Value = Sprite_Of(screen, kind + "_Bar_" + i);
+    Sprite_Btn_Reward = Sprite_Of(screen, kind + "_Btn_" + i);
+    Btn_Reward = screen.object(kind + "_Btn_" + i, kWho);
+    Btn_AllClear = screen.object(kind + "_Clear_" + i, kWho);
+}
+
+void Quest_Bar_Row::Show_Progress() {
+    Float_Value = Fraction(Value_Now, Value_Need);
+    Set_Fill(Bar_Value, Float_Value);
+}
+
+void Quest_Bar_Row::Show_Done(bool done, const std::string& done_text) {
+    Show(Btn_Reward, !done);
+    Show(Btn_AllClear, done);
+    if (done) {
+        Set_Fill(Bar_Value, 1);
+        Set_Text(Label_Value, done_text);
+    }
+}
+
 // ---------------------------------------------------------------- daily
 
 void Btn_Quest_Daily::Bind(Screen& screen, int numb) {
-    Numb = numb;
-    const std::string i = N(numb);
-    Label_Name = Label_Of(screen, "Daily_Name_" + i);
-    Label_Value = Label_Of(screen, "Daily_Value_" + i);
-    Label_GetGem = Label_Of(screen, "Daily_Gem_" + i);
-    Bar_Value = Sprite_Of(screen, "Daily_Bar_" + i);
-    Sprite_Btn_Reward = Sprite_Of(screen, "Daily_Btn_" + i);
-    Btn_Reward = screen.object("Daily_Btn_" + i, kWho);
-    Btn_AllClear = screen.object("Daily_Clear_" + i, kWho);
+    Bind_Bar(screen, "Daily", numb);
+    Label_GetGem = Label_Of(screen, "Daily_Gem_" + N(numb));
 }
 
 void Btn_Quest_Daily::SetUI() {
@@ -97,31 +117,18 @@ void Btn_Quest_Daily::SetUI() {
     Value_GetGem = d[2];
     Quest_End = rules::Entry(rules::Record().Quest_Daily_End, Numb);
     Tint_Claim(Sprite_Btn_Reward, db->Quest_Bool_Daily(Numb), *db);
-    Float_Value = Fraction(Value_Now, Value_Need);
-    Set_Fill(Bar_Value, Float_Value);
+    Show_Progress();
     Set_Text(Label_Value, db->Get_String_Number_Gold(Value_Now) + " / " + db->Get_String_Number_Gold(Value_Need));
     Set_Text(Label_GetGem, N(Value_GetGem));
     Set_Text(Label_Name, db->Quest_Text_Daily(Numb));
-    Show(Btn_Reward, !Quest_End);
-    Show(Btn_AllClear, Quest_End);
-    if (Quest_End) {
-        Set_Fill(Bar_Value, 1);
-        Set_Text(Label_Value, "CLEAR");
-    }
+    Show_Done(Quest_End, "CLEAR");
 }
 
 // ---------------------------------------------------------------- normal
 
 void Btn_Quest_Normal::Bind(Screen& screen, int numb) {
-    Numb = numb;
-    const std::string i = N(numb);
-    Label_Name = Label_Of(screen, "Normal_Name_" + i);
-    Label_Value = Label_Of(screen, "Normal_Value_" + i);
-    Label_GetGem = Label_Of(screen, "Normal_Gem_" + i);
-    Bar_Value = Sprite_Of(screen, "Normal_Bar_" + i);
-    Sprite_Btn_Reward = Sprite_Of(screen, "Normal_Btn_" + i);
-    Btn_Reward = screen.object("Normal_Btn_" + i, kWho);
-    Btn_AllClear = screen.object("Normal_Clear_" + i, kWho);
+    Bind_Bar(screen, "Normal", numb);
+    Label_GetGem = Label_Of(screen, "Normal_Gem_" + N(numb));
 }
 
 void Btn_Quest_Normal::SetUI() {
@@ -136,39 +143,26 @@ void Btn_Quest_Normal::SetUI() {
     Value_GetGem = db->Quest_Get_Gem_Normal(Numb);
     Max_Quest_Lv = db->Max_Normal_Quest_Lv(Numb);
     Alpha_Claim(Sprite_Btn_Reward, Value_Now >= Value_Need);
-    Float_Value = Fraction(Value_Now, Value_Need);
-    Set_Fill(Bar_Value, Float_Value);
+    Show_Progress();
     if (Numb == 1)  // play time
         Set_Text(Label_Value, db->SecondToTime_3(Value_Now) + " / " + db->SecondToTime_3(Value_Need));
     else
         Set_Text(Label_Value, db->Get_String_Number_Gold(Value_Now) + " / " + db->Get_String_Number_Gold(Value_Need));
     Set_Text(Label_GetGem, N(Value_GetGem));
     Set_Text(Label_Name, db->Quest_Text_Normal(Numb));
-    const bool climbing = Quest_Lv < Max_Quest_Lv;
-    Show(Btn_Reward, climbing);
-    Show(Btn_AllClear, !climbing);
-    if (!climbing) {
-        Set_Fill(Bar_Value, 1);
-        Set_Text(Label_Value, Text(kCompletedText));
-    }
+    Show_Done(Quest_Lv >= Max_Quest_Lv, Text(kCompletedText));
 }
 
 // ---------------------------------------------------------------- summon
 
 void Btn_Quest_Summon::Bind(Screen& screen, int numb) {
-    Numb = numb;
+    Bind_Bar(screen, "Summon", numb);
     const std::string i = N(numb);
     Label_Lv = Label_Of(screen, "Summon_Lv_" + i);
-    Label_Name = Label_Of(screen, "Summon_Name_" + i);
-    Label_Value = Label_Of(screen, "Summon_Value_" + i);
     Label_Grade = Label_Of(screen, "Summon_Grade_" + i);
-    Bar_Value = Sprite_Of(screen, "Summon_Bar_" + i);
-    Sprite_Btn_Reward = Sprite_Of(screen, "Summon_Btn_" + i);
     Sprite_Reward_Eq = Sprite_Of(screen, "Summon_Eq_" + i);
     Sprite_Reward_Frame[0] = Sprite_Of(screen, "Summon_Frame_" + i);
     Sprite_Reward_Frame[1] = Sprite_Of(screen, "Summon_Frame_Edge_" + i);
-    Btn_Reward = screen.object("Summon_Btn_" + i, kWho);
-    Btn_AllClear = screen.object("Summon_Clear_" + i, kWho);
 }
 
 void Btn_Quest_Summon::SetUI() {
@@ -184,8 +178,7 @@ void Btn_Quest_Summon::SetUI() {
     Reward_Index = d[3];
     Reward_Rare = db->Get_Eq_Rare_By_Index(Reward_Type, Reward_Index);
     Alpha_Claim(Sprite_Btn_Reward, Value_Now >= Value_Need);
-    Float_Value = Fraction(Value_Now, Value_Need);
-    Set_Fill(Bar_Value, Float_Value);
+    Show_Progress();
     Set_Text(Label_Lv, "Lv." + N(Value_Need));
     Set_Text(Label_Value, N(Value_Now) + " / " + N(Value_Need));
     Set_Text(Label_Name, db->Quest_Text_Sumon(Numb));
@@ -196,17 +189,12 @@ void Btn_Quest_Summon::SetUI() {
     if (eh::Sprite* s = Sprite_Reward_Eq.get()) s->set_sprite_name(db->Get_Sprite_Name_Eq(Reward_Type, Reward_Index));
     Set_Text(Label_Grade, db->Get_String_Grade_Name(Reward_Type, Reward_Index));
     const bool climbing = Quest_Lv < Max_Quest_Lv;
-    Show(Btn_Reward, climbing);
-    Show(Btn_AllClear, !climbing);
     if (eh::Sprite* s = Sprite_Reward_Frame[0].get()) {
         eh::GameObject& frame = s->game_object();
         if (frame.active_self() != climbing) frame.set_active(climbing);
     }
-    if (!climbing) {
-        Set_Fill(Bar_Value, 1);
-        Set_Text(Label_Value, Text(kCompletedText));
-        Set_Text(Label_Lv, "Lv.Max");
-    }
+    Show_Done(!climbing, Text(kCompletedText));
+    if (!climbing) Set_Text(Label_Lv, "Lv.Max");
 }
 
 // ---------------------------------------------------------------- level

@@ -29,45 +29,56 @@ public:
     virtual void SetUI() = 0;
 };
 
-// A daily quest (1..10) and a normal quest (1..9): bar, progress / target, reward, claim.
-class Btn_Quest_Daily : public Quest_Row {
+// What the daily, normal and summon rows share: a quest numbered `Numb` with a name, its
+// progress over its target on a bar and in figures, the claim button while it is open and
+// the clear mark once it is done.
+class Quest_Bar_Row : public Quest_Row {
 public:
     int32_t Numb = 1;
-    eh::Ref<eh::Label> Label_Name, Label_Value, Label_GetGem;
+    eh::Ref<eh::Label> Label_Name, Label_Value;
     eh::Ref<eh::Sprite> Bar_Value, Sprite_Btn_Reward;
     eh::Ref<eh::GameObject> Btn_Reward, Btn_AllClear;
-    int32_t Value_Need = 0, Value_Now = 0, Value_GetGem = 0;
+    int32_t Value_Need = 0, Value_Now = 0;
     float Float_Value = 0;
+
+protected:
+    // Binds "KIND_Name_N", "KIND_Value_N", "KIND_Bar_N", "KIND_Btn_N" (the claim button and
+    // its sprite) and "KIND_Clear_N" of the screen, N being `numb`.
+    void Bind_Bar(Screen& screen, const std::string& kind, int numb);
+    // The bar filled to Value_Now over Value_Need.
+    void Show_Progress();
+    // The claim button while it is not done; once done, the clear mark, a full bar and
+    // `done_text` in place of the figures.
+    void Show_Done(bool done, const std::string& done_text);
+};
+
+// A daily quest (1..10) and a normal quest (1..9): bar, progress / target, reward, claim.
+class Btn_Quest_Daily : public Quest_Bar_Row {
+public:
+    eh::Ref<eh::Label> Label_GetGem;
+    int32_t Value_GetGem = 0;
     bool Quest_End = false;
 
     void Bind(Screen& screen, int numb);
     void SetUI() override;
 };
 
-class Btn_Quest_Normal : public Quest_Row {
+class Btn_Quest_Normal : public Quest_Bar_Row {
 public:
-    int32_t Numb = 1;
-    eh::Ref<eh::Label> Label_Name, Label_Value, Label_GetGem;
-    eh::Ref<eh::Sprite> Bar_Value, Sprite_Btn_Reward;
-    eh::Ref<eh::GameObject> Btn_Reward, Btn_AllClear;
-    int32_t Value_Need = 0, Value_Now = 0, Value_GetGem = 0, Quest_Lv = 0, Max_Quest_Lv = 10;
-    float Float_Value = 0;
+    eh::Ref<eh::Label> Label_GetGem;
+    int32_t Value_GetGem = 0, Quest_Lv = 0, Max_Quest_Lv = 10;
 
     void Bind(Screen& screen, int numb);
     void SetUI() override;
 };
 
 // A summon quest (1..8): the draw machine's level against the quest's, and the item it pays.
-class Btn_Quest_Summon : public Quest_Row {
+class Btn_Quest_Summon : public Quest_Bar_Row {
 public:
-    int32_t Numb = 1;
-    eh::Ref<eh::Label> Label_Lv, Label_Name, Label_Value, Label_Grade;
-    eh::Ref<eh::Sprite> Bar_Value, Sprite_Btn_Reward, Sprite_Reward_Eq;
+    eh::Ref<eh::Label> Label_Lv, Label_Grade;
+    eh::Ref<eh::Sprite> Sprite_Reward_Eq;
     std::array<eh::Ref<eh::Sprite>, 2> Sprite_Reward_Frame;
-    eh::Ref<eh::GameObject> Btn_Reward, Btn_AllClear;
-    int32_t Value_Need = 0, Value_Now = 0, Quest_Lv = 0, Max_Quest_Lv = 10, Reward_Type = 1, Reward_Index = 1,
-            Reward_Rare = 1;
-    float Float_Value = 0;
+    int32_t Quest_Lv = 0, Max_Quest_Lv = 10, Reward_Type = 1, Reward_Index = 1, Reward_Rare = 1;
 
     void Bind(Screen& screen, int numb);
     void SetUI() override;
