@@ -13,34 +13,21 @@
 #include "battle/monsters/Enemy_Control.h"
 #include "battle/run/Battle_Enemey_Manager.h"
 #include "battle/run/GameScript_Battle.h"
+#include "bench_rig.h"
 #include "data/data_manager.h"
 #include "frontend/tutorials/tutorials.h"
-#include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/input/input.h"
 #include "platform/random/random.h"
 #include "platform/store/prefs.h"
-#include "scenes/data_core.h"
-#include "scenes/scene_list.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-struct Battle {
-    std::unique_ptr<eh::PrefStore> store = eh::make_memory_store();
-    eh::ScriptedDevice device;
-    eh::Input input;
-    eh::Engine engine;
+struct Battle : bench_rig::Game {
     Battle() {
-        eh::Prefs::install(store.get());
-        eh::Device::install(&device);
-        eh::Input::install(&input);
-        emberhunt::register_script_order(engine);
-        emberhunt::register_scenes(engine);
-        engine.load_scene_now("0_Logo");
-        engine.step(kDt);
         // A hero that clears the stage: the best sword, past the tutorial.
         GameData& r = DataManager::Instance()->gameData;
         r.Equiped_Sword = 36;
@@ -48,11 +35,6 @@ struct Battle {
         r.Bool_Charm[1] = true;
         r.playerLevel = 30;
         eh::Prefs::SetInt("auto_on", 0);
-    }
-    ~Battle() {
-        eh::Input::install(nullptr);
-        eh::Device::install(nullptr);
-        eh::Prefs::install(nullptr);
     }
     void enter(int mode, int stage) {
         eh::Prefs::SetInt("GAME_MODE", mode);

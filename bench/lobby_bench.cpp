@@ -5,56 +5,35 @@
 // And the lobby's save on the real store with a record filled to its longest: the cost to the
 // frame that asks (its p99 takes in the store's checkpoints), beside the whole save's.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "battle/battle_messages.h"
 #include "battle/field/EnemySpawner.h"
 #include "battle/field/Lobby_Enemey_Manager.h"
 #include "battle/hero/Player_Control.h"
+#include "bench_rig.h"
 #include "data/data_manager.h"
 #include "data/record/game_data.h"
 #include "lobby/GameScript_UI_Lobby.h"
-#include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/runner/presenter.h"
 #include "platform/store/prefs.h"
-#include "scenes/data_core.h"
-#include "scenes/scene_list.h"
 
 namespace {
 
-struct Lobby {
-    std::unique_ptr<eh::PrefStore> store;
-    eh::ScriptedDevice device;
-    eh::Input input;
-    eh::Engine engine;
-    explicit Lobby(int panel, std::unique_ptr<eh::PrefStore> on = nullptr)
-        : store(on ? std::move(on) : eh::make_memory_store()) {
-        eh::Prefs::install(store.get());
-        eh::Device::install(&device);
-        eh::Input::install(&input);
-        emberhunt::register_script_order(engine);
-        emberhunt::register_scenes(engine);
-        engine.load_scene_now("0_Logo");
-        engine.step(1.0f / 60);
+// The lobby loaded past the logo, with bottom panel `panel` open (0: none).
+struct Lobby : bench_rig::Game {
+    explicit Lobby(int panel, std::unique_ptr<eh::PrefStore> on = nullptr) : Game(std::move(on)) {
         // A hero past level 0, whom the welcome tutorial does not greet (and hold the lobby).
         DataManager::Instance()->gameData.playerLevel = 1;
         engine.load_scene_now("GAME_Lobby");
         for (int i = 0; i < 5; ++i) engine.step(1.0f / 60);
         if (panel) GameScript_UI_Lobby::instance->SelectBot(panel);
         engine.step(1.0f / 60);
-    }
-    ~Lobby() {
-        eh::Input::install(nullptr);
-        eh::Device::install(nullptr);
-        eh::Prefs::install(nullptr);
     }
 };
 
@@ -115,40 +94,12 @@ void BM_LobbyFieldFullest(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyFieldFullest)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Every array of the record filled, so its JSON is as long as a well-played record's.
-void Fill(GameData& d) {
-    std::mt19937 gen(2024);
-    for (const FieldInfo& f : GameData::Fields()) {
-        switch (f.kind) {
-            case FieldKind::IntArray:
-                for (auto& v : f.of<FieldKind::IntArray>(d)) v = static_cast<int32_t>(gen() % 100000);
-                break;
-            case FieldKind::BoolArray: {
-                auto& v = f.of<FieldKind::BoolArray>(d);
-                for (size_t i = 0; i < v.size(); ++i) v[i] = gen() & 1;
-                break;
-            }
-            case FieldKind::FloatArray:
-                for (auto& v : f.of<FieldKind::FloatArray>(d)) v = static_cast<float>(gen() % 1000000) / 37.0f;
-                break;
-            default: break;
-        }
-    }
-}
-
 // The lobby on an SQLite store in a folder of its own, its record filled.
 struct SavingLobby {
-    std::string dir = [] {
-        char name[] = "/tmp/emberhunt-bench-XXXXXX";
-        return std::string(mkdtemp(name));
-    }();
-    Lobby lobby{0, eh::open_sqlite_store(dir + "/prefs.sqlite3")};
-    SavingLobby() { Fill(DataManager::Instance()->gameData); }
-    ~SavingLobby() {
-        eh::Prefs::WaitForBackgroundWrites();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
+    bench_rig::Temp_Dir dir;
+    Lobby lobby{0, eh::open_sqlite_store(dir.path + "/prefs.sqlite3")};
+    SavingLobby() { bench_rig::Fill_Arrays(DataManager::Instance()->gameData); }
+    ~SavingLobby() { eh::Prefs::WaitForBackgroundWrites(); }
 };
 
 double P99(const std::vector<double>& v) {

@@ -1,11 +1,10 @@
 // A committed preference write on a file store (WAL, synchronous=NORMAL). Goal: under 0.1 ms.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench_rig.h"
 #include "platform/store/prefs.h"
 
 namespace {
@@ -13,20 +12,11 @@ namespace {
 // A file store in a fresh directory under /tmp, removed afterwards.
 class TempStore {
 public:
-    TempStore() {
-        char name[] = "/tmp/emberhunt-bench-XXXXXX";
-        if (mkdtemp(name)) dir_ = name;
-        store_ = eh::open_sqlite_store(dir_ + "/prefs.db");
-    }
-    ~TempStore() {
-        store_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    TempStore() : store_(eh::open_sqlite_store(dir_.path + "/prefs.db")) {}
     eh::PrefStore& operator*() { return *store_; }
 
 private:
-    std::string dir_;
+    bench_rig::Temp_Dir dir_;
     std::unique_ptr<eh::PrefStore> store_;
 };
 

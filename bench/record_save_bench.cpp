@@ -3,12 +3,12 @@
 // is filled, so the JSON is as long as a well-played record's. Each figure is one save,
 // repeated 100 times: read the median and the max.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <memory>
-#include <random>
+#include <vector>
 
+#include "bench_rig.h"
 #include "data/data_manager.h"
 #include "data/record/record_json.h"
 #include "data/store/cipher.h"
@@ -21,39 +21,22 @@
 
 namespace {
 
+// The record filled to its longest, with a gold amount and an id as long as they come.
 void Fill(GameData& d) {
-    std::mt19937 gen(2024);
-    for (const FieldInfo& f : GameData::Fields()) {
-        switch (f.kind) {
-            case FieldKind::IntArray:
-                for (auto& v : f.of<FieldKind::IntArray>(d)) v = static_cast<int32_t>(gen() % 100000);
-                break;
-            case FieldKind::BoolArray: {
-                auto& v = f.of<FieldKind::BoolArray>(d);
-                for (size_t i = 0; i < v.size(); ++i) v[i] = gen() & 1;
-                break;
-            }
-            case FieldKind::FloatArray:
-                for (auto& v : f.of<FieldKind::FloatArray>(d)) v = static_cast<float>(gen() % 1000000) / 37.0f;
-                break;
-            default: break;
-        }
-    }
+    bench_rig::Fill_Arrays(d);
     d.gold = 123456789.125;
     d.UserID = "A1B2C3D4E5F6";
 }
 
 struct Rig {
-    std::string dir;
+    bench_rig::Temp_Dir dir;
     std::unique_ptr<eh::PrefStore> store;
     eh::ScriptedDevice device;
     std::unique_ptr<eh::Engine> engine;
     DataManager* owner = nullptr;
 
     Rig() {
-        char name[] = "/tmp/emberhunt-bench-XXXXXX";
-        dir = mkdtemp(name);
-        store = eh::open_sqlite_store(dir + "/prefs.sqlite3");
+        store = eh::open_sqlite_store(dir.path + "/prefs.sqlite3");
         eh::Prefs::install(store.get());
         eh::Device::install(&device);
         engine = std::make_unique<eh::Engine>();
@@ -65,8 +48,6 @@ struct Rig {
         engine.reset();
         eh::Device::install(nullptr);
         eh::Prefs::install(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
     }
 };
 

@@ -1,7 +1,6 @@
 // Loading the 37 game tables from a generated set about the size of the shipped content
 // (about 1 MB of CSV text, most of it in the two text tables), and looking rows up.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench_rig.h"
 #include "data/tables/DataTableManager.h"
 #include "platform/engine/engine.h"
 #include "platform/store/prefs.h"
@@ -36,12 +36,11 @@ std::string make_table(int rows, int text_width) {
 
 // Writes the set once into a temporary asset root; returns the settings that name it.
 struct GeneratedSet {
-    std::string root;
+    bench_rig::Temp_Dir dir;
+    std::string root = dir.path;
     nlohmann::json settings = nlohmann::json::object();
     size_t bytes = 0;
     GeneratedSet() {
-        char name[] = "/tmp/emberhunt-bench-XXXXXX";
-        root = mkdtemp(name);
         std::filesystem::create_directories(root + "/tables");
         auto write = [&](std::string_view text_name, const std::string& text) {
             const std::string file = "tables/" + std::string(text_name.substr(4)) + ".csv";
@@ -57,7 +56,6 @@ struct GeneratedSet {
         EH_DATA_TABLES(EH_BENCH_TABLE)
 #undef EH_BENCH_TABLE
     }
-    ~GeneratedSet() { std::filesystem::remove_all(root); }
 };
 
 GeneratedSet& generated() {
