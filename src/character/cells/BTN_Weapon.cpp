@@ -42,12 +42,11 @@ void BTN_Weapon::awake() {
 
 void BTN_Weapon::start() {
     mStarted = true;
-    SETUI();
-    FirstRun = true;
+    Drawn_Row::start();
 }
 
 void BTN_Weapon::on_enable() {
-    if (FirstRun) SETUI();
+    Drawn_Row::on_enable();
     if (mStarted)
         if (eh::Button* b = button_.get()) message.Enabled_Again(*this, b->state() == eh::Button::State::Hover, Eq_Index);
 }

@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
+#include "character/build_row.h"
 #include "data/scene_singleton.h"
 #include "frontend/widgets/Message_Trigger.h"
-#include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
 class Screen;
@@ -22,7 +22,7 @@ class Label;
 class Sprite;
 }  // namespace eh
 
-class BTN_Weapon : public eh::Component {
+class BTN_Weapon : public Drawn_Row {
 public:
     static constexpr const char* kName = "BTN_Weapon";
 
@@ -39,7 +39,7 @@ public:
     int32_t item_lv_ = 0, item_plus_ = 0, item_have_ = 0, item_rare = 1;
     bool item_bool_ = false;
     int32_t Equiped_Eq = 1, Selected_Eq = 1;
-    bool FirstRun = false, mStarted = false;
+    bool mStarted = false;
 
     // Takes the parts under `cell` (a part the data lacks is a setting error of the screen).
     void Bind(Screen& screen, eh::GameObject& cell);
@@ -49,6 +49,7 @@ public:
     void on_enable() override;
     // Draws the cell from the record, the rules and the kind's selected index.
     void SETUI();
+    void SetUI() override { SETUI(); }
 
 private:
     eh::Ref<eh::Button> button_;
