@@ -71,7 +71,6 @@ void GameScript_UI_Lobby::Bind(Screen& screen) {
     UI_Label_Player_Lv_Sleepmode = label("UI_Label_Player_Lv_Sleepmode");
     UI_Sprite_Bar_Player_Exp_Sleepmode = sprite("UI_Sprite_Bar_Player_Exp_Sleepmode");
     UI_Label_Time_Sleepmode = label("UI_Label_Time_Sleepmode");
-    Label_Ticket = {label("Label_Ticket_3"), label("Label_Ticket_4"), label("Label_Ticket_5"), label("Label_Ticket_6")};
     BTN_BOSSBATTLE = object("BTN_BOSSBATTLE");
     BTN_NOT_BOSSBATTLE = object("BTN_NOT_BOSSBATTLE");
     BTN_NOT_BOSSBATTLE_TOINVEN = object("BTN_NOT_BOSSBATTLE_TOINVEN");
@@ -99,7 +98,6 @@ void GameScript_UI_Lobby::on_awake() {
     SleepModeHooks::Install(&sleep_);
     LobbyServices::Install(&fight_);
     if (!Player_Script) Player_Script = engine().find_object_of_type<Player_Control>();
-    Register_Refresh(Refresh::Tickets, [this] { SetUI_Ticket(); });
     Register_Refresh(Refresh::Draw_Tab, [] {
         if (Shop_Draw_Manager* shop = Shop_Draw_Manager::instance.get()) shop->SetUI();
     });
@@ -108,7 +106,6 @@ void GameScript_UI_Lobby::on_awake() {
 
 void GameScript_UI_Lobby::start() {
     SetUI_Material();
-    SetUI_Ticket();
     SetUI();
     Run_Refresh(Refresh::Potion_Shop);
     Bool_Possible_Save = true;

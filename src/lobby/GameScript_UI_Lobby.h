@@ -1,7 +1,6 @@
 // The hub of the lobby scene "GAME_Lobby": which bottom panel is open, which tab of every
 // panel is selected, which full-screen overlay is up; the wallet of currencies and counters
-// with its save and refresh chain; the hero-level header; the dungeon hand-off and its
-// ticket labels; the back key, exit, links and sleep-mode buttons.
+// with its save and refresh chain; the hero-level header; the dungeon hand-off; the back key, exit, links and sleep-mode buttons.
 //
 // The screen is data (assets/ui/screens/GAME_Lobby.json): `Bind` takes every object the
 // controller shows, hides or writes by name, and the screen's buttons send it their
@@ -53,12 +52,6 @@ class Sprite;
     G(State_Inven_0_2_0, 0, false)                   \
     G(State_Inven_0_2_0_POTION_INDEX, 0, false)      \
     G(State_Inven_2_Equipment, 1, false)             \
-    G(State_Inven_3_Dungeon, 0, false)               \
-    G(State_Inven_3_0, 0, false)                     \
-    G(State_Inven_3_1, 0, false)                     \
-    G(State_Inven_3_2, 0, false)                     \
-    G(State_Inven_3_3, 0, false)                     \
-    G(State_Inven_3_4, 0, false)                     \
     G(State_Inven_5_Shop, 1, false)                  \
     G(State_Inven_5_0_Shop, 0, false)                \
     G(State_Inven_5_1_Shop, 1, false)                \
@@ -89,11 +82,6 @@ class Sprite;
     H(totap_0, State_Inven_0_Upgrade, true)                    \
     H(totap_0_1, State_Inven_0_1, true)                        \
     H(totap_0_2, State_Inven_0_2, true)                        \
-    H(totap_3, State_Inven_3_Dungeon, true)                    \
-    H(totap_inven_3_1, State_Inven_3_1, true)                  \
-    H(totap_inven_3_2, State_Inven_3_2, true)                  \
-    H(totap_inven_3_3, State_Inven_3_3, true)                  \
-    H(totap_inven_3_4, State_Inven_3_4, true)                  \
     H(totap_shop_1, State_Inven_5_1_Shop, false)               \
     H(totap_shop_2, State_Inven_5_2_Shop, false)               \
     H(totap_shop_3, State_Inven_5_3_Shop, false)               \
@@ -115,11 +103,6 @@ class Sprite;
 
 // The page arrows: the handler pair, the field, and whether the input gate is tested.
 #define LOBBY_PAGE_ARROWS(A)                              \
-    A(toright_3_0, toleft_3_0, State_Inven_3_0, false)    \
-    A(toright_3_1, toleft_3_1, State_Inven_3_1, false)    \
-    A(toright_3_2, toleft_3_2, State_Inven_3_2, false)    \
-    A(toright_3_3, toleft_3_3, State_Inven_3_3, false)    \
-    A(toright_3_4, toleft_3_4, State_Inven_3_4, false)    \
     A(toright_12_0, toleft_12_0, State_Inven_12_0_Bag, true) \
     A(toright_12_1, toleft_12_1, State_Inven_12_1_Bag, true)
 
@@ -168,12 +151,8 @@ public:
     // bottom bar) and the healing ground
     eh::Ref<eh::GameObject> BTN_BOSSBATTLE, BTN_NOT_BOSSBATTLE, BTN_NOT_BOSSBATTLE_TOINVEN, OB_HEAL_GROUND;
 
-    // ---- tickets of modes 3 to 6 and their labels
-    int32_t ticket_3 = 0, ticket_4 = 0, ticket_5 = 0, ticket_6 = 0;
-    std::array<eh::Ref<eh::Label>, 4> Label_Ticket;  // Label_Ticket_3 .. Label_Ticket_6
-
     // ---- the refresh chain that ends every save, in this order; each step is registered by
-    // the screen that owns it (the ticket labels by the controller itself).
+    // the screen that owns it.
     enum class Refresh : int {
         Unlocks_And_Red_Dots,  // Lobby_Unlock_Redon_Script::Check_ALL_Unlock
         Potion_Shop,           // Potion_Shop::SetUI_Potion
@@ -183,7 +162,7 @@ public:
         Rank_Label,            // Lobby_Script::SetUI_ID_Rank
         Skill_Buttons,         // Player_UI_Hud::SetUI_Unlock_Skill_Potion
         Quick_Quest,           // FastQuest::Check_Fast_Quest_Clear
-        Tickets,               // GameScript_UI_Lobby::SetUI_Ticket
+        Tickets,               // Dungeon_Panel::SetUI_Dungeon (tickets, cards, mode panels)
         Count
     };
     // Sets the call of a step (a second registration replaces the first).
@@ -209,7 +188,6 @@ public:
     void SetUI_Material();
     void SetUI_Player_Infor();
     void SetUI_Stream() { SetUI_Player_Infor(); }
-    void SetUI_Ticket();
 
     // ---- back key, overlays, exit, links, sleep mode
     void Update_Phone_State();

@@ -92,21 +92,6 @@ void Lobby_Unlock_Redon_Script::Bind(Screen& screen) {
     Upgrade_Tabs.clear();
     RedIcon_Upgrade_Top_Tap.clear();
     tabs(state_ui::Upgrade, "0", 3, &Upgrade_Tabs, &RedIcon_Upgrade_Top_Tap);
-    // The dungeon cards of modes 1-8; the enter buttons of the modes that have one.
-    Dungeon_Tabs.assign(kDungeonCards + 1, {});
-    RedIcon_3_Dungeon_Tap.assign(kDungeonCards + 1, {});
-    Sprite_Dungeon_Enter_Btns.assign(kDungeonCards + 1, {});
-    for (int m = 1; m <= kDungeonCards; ++m) {
-        Lockable& l = Dungeon_Tabs[static_cast<size_t>(m)];
-        if (eh::GameObject* card = screen.object("Mode_" + N(m), kName))
-            if (eh::GameObject* enter = card->transform().find("Btn_Enter_" + N(m))) {
-                l.collider = enter->get_component<eh::Button>();
-                Sprite_Dungeon_Enter_Btns[static_cast<size_t>(m)] = enter->get_component<eh::Sprite>();
-            }
-        l.lock = object("Lock_Tap_3_" + N(m));
-        l.label = label("Label_Lock_Tap_3_" + N(m));
-        if (m <= kDungeonBadges) RedIcon_3_Dungeon_Tap[static_cast<size_t>(m)] = object("RedIcon_Tap_3_" + N(m));
-    }
     for (const Eq_Screen_Kind& k : Eq_Screen_Kinds())
         RedIcon_Equipment_Tap[static_cast<size_t>(k.kind)] = object("RedIcon_Tap_2_" + N(k.kind));
     if (eh::GameObject* sleep = screen.object("Btn_Sleep", kName)) Sleep_Mode.collider = sleep->get_component<eh::Button>();
@@ -124,6 +109,25 @@ void Lobby_Unlock_Redon_Script::Bind_Artifact_Tabs(Screen& screen) {
         l.lock = screen.object("Lock_Tap_9_" + N(k), kName);
         l.label = screen.widget<eh::Label>("Label_Lock_Tap_9_" + N(k), kName);
         Artifact_Tabs.push_back(l);
+    }
+}
+
+// The dungeon panel's mode tabs, on its own screen: each tab's button locks, modes 1-6 have
+// a badge, and the ticket mark of modes 3-6 dims with no ticket left.
+void Lobby_Unlock_Redon_Script::Bind_Dungeon_Tabs(Screen& screen) {
+    constexpr const char* kWho = "the dungeon panel's tabs";
+    Dungeon_Tabs.assign(kDungeonCards + 1, {});
+    RedIcon_3_Dungeon_Tap.assign(kDungeonCards + 1, {});
+    Sprite_Dungeon_Enter_Btns.assign(kDungeonCards + 1, {});
+    for (int m = 1; m <= kDungeonCards; ++m) {
+        const auto k = static_cast<size_t>(m);
+        Lockable& l = Dungeon_Tabs[k];
+        if (eh::GameObject* tab = screen.object("Mode_" + N(m), kWho)) l.collider = tab->get_component<eh::Button>();
+        l.lock = eh::Ref<eh::GameObject>(screen.object("Lock_Tap_3_" + N(m), kWho));
+        l.label = eh::Ref<eh::Label>(screen.widget<eh::Label>("Label_Lock_Tap_3_" + N(m), kWho));
+        if (m <= kDungeonBadges) RedIcon_3_Dungeon_Tap[k] = eh::Ref<eh::GameObject>(screen.object("RedIcon_Tap_3_" + N(m), kWho));
+        if (m >= 3 && m <= kDungeonBadges)
+            Sprite_Dungeon_Enter_Btns[k] = eh::Ref<eh::Sprite>(screen.widget<eh::Sprite>("Ticket_Icon_" + N(m), kWho));
     }
 }
 

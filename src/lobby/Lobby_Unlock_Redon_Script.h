@@ -58,6 +58,8 @@ public:
 
     // Takes the lock marks, labels and badges of the lobby screen.
     void Bind(Screen& screen);
+    // The dungeon panel's mode tabs (its screen is mounted after the lobby's).
+    void Bind_Dungeon_Tabs(Screen& screen);
     void start() override;
     const eh::MessageTable* messages() const override;
 

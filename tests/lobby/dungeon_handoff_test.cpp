@@ -9,6 +9,7 @@
 #include "data/services/purse.h"
 #include "lobby/Loading_to_Dungeon.h"
 #include "lobby/lobby_world.h"
+#include "lobby/panels/dungeon/Dungeon_Panel.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/label.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using lobby_test::LobbyWorld;
 
-const std::string kDungeonPage = std::string(lobby_test::kPanels) + "/Inven_3/UI_INVEN_3_Dungeon_0";
+const std::string kDungeonPage = std::string(lobby_test::kPanels) + "/Inven_3/Lobby_Panel_Dungeon/Dungeon_Panel/Dungeon_Modes";
 
 TEST(DungeonHandOff, TheStartSavesWritesModeAndStageAndAsksForTheLoadingSceneOnce) {
     LobbyWorld w;
@@ -63,12 +64,13 @@ TEST(DungeonHandOff, ModesSevenAndEightAskForNoTicketAndAClosedGateRefusesEveryM
     EXPECT_EQ(eh::Prefs::GetInt("GAME_MODE"), 8);
 }
 
-TEST(DungeonHandOff, TheDungeonPanelsEnterButtonHandsOffItsModeAtStageOne) {
+TEST(DungeonHandOff, TheDungeonPanelsFirstCardHandsOffItsModeAtStageOne) {
     LobbyWorld w;
     w.enter([](GameData& r) { r.playerLevel = 30; });  // the dungeon panel open
     w.stub_scenes({"10_Loading_toDungeon"});
     w.click(std::string(lobby_test::kBottomBar) + "/Btn_Bot_3");
-    w.click(kDungeonPage + "/Mode_4/Btn_Enter_4");
+    w.click(kDungeonPage + "/Mode_4");
+    w.click(kDungeonPage + "/Dungeon_Mode_Page_3/Card_4_0/Btn_Go");
     EXPECT_EQ(eh::Prefs::GetInt("GAME_MODE"), 4);
     EXPECT_EQ(eh::Prefs::GetInt("GAME_STAGE"), 1);
 }
@@ -97,7 +99,7 @@ TEST(DungeonTickets, TheLabelsShowTicketsLeftOfTheAllowanceGreenWhileAnyAreLeft)
         EXPECT_EQ(label->text(), c.text) << c.mode;
         EXPECT_EQ(label->color(), c.colour) << c.mode;
     }
-    EXPECT_EQ(w.lobby().ticket_3, 1);
+    EXPECT_EQ(lobby_test::panel<Dungeon_Panel>().Tickets[0], 1);
     // Every save redraws them.
     w.record().Now_Use_Ticket_Daily[6] = 1;
     w.lobby().SaveData_Lobby();

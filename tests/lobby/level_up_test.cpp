@@ -209,7 +209,7 @@ TEST(LevelUp, ATutorialPageOpensThePanelItExplains) {
     EXPECT_TRUE(w.shown("UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5"));
     l.ViewTutorial_Set(17);
     EXPECT_EQ(l.State_UI, 3);
-    EXPECT_EQ(l.State_Inven_3_0, 1);
+    EXPECT_EQ(*l.Tab("State_Inven_3_0"), 1);
     l.ViewTutorial_Set(22);
     EXPECT_EQ(l.State_UI, 1);
     EXPECT_EQ(l.State_Inven_0, 2);

@@ -14,6 +14,7 @@
 #include "lobby/Unlock_Lv_Manager.h"
 #include "lobby/lobby_world.h"
 #include "lobby/panels/artifact/Artifact_Panel.h"
+#include "lobby/panels/dungeon/Dungeon_Panel.h"
 #include "lobby/panels/hero/Hero_Panel.h"
 #include "lobby/panels/quests/Quest_Panel.h"
 #include "lobby/routes/Lobby_Routes.h"
@@ -81,8 +82,8 @@ TEST(LobbyTabs, EveryHandlerSetsItsStatesRedrawsAndTheBottomButtonsOpenTheirPane
         {"totap_inven_2", [](auto& l) { l.totap_inven_2(9); }, -1, "State_Inven_2_Equipment", 9},
         {"totap_inven_eq_Open 16", [](auto& l) { l.totap_inven_eq_Open(16); }, 13, "State_Inven_13_Hero", 2},
         {"totap_inven_eq_Open 11", [](auto& l) { l.totap_inven_eq_Open(11); }, 9, "State_Inven_9_Artifact", 1},
-        {"totap_3", [](auto& l) { l.totap_3(2); }, -1, "State_Inven_3_Dungeon", 2},
-        {"totap_inven_3_4", [](auto& l) { l.totap_inven_3_4(1); }, -1, "State_Inven_3_4", 1},
+        {"totap_3", [](auto&) { lobby_test::panel<Dungeon_Panel>().totap_3(2); }, -1, "State_Inven_3_Dungeon", 2},
+        {"totap_inven_3_4", [](auto&) { lobby_test::panel<Dungeon_Panel>().totap_inven_3_4(1); }, -1, "State_Inven_3_4", 1},
         {"totap_quest", [](auto&) { lobby_test::panel<Quest_Panel>().totap_quest(1); }, -1, "State_Inven_4_Quest", 1},
         {"totap_shop 1", [](auto& l) { l.State_Inven_5_1_Shop = 3; l.totap_shop(1); }, -1, "State_Inven_5_1_Shop", 1},
         {"totap_shop_0", [](auto& l) { l.totap_shop_0(2); }, -1, "State_Inven_5_0_Shop", 2},
@@ -143,16 +144,14 @@ TEST(LobbyTabs, ThePageArrowsStayInsideTheirPagesAndTheTabsAnswerTaps) {
     LobbyWorld w;
     w.enter([](GameData& d) { d.playerLevel = 30; });
     GameScript_UI_Lobby& L = w.lobby();
-    // The dungeon group 0 has as many pages as the screen gives it.
-    L.State_Inven_3_0 = 0;
-    L.toleft_3_0();
-    EXPECT_EQ(L.State_Inven_3_0, 0);
-    for (int i = 0; i < 20; ++i) L.toright_3_0();
-    const int last = L.State_Inven_3_0;
-    L.toright_3_0();
-    EXPECT_EQ(L.State_Inven_3_0, last);
-    L.toleft_3_0();
-    EXPECT_EQ(L.State_Inven_3_0, last > 0 ? last - 1 : 0);
+    // The stage pages of mode 3 (50 stages, four cards a page) stop at their ends.
+    Dungeon_Panel& D = lobby_test::panel<Dungeon_Panel>();
+    D.toleft_3_3();
+    EXPECT_EQ(D.State_Inven_3_3, 0);
+    for (int i = 0; i < 20; ++i) D.toright_3_3();
+    EXPECT_EQ(D.State_Inven_3_3, 12);
+    D.toleft_3_3();
+    EXPECT_EQ(D.State_Inven_3_3, 11);
 
     // The equipment, artifact, hero and upgrade tabs as a player taps them.
     w.click(bottom(2));
@@ -287,18 +286,18 @@ TEST(LobbyUnlocks, DungeonCardsLockByModeAndATicketLeftLightsTheirBadge) {
         d.Now_Use_Ticket_Daily[4] = 0;
     });
     w.click(bottom(3));
-    const std::string cards = std::string(kPanels) + "/Inven_3/UI_INVEN_3_Dungeon_0/Mode_";
+    const std::string cards = std::string(kPanels) + "/Inven_3/Lobby_Panel_Dungeon/Dungeon_Panel/Dungeon_Modes/Mode_";
     EXPECT_FALSE(w.shown(cards + "4/Lock_Tap_3_4"));
     EXPECT_TRUE(w.shown(cards + "5/Lock_Tap_3_5"));
     EXPECT_EQ(w.find(cards + "5/Lock_Tap_3_5/Label_Lock_Tap_3_5")->get_component<eh::Label>()->text(), "Lv.14");
     EXPECT_TRUE(w.shown(cards + "4/RedIcon_Tap_3_4"));
     EXPECT_FALSE(w.shown(cards + "3/RedIcon_Tap_3_3"));
-    EXPECT_FLOAT_EQ(w.find(cards + "3/Btn_Enter_3")->get_component<eh::Sprite>()->color().a, 0.5f);
-    EXPECT_FLOAT_EQ(w.find(cards + "4/Btn_Enter_4")->get_component<eh::Sprite>()->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(w.find(cards + "3/Ticket_Icon_3")->get_component<eh::Sprite>()->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(w.find(cards + "4/Ticket_Icon_4")->get_component<eh::Sprite>()->color().a, 1.0f);
     // The next pass with a ticket back: opaque again and lit.
     w.record().Now_Use_Ticket_Daily[3] = 0;
     w.lobby().SaveData_Lobby();
-    EXPECT_FLOAT_EQ(w.find(cards + "3/Btn_Enter_3")->get_component<eh::Sprite>()->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(w.find(cards + "3/Ticket_Icon_3")->get_component<eh::Sprite>()->color().a, 1.0f);
     EXPECT_TRUE(w.shown(cards + "3/RedIcon_Tap_3_3"));
 }
 

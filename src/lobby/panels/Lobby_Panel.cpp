@@ -40,6 +40,7 @@ void Lobby_Panel::Bind_Badges(Screen& screen, std::string_view prefix, int count
 
 void Lobby_Panel::SetUI() const {
     for (const Lobby_Tab_Group& g : Tab_Groups) g.Apply();
+    if (On_Redraw) On_Redraw();
 }
 
 void Lobby_Panel::Show_Badges(const Lobby_Badges& badges) const {

@@ -37,11 +37,14 @@ public:
     std::function<bool(const Lobby_Badges&, size_t tab)> Badge_Lit;
     // Its bottom button opened it (not during a boss fight).
     std::function<void()> On_Opened;
+    // Its contents' redraw, run after its tab groups at every redraw of the panel.
+    std::function<void()> On_Redraw;
 
     // Takes its screen's parts (the mount calls it once, after building the screen).
     virtual void Bind(Screen& screen) = 0;
 
-    // Its tab groups as their states select (the controller's redraw calls it).
+    // Its tab groups as their states select, then its contents (the controller's redraw
+    // calls it).
     void SetUI() const;
     void Show_Badges(const Lobby_Badges& badges) const;
     // The tab state of that name, or null.

@@ -7,6 +7,7 @@
 #include "lobby/panels/artifact/Artifact_Panel.h"
 #include "lobby/panels/checkin/Check_In_Panel.h"
 #include "lobby/panels/data/Lobby_Script.h"
+#include "lobby/panels/dungeon/Dungeon_Panel.h"
 #include "lobby/panels/hero/Hero_Panel.h"
 #include "lobby/panels/quests/Quest_Panel.h"
 #include "platform/engine/engine.h"
@@ -32,6 +33,7 @@ constexpr Panel_Entry kPanels[] = {
     {state_ui::Quest, "Lobby_Panel_Quest", &Add<Quest_Panel>},
     {state_ui::Event, "Lobby_Panel_Check_In", &Add<Check_In_Panel>},
     {state_ui::Option, "Lobby_Panel_Data", &Add<Lobby_Script>},
+    {state_ui::Dungeon, "Lobby_Panel_Dungeon", &Add<Dungeon_Panel>},
 };
 
 }  // namespace
