@@ -37,36 +37,36 @@ void UI_Manager_Get_Item::on_destroy() {
 void UI_Manager_Get_Item::start() { Reset_Data(); }
 
 void UI_Manager_Get_Item::update() {
-    if (!Bool_Streaming) return;
-    if (Time_Stream_Down > 0) Time_Stream_Down -= eh::Time::delta();
-    if (Time_Stream_Down > 0) return;
-    Bool_Streaming = false;
-    Reset_Data();
+    Model.seconds = Time_Stream;
+    if (Model.tick(eh::Time::delta())) Reset_Data();
+    Time_Stream_Down = Model.left;
+    Bool_Streaming = Model.streaming;
 }
 
 void UI_Manager_Get_Item::Get_Item(int index, int count, int kind) {
     if (SleepMode_Manager::ON_SleepMode) return;
-    for (size_t s = kSlots - 1; s > 0; --s) {
-        Index_Get_Item[s] = Index_Get_Item[s - 1];
-        Num_Get_Item[s] = Num_Get_Item[s - 1];
-        Type_Get_Item[s] = Type_Get_Item[s - 1];
-        Star_Get_Item[s] = Star_Get_Item[s - 1];
-    }
     const DataBaseScript* rules = DataBaseScript::instance.get();
-    Index_Get_Item[0] = index;
-    Num_Get_Item[0] = count;
-    Type_Get_Item[0] = kind;
-    Star_Get_Item[0] = rules ? rules->Get_Star_by_Buy_Type(kind, index) : 1;
+    Model.seconds = Time_Stream;
+    Model.push({index, count, kind, rules ? rules->Get_Star_by_Buy_Type(kind, index) : 1});
+    Mirror();
     Draw();
-    Bool_Streaming = true;
-    Time_Stream_Down = Time_Stream;
+}
+
+void UI_Manager_Get_Item::Mirror() {
+    for (size_t s = 0; s < kSlots; ++s) {
+        const Item_Feed_Model::Entry& e = Model.slots[s];
+        Index_Get_Item[s] = e.index;
+        Num_Get_Item[s] = e.count;
+        Type_Get_Item[s] = e.kind;
+        Star_Get_Item[s] = e.rarity;
+    }
+    Bool_Streaming = Model.streaming;
+    Time_Stream_Down = Model.left;
 }
 
 void UI_Manager_Get_Item::Reset_Data() {
-    Index_Get_Item = {};
-    Num_Get_Item = {};
-    Type_Get_Item = {};
-    Star_Get_Item = {1, 1, 1};
+    Model.clear();
+    Mirror();
     Draw();
 }
 
@@ -74,7 +74,7 @@ void UI_Manager_Get_Item::Draw() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
     for (size_t s = 0; s < kSlots; ++s) {
         eh::GameObject* line = OB_GET_ITEMS_UI[s].get();
-        const bool shown = Index_Get_Item[s] != 0 || Num_Get_Item[s] != 0;
+        const bool shown = Model.slots[s].shown();
         if (line && line->active_self() != shown) line->set_active(shown);
         if (!shown || !rules) continue;
         const eh::Color c = rules->Get_Color_By_Star(Star_Get_Item[s]);

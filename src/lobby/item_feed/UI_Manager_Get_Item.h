@@ -7,6 +7,7 @@
 
 #include "data/scene_singleton.h"
 #include "lobby/Lobby_Item_Feed.h"
+#include "lobby/item_feed/item_feed_model.h"
 #include "platform/engine/ref.h"
 
 class Screen;
@@ -37,11 +38,14 @@ public:
 
     // Pushes one entry (kinds 9 a material, 8 monster souls, 100 a potion, or any reward code).
     void Get_Item(int index, int count, int kind);
+    // The lines and their countdown; the fields above mirror it after every change.
+    Item_Feed_Model Model;
     // Empties the three slots and hides their lines.
     void Reset_Data();
 
 private:
     void Draw();
+    void Mirror();
     struct Feed final : Lobby_Item_Feed {
         UI_Manager_Get_Item* owner = nullptr;
         void Get_Item(int index, int count, int kind) override { owner->Get_Item(index, count, kind); }

@@ -1,0 +1,95 @@
+// The lobby's information views: the item feed's lines and countdown, and the world cards'
+// views of the record.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/game_types.h"
+#include "data/rules/DataBaseScript.h"
+#include "frontend/sleep/SleepMode_Manager.h"
+#include "lobby/item_feed/UI_Manager_Get_Item.h"
+#include "lobby/item_feed/item_feed_model.h"
+#include "lobby/lobby_world.h"
+#include "lobby/panels/dungeon/stage_card_views.h"
+
+namespace {
+
+using lobby_test::LobbyWorld;
+
+TEST(ItemFeed, AFourthEntryDropsTheOldestAndTheLinesGoTogetherFiveSecondsAfterTheLast) {
+    Item_Feed_Model feed;
+    for (int i = 1; i <= 4; ++i) feed.push({i, 10 * i, buy_type::Material, 1});
+    EXPECT_EQ(feed.slots[0].index, 4);
+    EXPECT_EQ(feed.slots[1].index, 3);
+    EXPECT_EQ(feed.slots[2].index, 2);
+    // 4.9 s later all three stay; a push then restarts the 5 s for every line.
+    EXPECT_FALSE(feed.tick(4.9f));
+    EXPECT_TRUE(feed.slots[2].shown());
+    feed.push({0, 0, buy_type::Material, 1});  // takes a slot, shows no line
+    EXPECT_FALSE(feed.slots[0].shown());
+    EXPECT_EQ(feed.slots[2].index, 3);
+    EXPECT_FALSE(feed.tick(4.9f));
+    EXPECT_TRUE(feed.slots[1].shown());
+    EXPECT_TRUE(feed.tick(0.1f));
+    for (const auto& e : feed.slots) EXPECT_FALSE(e.shown());
+    EXPECT_FALSE(feed.tick(10));  // nothing runs once it has emptied
+}
+
+TEST(ItemFeed, InSleepModeTheFeedIgnoresEntriesAndKeepsWhatItShows) {
+    LobbyWorld w;
+    w.enter();
+    UI_Manager_Get_Item& feed = *UI_Manager_Get_Item::instance;
+    w.lobby().Get_Materials(3, 2, true);
+    SleepMode_Manager::ON_SleepMode = true;
+    w.lobby().Get_Materials(4, 9, true);
+    SleepMode_Manager::ON_SleepMode = false;
+    EXPECT_EQ(feed.Index_Get_Item[0], 3);
+    EXPECT_EQ(feed.Num_Get_Item[0], 2);
+    EXPECT_EQ(feed.Num_Get_Item[1], 0);
+}
+
+TEST(WorldCards, TheViewOfAChapterAndStageFromTheRecord) {
+    LobbyWorld w;
+    w.enter([](GameData& d) {
+        d.Max_Dungeon_Clear[0] = 2;  // chapter 2 reached
+        d.Max_Stage_in_Chapter_Clear_New[1] = 10;
+        d.Max_Stage_in_Chapter_Clear_New[2] = 4;
+    });
+    const DataBaseScript& r = *DataBaseScript::instance;
+    const GameData& d = w.record();
+    // The stage a card opens on is its own chapter's best (1 when none).
+    EXPECT_EQ(World_Card_First_Stage(d, 1), 10);
+    EXPECT_EQ(World_Card_First_Stage(d, 2), 4);
+    EXPECT_EQ(World_Card_First_Stage(d, 3), 1);
+
+    struct Case {
+        int chapter, stage;
+        bool chapter_locked, go, lock, now, left, right;
+    } cases[] = {
+        {3, 1, true, false, false, false, false, true},   // beyond the best chapter
+        {2, 4, false, false, false, true, true, true},    // the hunting ground's stage
+        {2, 5, false, false, true, false, true, true},    // beyond the chapter's best stage
+        {2, 3, false, true, false, false, true, true},
+        {1, 1, false, true, false, false, false, true},   // the first stage: no left arrow
+        {1, 10, false, true, false, false, true, false},  // the last: no right arrow
+        {1, 9, false, true, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        const World_Card_View v = World_Card_Of(r, d, c.chapter, c.stage, 2, 4);
+        const std::string at = std::to_string(c.chapter) + "-" + std::to_string(c.stage);
+        EXPECT_EQ(v.chapter_locked, c.chapter_locked) << at;
+        EXPECT_EQ(v.go, c.go) << at;
+        EXPECT_EQ(v.lock, c.lock) << at;
+        EXPECT_EQ(v.now, c.now) << at;
+        EXPECT_EQ(v.left, c.left) << at;
+        EXPECT_EQ(v.right, c.right) << at;
+        const std::string name = r.Get_String_Name_Dungeon(0, c.chapter, true);
+        EXPECT_EQ(v.name, c.chapter_locked ? name : name + " - " + std::to_string(c.stage)) << at;
+    }
+    // The chapter's monster, level and drops come from its stage-table row.
+    const World_Card_View two = World_Card_Of(r, d, 2, 3, 2, 4);
+    EXPECT_EQ(two.mon_index, r.Lobby_Map_Monster_Index(2, 3));
+    EXPECT_EQ(two.level, r.Lobby_Map_Lv_Map_Num(2)[1]);
+}
+
+}  // namespace
