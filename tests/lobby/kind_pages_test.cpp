@@ -155,10 +155,15 @@ TEST(KindPages, ARuneCraftReadsThePurseAtTheTapAndASwordSoulIsWornAndTakenOff) {
     EXPECT_EQ(d.Equiped_17_SwordSoul, 3);
     w.click(detail(5, "Buttons/BTN_UNEQUIP/Sprite_Unequip"));
     EXPECT_EQ(d.Equiped_17_SwordSoul, 0);
-    // One not owned offers no equip.
+    // One not owned offers no equip; its shortcut opens the craft panel's sword-soul page at
+    // its rarity (sword soul 4 is of rarity 2: sub-tab 1).
     w.click(cell(5, 4));
     EXPECT_FALSE(w.shown(detail(5, "Buttons/BTN_EQUIP")));
     EXPECT_TRUE(w.shown(detail(5, "Buttons/BTN_LOCKED")));
+    w.click(detail(5, "Buttons/BTN_CRAFT_INVEN/Sprite_Craft_Inven"));
+    EXPECT_EQ(w.lobby().State_UI, state_ui::Craft);
+    EXPECT_EQ(w.lobby().State_Inven_15_Craft, 3);
+    EXPECT_EQ(w.lobby().State_Inven_15_3, 1);
 }
 
 // With EH_SCREENSHOT_DIR set, each of the six pages drawn offscreen.
