@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "character/equipment/Eq_Selection.h"
 #include "data/game_types.h"
 #include "data/services/purse.h"
 #include "lobby/lobby_world.h"
@@ -96,16 +97,17 @@ TEST(KindPages, AWingIsBoughtWornAndTakenOffWithTheKeys) {
     w.enter([](GameData& d) {
         ready(d);
         d.Bool_15_Wing[1] = false;
-        d.Equiped_15_Wing = 0;
+        d.Equiped_15_Wing = 999;  // no wing of the table: the page starts at the first
         d.Material_Have[2] = 500;  // wing 1 costs 500 of material 2
     });
     GameData& d = w.record();
     open_tab(w, 4);
     EXPECT_EQ(text(w, detail(4, "Now_Mat_Row/Label_Now_Mat_0")), "500");
+    EXPECT_EQ(Eq_Selection::instance->Selected(EqType::Wing), 1);
     press(w, eh::Key::C);
     EXPECT_TRUE(d.Bool_15_Wing[1]);
     EXPECT_EQ(Purse::Get().Balance(BuyType::Material, 2), 0);
-    EXPECT_EQ(d.Equiped_15_Wing, 0) << "bought, not worn";
+    EXPECT_NE(d.Equiped_15_Wing, 1) << "bought, not worn";
     EXPECT_TRUE(w.shown(detail(4, "Buttons/BTN_EQUIP")));
     press(w, eh::Key::E);
     EXPECT_EQ(d.Equiped_15_Wing, 1);

@@ -404,8 +404,14 @@ void UI_Inven_Equipment::Page_SetUI() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
     if (!rules || !owner || !page_ || !page_->describe) return;
-    const int index = Selected();
-    if (!eq_kind_actions::Is_Item(owner->gameData, *rules, EQ_TYPE, index)) return;
+    int index = Selected();
+    // A selection that is no item of the kind (a worn key past the table in the record) falls
+    // back to the first item.
+    if (!eq_kind_actions::Is_Item(owner->gameData, *rules, EQ_TYPE, index)) {
+        index = 1;
+        if (Eq_Selection* s = Eq_Selection::instance.get()) s->Select(EQ_TYPE, index);
+        if (!eq_kind_actions::Is_Item(owner->gameData, *rules, EQ_TYPE, index)) return;
+    }
     Page_Shown = page_->describe(owner->gameData, *rules, Purse::Get(), index);
     auto find = [&](std::string_view name) -> eh::GameObject* {
         for (const auto& [n, o] : page_widgets_)
