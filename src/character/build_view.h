@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/widgets/part_setters.h"
 #include "platform/core/math.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
@@ -20,13 +21,8 @@ struct GameData;
 
 namespace build_view {
 
-inline void Show(eh::GameObject* o, bool on) {
-    if (o && o->active_self() != on) o->set_active(on);
-}
-inline void Show(const eh::Ref<eh::GameObject>& o, bool on) { Show(o.get(), on); }
-inline void Text(const eh::Ref<eh::Label>& l, const std::string& s) {
-    if (eh::Label* label = l.get()) label->set_text(s);
-}
+using part::Show;
+using part::Text;
 inline void Tint(const eh::Ref<eh::Label>& l, const eh::Color& c) {
     if (eh::Label* label = l.get()) label->set_color(c);
 }

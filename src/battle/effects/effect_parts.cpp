@@ -5,6 +5,7 @@
 #include "battle/battle_messages.h"
 #include "battle/effects/ItemManager.h"
 #include "battle/shots/shot_contact.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/random/random.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get()) g->set_active(on);
-}
+using part::Show;
 
 // The main camera's heading about the vertical, in degrees (0 without a camera).
 float Camera_Yaw() {

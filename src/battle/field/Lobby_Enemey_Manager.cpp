@@ -16,6 +16,7 @@
 #include "data/tables/DataTableManager.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/message.h"
@@ -49,9 +50,7 @@ GameData* Record() {
     return owner ? &owner->gameData : nullptr;
 }
 
-void Show(eh::GameObject* o, bool on) {
-    if (o && o->active_self() != on) o->set_active(on);
-}
+using part::Show;
 
 int32_t Entry(const std::vector<int32_t>& a, int i) {
     return i >= 0 && static_cast<size_t>(i) < a.size() ? a[static_cast<size_t>(i)] : 0;

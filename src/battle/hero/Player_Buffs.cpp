@@ -7,6 +7,7 @@
 #include "battle/hero/Player_Control.h"
 #include "battle/hero/hero_rules.h"
 #include "data/rules/rule_math.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/random/random.h"
@@ -15,9 +16,7 @@ using namespace hero_rules;
 
 namespace {
 
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get(); g && g->active_self() != on) g->set_active(on);
-}
+using part::Show;
 
 // The conditions that deal damage over time, in the order they tick.
 constexpr ConditionIndex kDamageOverTime[] = {ConditionIndex::Fire, ConditionIndex::Green_Poison, ConditionIndex::Blood};

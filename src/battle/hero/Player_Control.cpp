@@ -10,6 +10,7 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rules_access.h"
 #include "data/state_main.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -34,9 +35,7 @@ bool Frozen() {
 
 float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get(); g && g->active_self() != on) g->set_active(on);
-}
+using part::Show;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "frontend/popups/EffectManager.h"
 #include "data/tables/DataTableManager.h"
 #include "frontend/screens/Screen.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -27,9 +28,7 @@ namespace {
 
 constexpr const char* kFirstDungeonTutorialSeenKey = "TUTO_SEEN_FIRST_DUNGEON";
 
-void Show(eh::GameObject* o, bool on) {
-    if (o && o->active_self() != on) o->set_active(on);
-}
+using part::Show;
 
 float Draw_Percent() { return eh::Random::Range(0.0f, 100.0f); }
 

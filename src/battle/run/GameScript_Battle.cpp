@@ -17,6 +17,7 @@
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/music.h"
+#include "frontend/widgets/part_setters.h"
 #include "online/social/SocialManager.h"
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
@@ -34,9 +35,7 @@ constexpr const char* kToDungeon = "10_Loading_toDungeon";
 constexpr int kText_No_Stage = 2140;
 constexpr int kText_No_Ticket = 2141;
 
-void Show(eh::GameObject* o, bool on) {
-    if (o && o->active_self() != on) o->set_active(on);
-}
+using part::Show;
 
 std::string Text(int id) {
     const DataTableManager* tables = DataTableManager::Instance.get();

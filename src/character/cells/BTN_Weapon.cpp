@@ -5,17 +5,14 @@
 #include "character/equipment/Eq_Selection.h"
 #include "data/data_manager.h"
 #include "data/rules/DataBaseScript.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 
 namespace {
-void Show(eh::GameObject* o, bool on) {
-    if (o && o->active_self() != on) o->set_active(on);
-}
-void Text(const eh::Ref<eh::Label>& l, const std::string& s) {
-    if (eh::Label* label = l.get()) label->set_text(s);
-}
+using part::Show;
+using part::Text;
 }  // namespace
 
 void BTN_Weapon::Bind(Screen& screen, eh::GameObject& cell) {

@@ -3,15 +3,14 @@
 #include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
 #include "frontend/screens/Screen.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/engine/object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 
 namespace {
 
-void Show(eh::GameObject* o, bool on) {
-    if (o && o->active_self() != on) o->set_active(on);
-}
+using part::Show;
 
 bool Plain(const eh::Color& c) {
     // Grey and white frames carry no glow.

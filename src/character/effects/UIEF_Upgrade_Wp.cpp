@@ -4,15 +4,14 @@
 
 #include "data/rules/DataBaseScript.h"
 #include "data/tables/DataTableManager.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 
 namespace {
-void Text(const eh::Ref<eh::Label>& l, const std::string& s) {
-    if (eh::Label* label = l.get()) label->set_text(s);
-}
+using part::Text;
 std::string Plus(int v) { return "+" + std::to_string(v); }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/core/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/engine.h"
@@ -21,9 +22,7 @@ namespace {
 
 constexpr int kNotYetText = 912;
 
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get(); g && g->active_self() != on) g->set_active(on);
-}
+using part::Show;
 
 bool Gate_Open() {
     State_Main* s = State_Main::instance.get();

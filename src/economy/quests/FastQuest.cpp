@@ -10,6 +10,7 @@
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/core/log.h"
 #include "platform/engine/message.h"
 #include "platform/engine/object.h"
@@ -43,9 +44,7 @@ int32_t Progress(const GameData& r, int type1, int type2) {
 
 namespace {
 
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get(); g && g->active_self() != on) g->set_active(on);
-}
+using part::Show;
 bool Gate_Open() {
     State_Main* s = State_Main::instance.get();
     return !s || s->UI_ACTIVE;

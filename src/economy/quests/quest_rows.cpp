@@ -9,6 +9,7 @@
 #include "data/tables/DataTableManager.h"
 #include "economy/quests/quest_rules.h"
 #include "frontend/screens/Screen.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/engine/message.h"
 #include "platform/engine/object.h"
 #include "platform/ui/button.h"
@@ -25,12 +26,7 @@ const DataBaseScript* Rules() { return DataBaseScript::instance.get(); }
 std::string N(int v) { return std::to_string(v); }
 std::string Text(int id) { return rules::Tables().GetLanguageData(id); }
 
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get(); g && g->active_self() != on) g->set_active(on);
-}
-void Set_Text(const eh::Ref<eh::Label>& l, const std::string& text) {
-    if (eh::Label* w = l.get()) w->set_text(text);
-}
+using part::Show;
 void Set_Fill(const eh::Ref<eh::Sprite>& s, float f) {
     if (eh::Sprite* w = s.get()) w->set_fill_amount(f);
 }
@@ -96,7 +92,7 @@ void Quest_Bar_Row::Show_Done(bool done, const std::string& done_text) {
     Show(Btn_AllClear, done);
     if (done) {
         Set_Fill(Bar_Value, 1);
-        Set_Text(Label_Value, done_text);
+        part::Text(Label_Value, done_text);
     }
 }
 
@@ -118,9 +114,9 @@ void Btn_Quest_Daily::SetUI() {
     Quest_End = rules::Entry(rules::Record().Quest_Daily_End, Numb);
     Tint_Claim(Sprite_Btn_Reward, db->Quest_Bool_Daily(Numb), *db);
     Show_Progress();
-    Set_Text(Label_Value, db->Get_String_Number_Gold(Value_Now) + " / " + db->Get_String_Number_Gold(Value_Need));
-    Set_Text(Label_GetGem, N(Value_GetGem));
-    Set_Text(Label_Name, db->Quest_Text_Daily(Numb));
+    part::Text(Label_Value, db->Get_String_Number_Gold(Value_Now) + " / " + db->Get_String_Number_Gold(Value_Need));
+    part::Text(Label_GetGem, N(Value_GetGem));
+    part::Text(Label_Name, db->Quest_Text_Daily(Numb));
     Show_Done(Quest_End, "CLEAR");
 }
 
@@ -145,11 +141,11 @@ void Btn_Quest_Normal::SetUI() {
     Alpha_Claim(Sprite_Btn_Reward, Value_Now >= Value_Need);
     Show_Progress();
     if (Numb == 1)  // play time
-        Set_Text(Label_Value, db->SecondToTime_3(Value_Now) + " / " + db->SecondToTime_3(Value_Need));
+        part::Text(Label_Value, db->SecondToTime_3(Value_Now) + " / " + db->SecondToTime_3(Value_Need));
     else
-        Set_Text(Label_Value, db->Get_String_Number_Gold(Value_Now) + " / " + db->Get_String_Number_Gold(Value_Need));
-    Set_Text(Label_GetGem, N(Value_GetGem));
-    Set_Text(Label_Name, db->Quest_Text_Normal(Numb));
+        part::Text(Label_Value, db->Get_String_Number_Gold(Value_Now) + " / " + db->Get_String_Number_Gold(Value_Need));
+    part::Text(Label_GetGem, N(Value_GetGem));
+    part::Text(Label_Name, db->Quest_Text_Normal(Numb));
     Show_Done(Quest_Lv >= Max_Quest_Lv, Text(kCompletedText));
 }
 
@@ -179,22 +175,22 @@ void Btn_Quest_Summon::SetUI() {
     Reward_Rare = db->Get_Eq_Rare_By_Index(Reward_Type, Reward_Index);
     Alpha_Claim(Sprite_Btn_Reward, Value_Now >= Value_Need);
     Show_Progress();
-    Set_Text(Label_Lv, "Lv." + N(Value_Need));
-    Set_Text(Label_Value, N(Value_Now) + " / " + N(Value_Need));
-    Set_Text(Label_Name, db->Quest_Text_Sumon(Numb));
+    part::Text(Label_Lv, "Lv." + N(Value_Need));
+    part::Text(Label_Value, N(Value_Now) + " / " + N(Value_Need));
+    part::Text(Label_Name, db->Quest_Text_Sumon(Numb));
     const eh::Color rarity = db->Get_Color_By_Star(Reward_Rare);
     for (const eh::Ref<eh::Sprite>& frame : Sprite_Reward_Frame)
         if (eh::Sprite* s = frame.get()) s->set_color(rarity);
     if (eh::Label* l = Label_Grade.get()) l->set_color(rarity);
     if (eh::Sprite* s = Sprite_Reward_Eq.get()) s->set_sprite_name(db->Get_Sprite_Name_Eq(Reward_Type, Reward_Index));
-    Set_Text(Label_Grade, db->Get_String_Grade_Name(Reward_Type, Reward_Index));
+    part::Text(Label_Grade, db->Get_String_Grade_Name(Reward_Type, Reward_Index));
     const bool climbing = Quest_Lv < Max_Quest_Lv;
     if (eh::Sprite* s = Sprite_Reward_Frame[0].get()) {
         eh::GameObject& frame = s->game_object();
         if (frame.active_self() != climbing) frame.set_active(climbing);
     }
     Show_Done(!climbing, Text(kCompletedText));
-    if (!climbing) Set_Text(Label_Lv, "Lv.Max");
+    if (!climbing) part::Text(Label_Lv, "Lv.Max");
 }
 
 // ---------------------------------------------------------------- level
@@ -229,21 +225,21 @@ void Btn_Quest_Level::SetUI() {
     Get_item_numb = reward[2];
     Show(Reward_Yet, true);
     Show(Reward_Getted, false);
-    Set_Text(Label_Lv, "Lv." + N(Level_This));
-    Set_Text(Label_Name, Text(kHeroText) + " [99FF66](Lv." + N(Level_This) + ")[-]");
-    Set_Text(Label_Reward_numb, "x" + N(Get_item_numb));
+    part::Text(Label_Lv, "Lv." + N(Level_This));
+    part::Text(Label_Name, Text(kHeroText) + " [99FF66](Lv." + N(Level_This) + ")[-]");
+    part::Text(Label_Reward_numb, "x" + N(Get_item_numb));
     if (Get_Item_Type == 1)
         if (eh::Sprite* s = Sprite_Reward.get()) s->set_sprite_name("m" + N(Get_item_index));
     const bool claimable = quest_rules::Level_Claimable(r, Level_This);
     if (UNLOCK_Item) {
         Float_Value = 1;
-        Set_Text(Label_Value, Text(kCompletedText));
+        part::Text(Label_Value, Text(kCompletedText));
         Show(Reward_Yet, !End_Get_Item);
         Show(Reward_End, End_Get_Item);
         Show(Reward_Getted, End_Get_Item);
     } else {
         Float_Value = Fraction(Now_Lv, Level_This);
-        Set_Text(Label_Value, N(Now_Lv) + " / " + N(Level_This));
+        part::Text(Label_Value, N(Now_Lv) + " / " + N(Level_This));
         Show(Reward_End, false);
     }
     if (eh::Label* l = Label_Value.get()) l->set_color(eh::Color::white());
@@ -270,7 +266,7 @@ void Btn_Quest_Gift::SetUI() {
     Show(Btn_Reward, true);
     Show(UI_GETTED_REWARD, false);
     Value_GetGem = db->Quest_Gift_Get_Gem(Numb);
-    Set_Text(Label_GetGem, N(Value_GetGem));
+    part::Text(Label_GetGem, N(Value_GetGem));
     const bool claimed = rules::Entry(rules::Record().Quest_Gift, Numb);
     Show(Btn_Reward, !claimed);
     Show(Btn_Rewarded, claimed);

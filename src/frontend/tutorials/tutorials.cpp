@@ -4,14 +4,13 @@
 #include "frontend/popups/popup_templates.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/input/input.h"
 
 namespace {
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get(); g && g->active_self() != on) g->set_active(on);
-}
+using part::Show;
 }  // namespace
 
 // ---------------------------------------------------------------- paged

@@ -1,15 +1,14 @@
 #include "frontend/widgets/grade_widgets.h"
 
 #include "data/rules/DataBaseScript.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/engine/object.h"
 #include "platform/ui/sprite.h"
 
 namespace {
 const eh::Color kGrey{0.45f, 0.45f, 0.45f, 1};
 
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get()) g->set_active(on);
-}
+using part::Show;
 }  // namespace
 
 const eh::MessageTable* SetStar_Ob::messages() const {

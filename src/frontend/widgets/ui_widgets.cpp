@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "frontend/widgets/part_setters.h"
 #include "platform/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
@@ -12,9 +13,7 @@
 #include "platform/ui/label.h"
 
 namespace {
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get()) g->set_active(on);
-}
+using part::Show;
 }  // namespace
 
 // ---------------------------------------------------------------- clip players
