@@ -1,6 +1,7 @@
 #include "battle/hero/Touch_Joystick.h"
 
 #include "data/state_main.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 #include "platform/input/input.h"
@@ -16,9 +17,7 @@ bool Frozen() {
     return s && s->game_state != 0;
 }
 
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get(); g && g->active_self() != on) g->set_active(on);
-}
+using part::Show;
 
 // The rest positions of the fixed corners, in camera units about the view's centre.
 constexpr eh::Vec3 kLeftBottomSnap{-6.08f, -2.7f, 0};

@@ -8,6 +8,7 @@
 #include "data/globals/global_gamedata.h"
 #include "data/globals/system_language.h"
 #include "frontend/links/open_link.h"
+#include "frontend/widgets/part_setters.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/device/locale.h"
@@ -23,9 +24,7 @@ constexpr std::string_view kRegion[] = {"gr", "nl", "dk", "de", "lv", "ro", "lu"
                                         "se", "es", "sk", "is", "no", "si", "ie", "gb", "at", "it", "cz",
                                         "hr", "cy", "pt", "pl", "fr", "fi", "hu", "li", "ee"};
 
-void show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get()) g->set_active(on);
-}
+using part::Show;
 }  // namespace
 
 bool Policy_Main::Is_Consent_Region(const std::string& code) {
@@ -148,13 +147,13 @@ void Policy_Main::togdpr_site() {
 }
 
 void Policy_Main::toread_gdpr() {
-    show(UI_GDPR_SUMMARY, false);
-    show(UI_GDPR_TEXT, true);
+    Show(UI_GDPR_SUMMARY, false);
+    Show(UI_GDPR_TEXT, true);
 }
 
 void Policy_Main::toclose_gdpr() {
-    show(UI_GDPR_TEXT, false);
-    show(UI_GDPR_SUMMARY, true);
+    Show(UI_GDPR_TEXT, false);
+    Show(UI_GDPR_SUMMARY, true);
 }
 
 bool Policy_Main::Reading_Gdpr() const {
@@ -167,18 +166,18 @@ void Policy_Main::tomoregames() {
 }
 
 void Policy_Main::SetUI_View() {
-    show(UI_NONE, State_Policy == 0);
-    show(UI_CHECKIMG_KOREA, State_Policy == 1);
-    show(UI_CHECKING_GDPR, State_Policy == 2);
+    Show(UI_NONE, State_Policy == 0);
+    Show(UI_CHECKIMG_KOREA, State_Policy == 1);
+    Show(UI_CHECKING_GDPR, State_Policy == 2);
 }
 
 void Policy_Main::SetUI_Kor_Check() {
-    for (size_t i = 0; i < 2; ++i) show(OB_CHECK_BTN_KOR[i], checked_kor[i]);
+    for (size_t i = 0; i < 2; ++i) Show(OB_CHECK_BTN_KOR[i], checked_kor[i]);
 }
 
 void Policy_Main::SetUI() {
-    show(UI_0_ALL, State_All == 0);
-    show(UI_1_EXIT, State_All == 1);
+    Show(UI_0_ALL, State_All == 0);
+    Show(UI_1_EXIT, State_All == 1);
 }
 
 void Policy_Main::Update_BackBtn() {
