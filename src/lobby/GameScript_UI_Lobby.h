@@ -52,11 +52,6 @@ class Sprite;
     G(State_Inven_0_2_0, 0, false)                   \
     G(State_Inven_0_2_0_POTION_INDEX, 0, false)      \
     G(State_Inven_2_Equipment, 1, false)             \
-    G(State_Inven_5_Shop, 1, false)                  \
-    G(State_Inven_5_0_Shop, 0, false)                \
-    G(State_Inven_5_1_Shop, 1, false)                \
-    G(State_Inven_5_2_Shop, 0, false)                \
-    G(State_Inven_5_3_Shop, 0, false)                \
     G(State_Inven_6_Option, 0, false)                \
     G(State_Inven_7_Collection, 0, false)            \
     G(State_Inven_7_0_Collection, 0, false)          \
@@ -82,9 +77,6 @@ class Sprite;
     H(totap_0, State_Inven_0_Upgrade, true)                    \
     H(totap_0_1, State_Inven_0_1, true)                        \
     H(totap_0_2, State_Inven_0_2, true)                        \
-    H(totap_shop_1, State_Inven_5_1_Shop, false)               \
-    H(totap_shop_2, State_Inven_5_2_Shop, false)               \
-    H(totap_shop_3, State_Inven_5_3_Shop, false)               \
     H(totap_option, State_Inven_6_Option, false)               \
     H(totap_7, State_Inven_7_Collection, false)                \
     H(totap_7_0, State_Inven_7_0_Collection, false)            \
@@ -227,8 +219,6 @@ public:
     void totap_inven_2_close();
     void totap_inven_2(int numb_);
     void totap_inven_eq_Open(int eq_type_);
-    void totap_shop(int numb_);
-    void totap_shop_0(int numb_);
 #define LOBBY_ROUTE_DECL(handler) void handler();
     LOBBY_ROUTE_SHORTCUTS(LOBBY_ROUTE_DECL)
 #undef LOBBY_ROUTE_DECL

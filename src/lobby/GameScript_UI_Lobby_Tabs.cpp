@@ -140,20 +140,6 @@ void GameScript_UI_Lobby::totap_inven_eq_Open(int eq_type_) {
     EffectManager_Click::Click();
 }
 
-// ---------------------------------------------------------------- shop
-
-void GameScript_UI_Lobby::totap_shop(int numb_) {
-    State_Inven_5_Shop = numb_;
-    if (numb_ == 1) State_Inven_5_1_Shop = 1;
-    Redraw_Click();
-}
-
-void GameScript_UI_Lobby::totap_shop_0(int numb_) {
-    // The potion and ticket shops redraw first once they exist (sub-tabs 2 and 3).
-    State_Inven_5_0_Shop = numb_;
-    Redraw_Click();
-}
-
 // ---------------------------------------------------------------- routes
 
 #define LOBBY_ROUTE_DEF(handler) \
@@ -233,9 +219,7 @@ const eh::MessageTable* GameScript_UI_Lobby::Tab_Messages() {
             .on("totap_inven_2_go", &L::totap_inven_2_go)
             .on("totap_inven_2_close", &L::totap_inven_2_close)
             .on("totap_inven_2", &L::totap_inven_2)
-            .on("totap_inven_eq_Open", &L::totap_inven_eq_Open)
-            .on("totap_shop", &L::totap_shop)
-            .on("totap_shop_0", &L::totap_shop_0);
+            .on("totap_inven_eq_Open", &L::totap_inven_eq_Open);
         return eh::MessageTable(b);
     }();
     return &table;

@@ -38,6 +38,7 @@
 #include "lobby/item_feed/UI_Manager_Get_Item.h"
 #include "lobby/panels/artifact/Artifact_Panel.h"
 #include "lobby/panels/panel_list.h"
+#include "lobby/panels/shop/Shop_Panel.h"
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/ui_root.h"
@@ -243,14 +244,13 @@ void assemble_lobby(eh::Engine& engine) {
     field.Bind(screen);
     screen.finish();
 
-    // The shop's draw tab, a screen of its own inside the shop panel.
+    // The shop's draw tab, a screen of its own on the shop panel's draw page.
     eh::GameObject& draw = engine.create("Shop_Draw_Manager");
     auto* shop = draw.add_component<Shop_Draw_Manager>();
     Screen tab = Screen::Build(engine, canvas, "Shop_Draw", &draw);
     shop->Bind(tab);
     if (eh::GameObject* top = tab.object("Shop_Draw", Shop_Draw_Manager::kName))
-        if (lobby->UI_INVENS.size() > static_cast<size_t>(state_ui::Shop))
-            if (eh::GameObject* panel = lobby->UI_INVENS[static_cast<size_t>(state_ui::Shop)].get()) top->transform().set_parent(panel);
+        if (Shop_Panel* panel = Shop_Panel::instance.get(); panel && panel->Draw_Page.get()) top->transform().set_parent(panel->Draw_Page.get());
     tab.finish();
 
     Assemble_Economy_Panels(engine, screen, *lobby);

@@ -19,7 +19,8 @@ namespace {
 
 using lobby_test::LobbyWorld;
 
-constexpr const char* kTab = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Shop_Draw";
+constexpr const char* kShop = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel";
+constexpr const char* kTab = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel/Page_Draw/Shop_Draw";
 std::string machine(int d) { return std::string(kTab) + "/Machine_" + std::to_string(d); }
 
 class DrawWorld : public LobbyWorld {
@@ -32,6 +33,8 @@ public:
             edit(r);
         });
         lobby().SelectBot(5);
+        frames(1);
+        click(std::string(kShop) + "/Tab_Shop_2");  // the draw tab
         frames(1);
     }
     Shop_Draw_Manager& shop() { return *Shop_Draw_Manager::instance; }
@@ -53,7 +56,7 @@ TEST(DrawTab, PricesShowOnTheTabAndADrawWithoutTheGemsTakesNothing) {
     EXPECT_EQ(w.text(machine(1) + "/Sprite_Alpha_Draw_11x_1/Label_Price_Draw_11x_1"), "1000");
     EXPECT_EQ(w.text(machine(2) + "/Sprite_Alpha_Draw_11x_2/Label_Price_Draw_11x_2"), "3000");
     EXPECT_EQ(w.shop().Price_Draw_66x[2], 18000);
-    EXPECT_EQ(w.text("UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Shop_Draw/Machine_Tb/Sprite_Alpha_TB_Mat_1/Label_Price_TB_Mat_1"), "550");
+    EXPECT_EQ(w.text(std::string(kTab) + "/Machine_Tb/Sprite_Alpha_TB_Mat_1/Label_Price_TB_Mat_1"), "550");
     EXPECT_EQ(w.alpha(machine(0) + "/Sprite_Alpha_Draw_1x_0"), 1.0f);
     EXPECT_EQ(w.alpha(machine(0) + "/Sprite_Alpha_Draw_11x_0"), 0.5f);
     EXPECT_EQ(w.text(machine(0) + "/Label_Lv_Draw_0"), "Lv.0");

@@ -21,7 +21,8 @@ namespace {
 
 using lobby_test::LobbyWorld;
 
-constexpr const char* kTab = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Shop_Draw";
+constexpr const char* kShop = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel";
+constexpr const char* kTab = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel/Page_Draw/Shop_Draw";
 std::string machine(int d) { return std::string(kTab) + "/Machine_" + std::to_string(d); }
 
 class ResultWorld : public LobbyWorld {
@@ -33,6 +34,8 @@ public:
             edit(r);
         });
         lobby().SelectBot(5);
+        frames(1);
+        click(std::string(kShop) + "/Tab_Shop_2");  // the draw tab
         frames(1);
     }
     UI_GetWp_11x* multi(const std::string& name) const {

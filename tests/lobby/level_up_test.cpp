@@ -204,8 +204,8 @@ TEST(LevelUp, ATutorialPageOpensThePanelItExplains) {
     GameScript_UI_Lobby& l = w.lobby();
     l.ViewTutorial_Set(8);
     EXPECT_EQ(l.State_UI, 5);
-    EXPECT_EQ(l.State_Inven_5_Shop, 0);
-    EXPECT_EQ(l.State_Inven_5_0_Shop, 4);
+    EXPECT_EQ(*l.Tab("State_Inven_5_Shop"), 0);
+    EXPECT_EQ(*l.Tab("State_Inven_5_0_Shop"), 4);
     EXPECT_TRUE(w.shown("UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5"));
     l.ViewTutorial_Set(17);
     EXPECT_EQ(l.State_UI, 3);

@@ -58,8 +58,8 @@ TEST(LobbyPanels, ABottomButtonOpensItsPanelAloneAndTheCloseButtonShutsIt) {
     }
     // The shop opens on its first tab and sub-tab.
     w.click(bottom_button(5));
-    EXPECT_EQ(w.lobby().State_Inven_5_Shop, 1);
-    EXPECT_EQ(w.lobby().State_Inven_5_1_Shop, 1);
+    EXPECT_EQ(*w.lobby().Tab("State_Inven_5_Shop"), 1);
+    EXPECT_EQ(*w.lobby().Tab("State_Inven_5_1_Shop"), 1);
     w.click(panel(5) + "/Btn_Close");
     EXPECT_EQ(w.lobby().State_UI, 0);
     EXPECT_EQ(panels_shown(w), std::vector<int>{0});

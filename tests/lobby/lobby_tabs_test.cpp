@@ -17,6 +17,7 @@
 #include "lobby/panels/dungeon/Dungeon_Panel.h"
 #include "lobby/panels/hero/Hero_Panel.h"
 #include "lobby/panels/quests/Quest_Panel.h"
+#include "lobby/panels/shop/Shop_Panel.h"
 #include "lobby/routes/Lobby_Routes.h"
 #include "platform/engine/engine.h"
 #include "platform/settings/settings.h"
@@ -85,8 +86,8 @@ TEST(LobbyTabs, EveryHandlerSetsItsStatesRedrawsAndTheBottomButtonsOpenTheirPane
         {"totap_3", [](auto&) { lobby_test::panel<Dungeon_Panel>().totap_3(2); }, -1, "State_Inven_3_Dungeon", 2},
         {"totap_inven_3_4", [](auto&) { lobby_test::panel<Dungeon_Panel>().totap_inven_3_4(1); }, -1, "State_Inven_3_4", 1},
         {"totap_quest", [](auto&) { lobby_test::panel<Quest_Panel>().totap_quest(1); }, -1, "State_Inven_4_Quest", 1},
-        {"totap_shop 1", [](auto& l) { l.State_Inven_5_1_Shop = 3; l.totap_shop(1); }, -1, "State_Inven_5_1_Shop", 1},
-        {"totap_shop_0", [](auto& l) { l.totap_shop_0(2); }, -1, "State_Inven_5_0_Shop", 2},
+        {"totap_shop 1", [](auto& l) { *l.Tab("State_Inven_5_1_Shop") = 3; lobby_test::panel<Shop_Panel>().totap_shop(1); }, -1, "State_Inven_5_1_Shop", 1},
+        {"totap_shop_0", [](auto&) { lobby_test::panel<Shop_Panel>().totap_shop_0(2); }, -1, "State_Inven_5_0_Shop", 2},
         {"totap_7_2", [](auto& l) { l.totap_7_2(1); }, -1, "State_Inven_7_2_Collection", 1},
         {"totap_inven_8", [](auto& l) { l.totap_inven_8(12); }, -1, "State_Inven_8_HG", 12},
         {"totap_inven_9", [](auto&) { lobby_test::panel<Artifact_Panel>().totap_inven_9(3); }, -1, "State_Inven_9_Artifact", 3},
@@ -115,10 +116,10 @@ TEST(LobbyTabs, EveryHandlerSetsItsStatesRedrawsAndTheBottomButtonsOpenTheirPane
     EXPECT_EQ(L.State_Inven_0_1_0, 0);
     EXPECT_EQ(L.State_Inven_0_1_0_SKILL_INDEX, 2);
     // tox closes the panel and puts the shop's sub-tab back to 1.
-    L.State_Inven_5_1_Shop = 3;
+    *L.Tab("State_Inven_5_1_Shop") = 3;
     L.tox();
     EXPECT_EQ(L.State_UI, 0);
-    EXPECT_EQ(L.State_Inven_5_1_Shop, 1);
+    EXPECT_EQ(*L.Tab("State_Inven_5_1_Shop"), 1);
 
     // The gated ones refuse with the gate closed; the others act.
     {

@@ -10,6 +10,7 @@
 #include "lobby/panels/dungeon/Dungeon_Panel.h"
 #include "lobby/panels/hero/Hero_Panel.h"
 #include "lobby/panels/quests/Quest_Panel.h"
+#include "lobby/panels/shop/Shop_Panel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 
@@ -34,6 +35,7 @@ constexpr Panel_Entry kPanels[] = {
     {state_ui::Event, "Lobby_Panel_Check_In", &Add<Check_In_Panel>},
     {state_ui::Option, "Lobby_Panel_Data", &Add<Lobby_Script>},
     {state_ui::Dungeon, "Lobby_Panel_Dungeon", &Add<Dungeon_Panel>},
+    {state_ui::Shop, "Lobby_Panel_Shop", &Add<Shop_Panel>},
 };
 
 }  // namespace
