@@ -23,7 +23,8 @@ namespace {
 
 using lobby_test::LobbyWorld;
 
-constexpr const char* kTab = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Shop_Draw";
+constexpr const char* kShop = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel";
+constexpr const char* kTab = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel/Page_Draw/Shop_Draw";
 constexpr const char* kPopups = "Popup Root";
 
 class InfoWorld : public LobbyWorld {
@@ -35,6 +36,8 @@ public:
             edit(r);
         });
         lobby().SelectBot(5);
+        frames(1);
+        click(std::string(kShop) + "/Tab_Shop_2");  // the draw tab
         frames(1);
     }
     Infor_Popup_Draw* odds() const {

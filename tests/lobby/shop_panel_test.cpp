@@ -202,6 +202,11 @@ TEST(ShopPanel, TheMagicShopSellsAnOfferOnceForTheExactGemsAndLocksByLevel) {
     w.frames(61);
     EXPECT_TRUE(w.shown(magic + "MS_16/Btn_Soldout")) << "still sold at the next redraw";
     EXPECT_TRUE(w.stored_record().Magic_Shop_Bool[16]);
+    // The new day puts every offer on sale again.
+    w.owner().Reset_All_Daily_Quest();
+    w.frames(61);
+    EXPECT_TRUE(w.shown(magic + "MS_16/Btn_Buy"));
+    EXPECT_FALSE(w.shown(magic + "MS_16/Btn_Soldout"));
 }
 
 // Twelve views of the panel's own button: 120 gems, tiers 0 and 1 open. At 33 views the last
