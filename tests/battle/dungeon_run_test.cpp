@@ -13,6 +13,7 @@
 #include "battle/battle_messages.h"
 #include "battle/run/dungeon_modes.h"
 #include "character/cells/UI_Item_Mat.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/label.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/services/unlock_levels.h"
@@ -169,6 +170,9 @@ TEST(DungeonRun, AModeOneClearPaysExactlyTheStagesRewardsAndSavesOnce) {
     EXPECT_FALSE(w.battle().UI_OB_GET_ITEMS[1]->game_object().active_self()) << "no rubies";
     EXPECT_FLOAT_EQ(sword_cell->transform().local_position().x - gold_cell->transform().local_position().x, 110);
     EXPECT_FALSE(w.battle().OB_EQ_1_NEW->active_self()) << "sword 1 was owned";
+    // The materials' row starts under the items' first cell.
+    const auto left = [](UI_Item_Mat* c) { return c->Sprite_Frame->drawn_bounds().x; };
+    EXPECT_FLOAT_EQ(left(w.battle().UI_OB_GET_MATERIALS[0].get()), left(gold_cell));
 }
 
 // "Your first dungeon" is read once: a second entry (or a restart) starts the fight at once.

@@ -59,13 +59,25 @@ TEST(DrawTab, PricesShowOnTheTabAndADrawWithoutTheGemsTakesNothing) {
     EXPECT_EQ(w.text(std::string(kTab) + "/Machine_Tb/Sprite_Alpha_TB_Mat_1/Label_Price_TB_Mat_1"), "550");
     EXPECT_EQ(w.alpha(machine(0) + "/Sprite_Alpha_Draw_1x_0"), 1.0f);
     EXPECT_EQ(w.alpha(machine(0) + "/Sprite_Alpha_Draw_11x_0"), 0.5f);
+    EXPECT_EQ(w.alpha(machine(0) + "/Btn_Draw_66x_0"), 0.5f);  // 3000 gems, 499 held
     EXPECT_EQ(w.text(machine(0) + "/Label_Lv_Draw_0"), "Lv.0");
     EXPECT_EQ(w.text(machine(0) + "/Label_Lv_Exp_0"), "0 / 20");
 
+    // Each refusal takes nothing and says what was short.
+    const auto warning = [&] {
+        w.frames(1);
+        eh::GameObject* t = w.newest("Toast_Warning");
+        return t ? t->get_component_in_children<eh::Label>()->text() : std::string("<no toast>");
+    };
     const GameData before = w.record();
     w.click(machine(0) + "/Sprite_Alpha_Draw_11x_0");
-    w.click(machine(1) + "/Btn_Draw_66x_1");               // 6000 for the armour machine
+    EXPECT_EQ(warning(), "Not enough gems");
+    w.close_results();
+    w.click(machine(1) + "/Btn_Draw_66x_1");  // 6000 for the armour machine
+    EXPECT_EQ(warning(), "Not enough gems");
+    w.close_results();
     w.click(machine(0) + "/Sprite_Alpha_Draw_Box_11x_0");  // no box
+    EXPECT_EQ(warning(), "Not enough draw boxes");
     EXPECT_EQ(Purse::Get().Balance(BuyType::Gem), 499);
     EXPECT_EQ(w.standing("Draw_11") + w.standing("Draw_66"), 0);
     EXPECT_EQ(w.record().Infor_Get_Eq_all, before.Infor_Get_Eq_all);

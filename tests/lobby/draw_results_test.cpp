@@ -3,6 +3,8 @@
 // to draw again at the repeat price.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "platform/runner/presenter.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
 
 namespace {
 
@@ -131,8 +134,18 @@ TEST(DrawResults, BoxFreeAndTbDrawsOfferNoRepeat) {
         r.Material_Have[material::Draw_Box_Weapon] = 1;
         r.gem = 500;
     });
+    // Alone, the way out stands in the middle of the panel (skip first, then OK in its place).
+    auto centred = [&](const char* name) {
+        eh::GameObject* panel = w.find(std::string("Popup Root/") + name + "/Panel");
+        eh::GameObject* skip = w.find(std::string("Popup Root/") + name + "/Panel/BTN_SKIP");
+        if (!panel || !skip) return false;
+        const eh::Rect p = panel->get_component<eh::Widget>()->drawn_bounds();
+        const eh::Rect b = skip->get_component<eh::Widget>()->drawn_bounds();
+        return std::abs((b.x + b.w / 2) - (p.x + p.w / 2)) < 1;
+    };
     auto offer_shown = [&](const char* name) {
         UI_GetWp_11x* s = w.multi(name);
+        EXPECT_TRUE(centred(name)) << name;
         const bool shown = s && (w.active(s->OB_BTNS_BUY[0]) || w.active(s->OB_BTNS_BUY[1]));
         if (eh::GameObject* o = w.newest(name)) o->send("DesThis");
         w.frames(1);

@@ -177,8 +177,8 @@ TEST(ItemCells, TheGridDrawsTheRecordAndATapSelectsTheItem) {
     EXPECT_EQ(text(w, detail(1, "Label_Level")), "Lv.2");
     EXPECT_EQ(text(w, detail(1, "Have_Row/Label_Have")), "6");
     // 4 x 2 + 4 copies for the next level.
-    EXPECT_EQ(text(w, action(1, "BTN_UPGRADE/Label_Upgrade_Price")), "6 / 12");
-    EXPECT_EQ(text(w, action(1, "BTN_MERGE/Label_Merge_Price")), "6 / 5");
+    EXPECT_EQ(text(w, action(1, "BTN_UPGRADE/Sprite_Upgrade/Label_Upgrade_Price")), "6 / 12");
+    EXPECT_EQ(text(w, action(1, "BTN_MERGE/Sprite_Merge/Label_Merge_Price")), "6 / 5");
 
     // An item not owned shows no action at all, and its icon grey.
     w.click(cell(1, 4));
@@ -343,7 +343,7 @@ TEST(EquipmentReroll, FiveCopiesRollBothSlotsAgainFromLevelFifteenUnlessLocked) 
     open_equipment(w, EqType::Shield);
     w.click(cell(2, 2));
     const GameData& d = w.record();
-    EXPECT_EQ(text(w, action(2, "BTN_RESET_SP/Label_Reset_Price")), "7 / 5");
+    EXPECT_EQ(text(w, action(2, "BTN_RESET_SP/Sprite_Reset_Btn/Label_Reset_Price")), "7 / 5");
     // Slot 1: condition 3, a roll of 2 of 100 (star 5); slot 2: condition 3 again, 50 (star 2).
     w.script_random();
     w.random.ints = {3, 3};
@@ -424,6 +424,69 @@ TEST(EquipmentEquip, WearingABetterSwordRaisesTheHerosDamage) {
 
 // A key acts only in the screen that has the focus: E equips on the open equipment screen and
 // leaves the field's potion of the same key alone; with the panel closed it drinks again.
+// A refused upgrade or merge tells why in a toast, a merge tells what it made, and a button
+// that cannot be paid dims with its words.
+TEST(EquipmentFeedback, ARefusalSaysWhyAMergeSaysWhatItMadeAndAShortButtonDimsWithItsWords) {
+    struct Case {
+        const char* what;
+        int index, held, level;
+        bool merge;
+        const char* toast;  // the warning's words
+    } cases[] = {
+        // Sword 13 (rarity 3, cap 25): level 0 takes 4 copies, a merge 5.
+        {"upgrade short of copies", 13, 2, 0, false, "Not enough copies to upgrade (2 / 4)"},
+        {"upgrade at the cap", 13, 40, 25, false, "Already at the highest level"},
+        {"merge short of copies", 13, 3, 0, true, "Not enough copies to merge (3 / 5)"},
+        {"merge of the last item", 36, 9, 0, true, "This is the last item of its kind"},
+    };
+    for (const Case& c : cases) {
+        LobbyWorld w;
+        w.enter([&](GameData& d) {
+            d.Bool_Sword[c.index] = true;
+            d.Have_Sword[c.index] = c.held;
+            d.Upgrade_Sword[c.index] = c.level;
+        });
+        open_equipment(w, EqType::Sword);
+        UI_Inven_Equipment* sword = screen_of(w, EqType::Sword);
+        ASSERT_NE(sword, nullptr);
+        sword->toselect_eq(c.index);
+        if (c.merge) sword->tomerge_eq();
+        else sword->toupgrade_eq();
+        w.frames(1);
+        eh::GameObject* toast = w.newest("Toast_Warning");
+        ASSERT_NE(toast, nullptr) << c.what;
+        EXPECT_EQ(toast->get_component_in_children<eh::Label>()->text(), c.toast) << c.what;
+        EXPECT_EQ(w.record().Have_Sword[c.index], c.held) << c.what;
+    }
+
+    // Twelve copies make two sets: the first unlocks sword 14, the second gives it a copy.
+    LobbyWorld w;
+    w.enter([](GameData& d) {
+        d.Bool_Sword[13] = true;
+        d.Have_Sword[13] = 12;
+        d.Bool_Sword[14] = false;
+        d.Have_Sword[14] = 0;
+    });
+    open_equipment(w, EqType::Sword);
+    w.click(cell(1, 13));
+    // 12 held of the 4 an upgrade takes: bright; then 2 held of 4 after the merge: dim.
+    const auto alpha = [&](const char* part) {
+        return w.find(action(1, part))->get_component<eh::Label>()->world_alpha();
+    };
+    EXPECT_FLOAT_EQ(alpha("BTN_UPGRADE/Sprite_Upgrade/Label_Upgrade_Price"), 1.0f);
+    w.click(action(1, "BTN_MERGE/Sprite_Merge"));
+    w.frames(1);
+    EXPECT_EQ(w.record().Have_Sword[14], 1);
+    eh::GameObject* done = w.newest("Toast_Done");
+    ASSERT_NE(done, nullptr);
+    const std::string said = done->get_component_in_children<eh::Label>()->text();
+    EXPECT_EQ(said.rfind("Merged into ", 0), 0u) << said;
+    EXPECT_EQ(said.substr(said.size() - 3), " x1") << said;
+    EXPECT_EQ(w.newest("Toast_Warning"), nullptr);
+    EXPECT_LT(alpha("BTN_UPGRADE/Sprite_Upgrade/Label_Upgrade_Price"), 1.0f);
+    EXPECT_LT(alpha("BTN_MERGE/Sprite_Merge/Label_Merge_Price"), 1.0f);
+}
+
 TEST(EquipmentEquip, TheEquipKeyDoesNotDrinkThePotionOfTheSameKey) {
     LobbyWorld w;
     w.enter([](GameData& d) {

@@ -8,6 +8,7 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rules_access.h"
 #include "data/state_main.h"
+#include "data/tables/DataTableManager.h"
 #include "data/services/purse.h"
 #include "economy/quests/TrackingManager.h"
 #include "frontend/popups/EffectManager.h"
@@ -65,6 +66,7 @@ void Shop_Draw_Manager::Bind(Screen& screen) {
         Label_Price_Draw_11x[k] = label("Label_Price_Draw_11x" + i);
         Sprite_Alpha_Draw_1x[k] = sprite("Sprite_Alpha_Draw_1x" + i);
         Sprite_Alpha_Draw_11x[k] = sprite("Sprite_Alpha_Draw_11x" + i);
+        Sprite_Alpha_Draw_66x[k] = sprite("Btn_Draw_66x" + i);
         Label_Lv_Draw[k] = label("Label_Lv_Draw" + i);
         Label_Lv_Exp[k] = label("Label_Lv_Exp" + i);
         Bar_Draw_Exp[k] = sprite("Bar_Draw_Exp" + i);
@@ -139,6 +141,7 @@ void Shop_Draw_Manager::SetUI() {
         Set_Text(Label_Price_Draw_11x[k], std::to_string(Price_Draw_11x[k]));
         Set_Alpha(Sprite_Alpha_Draw_1x[k], gems >= Price_Draw_1x[k]);
         Set_Alpha(Sprite_Alpha_Draw_11x[k], gems >= Price_Draw_11x[k]);
+        Set_Alpha(Sprite_Alpha_Draw_66x[k], gems >= Price_Draw_66x[k]);
 
         const int L = w.Draw_Level(d);
         const int x = w.Draw_Exp(d);
@@ -204,9 +207,20 @@ void Shop_Draw_Manager::buy_box_66x(int draw_type) {
     Pay_Boxes_And_Draw(Price_Draw_Box_66x, draw_type, 66);
 }
 
+namespace {
+// A draw the purse refused tells the player what was short.
+constexpr int kShortOfGemsText = 3305, kShortOfBoxesText = 3306, kShortOfBCoinsText = 3307;
+void Tell_Short(int text_id) {
+    const DataTableManager* tables = DataTableManager::Instance.get();
+    if (EffectManager* fx = EffectManager::instance.get(); fx && tables)
+        fx->SystemMessage(tables->GetLanguageData(text_id), system_message_style::Warning);
+    if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Fail(0);
+}
+}  // namespace
+
 void Shop_Draw_Manager::Pay_Gems_And_Draw(int price, int draw_type, int count) {
     Purse& w = Player_Purse();
-    if (!w.Pay(BuyType::Gem, price)) return;
+    if (!w.Pay(BuyType::Gem, price)) return Tell_Short(kShortOfGemsText);
     if (count == 1)
         GET_EQ_1X(draw_type, 1, 0, false);
     else
@@ -217,7 +231,7 @@ void Shop_Draw_Manager::Pay_Gems_And_Draw(int price, int draw_type, int count) {
 void Shop_Draw_Manager::Pay_Boxes_And_Draw(int boxes, int draw_type, int count) {
     Purse& w = Player_Purse();
     const int box = Get_Need_Index_Draw_Box_by_draw_type(draw_type);
-    if (!w.Pay(BuyType::Material, boxes, box)) return;
+    if (!w.Pay(BuyType::Material, boxes, box)) return Tell_Short(kShortOfBoxesText);
     Draw_Many(count, draw_type, 1, 1, false, false);
     After_Draw(count);
 }
@@ -409,7 +423,7 @@ void Shop_Draw_Manager::tobuy_tb_gem(int entry) {
     if (!Gate_Open() || !Is_Tb_Entry(entry)) return;
     Purse& w = Player_Purse();
     const int price = Price_tb_gem[static_cast<size_t>(entry)];
-    if (!w.Pay(BuyType::Gem, price)) return;
+    if (!w.Pay(BuyType::Gem, price)) return Tell_Short(kShortOfGemsText);
     Tb_Draw_Paid(entry);
 }
 
@@ -417,7 +431,7 @@ void Shop_Draw_Manager::tobuy_tb_mat(int entry) {
     if (!Gate_Open() || !Is_Tb_Entry(entry)) return;
     Purse& w = Player_Purse();
     const int price = Price_tb_mat[static_cast<size_t>(entry)];
-    if (!w.Pay(BuyType::BCoin, price)) return;
+    if (!w.Pay(BuyType::BCoin, price)) return Tell_Short(kShortOfBCoinsText);
     Tb_Draw_Paid(entry);
 }
 

@@ -42,7 +42,8 @@ public:
     // ---- the tab's widgets, by machine (gem side, box side) and by Tb price entry
     std::array<eh::Ref<eh::Label>, kMachines> Label_Price_Draw_1x, Label_Price_Draw_11x, Label_Lv_Draw, Label_Lv_Exp,
         Label_Lv_Draw_Box, Label_Lv_Exp_Box, Label_Price_Draw_Box_11x, Label_Price_Draw_Box_66x;
-    std::array<eh::Ref<eh::Sprite>, kMachines> Sprite_Alpha_Draw_1x, Sprite_Alpha_Draw_11x, Bar_Draw_Exp,
+    // The x66 button dims too (screen name "Btn_Draw_66x_d"), like the x1 and x11.
+    std::array<eh::Ref<eh::Sprite>, kMachines> Sprite_Alpha_Draw_1x, Sprite_Alpha_Draw_11x, Sprite_Alpha_Draw_66x, Bar_Draw_Exp,
         Bar_Draw_Exp_Box, Sprite_Alpha_Draw_Box_11x, Sprite_Alpha_Draw_Box_66x;
     std::array<eh::Ref<eh::Label>, 2> Label_Price_TB_Gem, Label_Price_TB_Mat;
     std::array<eh::Ref<eh::Sprite>, 2> Sprite_Alpha_TB_Gem, Sprite_Alpha_TB_Mat;

@@ -16,6 +16,7 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/services/purse.h"
 #include "data/state_main.h"
+#include "data/tables/DataTableManager.h"
 #include "economy/quests/TrackingManager.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/screens/Screen.h"
@@ -285,10 +286,52 @@ void UI_Inven_Equipment::Change_Player_Data() { LobbyServices::Get().Change_Play
 
 // Every action reads the record as it is now, not the last redraw: the item must be owned,
 // its key within the kind, the copies held now enough, the level below its cap, the next
-// item there, and the lock open for a re-roll. A refused action changes nothing and says
-// nothing (the redraw already dims what cannot be paid).
+// item there, and the lock open for a re-roll. A refused upgrade or merge changes nothing
+// and tells why in a toast; the redraw dims what cannot be paid.
 const eq_actions::Action_Set& UI_Inven_Equipment::Actions() const {
     return entry_ && entry_->actions ? *entry_->actions : eq_actions::kWorn;
+}
+
+namespace {
+constexpr int kShortToUpgradeText = 3300, kShortToMergeText = 3301, kAtCapText = 3302, kLastItemText = 3303,
+              kMergedIntoText = 3304;
+
+void Toast(int text_id, const std::string& tail, SystemMessageStyle style) {
+    const DataTableManager* tables = DataTableManager::Instance.get();
+    EffectManager* fx = EffectManager::instance.get();
+    if (!tables || !fx) return;
+    fx->SystemMessage(tables->GetLanguageData(text_id) + tail, style);
+}
+
+std::string Held_Of(int32_t held, int32_t need) { return " (" + std::to_string(held) + " / " + std::to_string(need) + ")"; }
+}  // namespace
+
+void UI_Inven_Equipment::Tell_Refused(bool merge) const {
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    DataManager* owner = DataManager::Instance();
+    if (!rules || !owner) return;
+    const auto d = Describe_Eq(owner->gameData, *rules, EQ_TYPE, Selected());
+    if (!d || !d->owned) return;  // nothing to act on: the buttons are hidden
+    if (merge) {
+        if (Selected() >= rules->Get_Max_Eq_Index_By_Type(EQ_TYPE)) Toast(kLastItemText, "", system_message_style::Warning);
+        else if (d->copies < d->merge_size)
+            Toast(kShortToMergeText, Held_Of(d->copies, d->merge_size), system_message_style::Warning);
+    } else if (d->level >= d->level_cap) {
+        Toast(kAtCapText, "", system_message_style::Warning);
+    } else if (d->copies < d->upgrade_need) {
+        Toast(kShortToUpgradeText, Held_Of(d->copies, d->upgrade_need), system_message_style::Warning);
+    }
+}
+
+void UI_Inven_Equipment::Tell_Merged(int copies_before) const {
+    const DataBaseScript* rules = DataBaseScript::instance.get();
+    DataManager* owner = DataManager::Instance();
+    if (!rules || !owner) return;
+    const auto next = Describe_Eq(owner->gameData, *rules, EQ_TYPE, Selected() + 1);
+    if (!next) return;
+    const int made = next->copies - copies_before;
+    Toast(kMergedIntoText, " " + next->name + (made > 0 ? " x" + std::to_string(made) : std::string()),
+          system_message_style::Done);
 }
 
 void UI_Inven_Equipment::toupgrade_eq() {
@@ -300,7 +343,8 @@ void UI_Inven_Equipment::toupgrade_eq() {
         if (TrackingManager* t = TrackingManager::instance.get(); t && page_->upgrade_counted) t->TRK_UPGRADE_Equipment();
         return Page_After(true, Sound::Upgrade, true);
     }
-    if (!rules || !owner || !Actions().upgrade(owner->gameData, *rules, EQ_TYPE, Selected())) return;
+    if (!rules || !owner) return;
+    if (!Actions().upgrade(owner->gameData, *rules, EQ_TYPE, Selected())) return Tell_Refused(false);
     if (TrackingManager* t = TrackingManager::instance.get()) t->TRK_UPGRADE_Equipment();
     After(true, true, true);
 }
@@ -317,10 +361,13 @@ void UI_Inven_Equipment::tomerge_eq() {
         return Page_After(true, Sound::Upgrade, false);
     }
     const eq_actions::Merge_Count count = entry_ ? entry_->merge_count : eq_actions::Merge_Count::Every_Set;
+    const auto next = Describe_Eq(owner->gameData, *rules, EQ_TYPE, Selected() + 1);
+    const int copies_before = next ? next->copies : 0;
     const eq_actions::Merge_Result r = Actions().merge(owner->gameData, *rules, EQ_TYPE, Selected(), count);
-    if (!r.merged) return;
+    if (!r.merged) return Tell_Refused(true);
     if (TrackingManager* t = TrackingManager::instance.get()) t->TRK_MERGE_EQUIPMENT(r.counted);
     After(true, true, false);
+    Tell_Merged(copies_before);
 }
 
 void UI_Inven_Equipment::toreset_eq() {

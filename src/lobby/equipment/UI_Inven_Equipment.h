@@ -105,6 +105,10 @@ public:
 private:
     void Lock(bool locked);
     const eq_actions::Action_Set& Actions() const;
+    // The toast of a refused upgrade or merge (why: short of copies, at the cap, the last item),
+    // and of a merge done (the next item and how many copies it gained).
+    void Tell_Refused(bool merge) const;
+    void Tell_Merged(int copies_before) const;
     // After an action: save and refresh, redraw, the effect (`spawn`) and pulse, the sound.
     void After(bool spawn, bool upgrade_sound, bool hero);
     int32_t Selected() const;
