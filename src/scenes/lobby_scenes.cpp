@@ -38,6 +38,7 @@
 #include "lobby/item_feed/UI_Manager_Get_Item.h"
 #include "lobby/panels/artifact/Artifact_Panel.h"
 #include "lobby/panels/panel_list.h"
+#include "lobby/panels/data/Lobby_Script.h"
 #include "lobby/panels/shop/Shop_Panel.h"
 #include "platform/engine/object.h"
 #include "platform/settings/settings.h"
@@ -98,6 +99,8 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Popup_Draw_Odds", "GAME_Lobby"},
     {"Popup_Skill_Info", "GAME_Lobby"},
     {"Popup_Video", "GAME_Lobby"},
+    {"Lobby_Shell_Options", "GAME_Lobby"},
+    {"Lobby_Shell_Developer", "GAME_Lobby"},
     {"Popup_Tutorial", "GAME_Lobby"},
     {"Popup_Tutorial_Pages", "GAME_Lobby"},
     {"Popup_Tutorial_Battle", "GAME_Lobby"},
@@ -240,6 +243,7 @@ void assemble_lobby(eh::Engine& engine) {
     Mount_Lobby_Panels(engine, screen);
     Assemble_Kind_Pages(engine, *effects);
     Assemble_Pick_Screens(engine, screen, *effects);
+    Mount_Lobby_Shell(engine, screen);
     Assemble_Build_Panels(engine, screen, *effects);
     field.Bind(screen);
     screen.finish();

@@ -29,6 +29,7 @@ Lobby_Routes Lobby_Routes::Read(const eh::Settings& file) {
         route.not_in_boss_fight = r.flag("not_in_boss_fight", false);
         route.click = r.flag("click", true);
         route.refresh = r.text("refresh");
+        route.scene = r.text("scene");
         if (r.has("tabs")) {
             const eh::Settings tabs = r.section("tabs");
             if (!tabs.json().is_object()) tabs.fail("", "must be an object of tab states and values");

@@ -9,7 +9,8 @@
 // ("overlay"), the tab states it sets by their names, with a number or {"plus_value": k} (the
 // handler's number plus k), whether the closed input gate ("gated") or a boss fight
 // ("not_in_boss_fight") refuses it, whether it ends with the click ("click", true by default)
-// and a refresh step it runs first ("refresh"). A bad entry is a setting error.
+// and a refresh step it runs first ("refresh"). A road out of the lobby names its scene
+// instead ("scene"): the shell saves, then loads it. A bad entry is a setting error.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -31,6 +32,7 @@ struct Lobby_Route {
     std::vector<Tab> tabs;
     bool gated = false, not_in_boss_fight = false, click = true;
     std::string refresh;
+    std::string scene;  // a road out of the lobby: the scene it loads
 };
 
 class Lobby_Routes {

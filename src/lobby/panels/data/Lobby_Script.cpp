@@ -16,6 +16,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/message.h"
 #include "platform/engine/object.h"
+#include "platform/render/color_tags.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/label.h"
 
@@ -93,7 +94,7 @@ void Lobby_Script::SetUI_Cloud_ONOFF() {
     SocialManager& social = SocialManager::Get();
     const bool signed_in = social.IsLogined();
     if (BTN_LOGIN) BTN_LOGIN->set_active(!signed_in);
-    if (Label_GPC_Name) Label_GPC_Name->set_text(signed_in ? social.CheckGPC_Name() : std::string());
+    if (Label_GPC_Name) Label_GPC_Name->set_text(signed_in ? eh::escape_color_tags(social.CheckGPC_Name()) : std::string());
 }
 
 void Lobby_Script::update() {

@@ -8,6 +8,15 @@
 // there, checked before it replaces anything, and reloads the lobby. Both hold the input gate
 // and show the cloud overlay until their reply; a reply that never comes ends in the error
 // after the settings' wait (30 s), and a later one is ignored.
+//
+// The rest of the shell (Lobby_Script_Shell.cpp) sits on the options panel's game tab
+// (screen "Lobby_Shell_Options"): the boss, damage-number and blood switches, the language
+// row, the links, the roads out of the lobby (mine, game modes, consent, quit: each saves
+// first, its scene named in lobby_routes.json), the version and user id; and the timed start
+// steps (name and rank, the leaderboard scores). Music, sounds, quality and frame rate are the
+// battle options' own switches (`Option_in_Game`), the same preferences. A debug build adds
+// the developer panel (Lobby_Script_Developer.cpp, screen "Lobby_Shell_Developer"); other
+// builds have neither its buttons nor its handlers.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -20,6 +29,8 @@
 
 namespace eh {
 class Label;
+class MessageTable;
+class Sprite;
 }
 
 class Lobby_Script : public Lobby_Panel, public Cloud_Replies {
@@ -64,10 +75,59 @@ public:
     void load_fail();
     void Load_Now();
 
+    // ---- the shell: start steps, labels, options, links and roads
+    static constexpr float kStep_Random = 0.5f, kStep_Name = 1.0f, kStep_Rank_Load = 0.5f, kStep_Rank_Send = 0.5f;
+    std::vector<eh::Ref<eh::Sprite>> SPRITE_BLOOD, SPRITE_LANGUAGE;
+    eh::Ref<eh::Sprite> SPRITE_DAMAGE_TEXT, Sprite_Auto_Boss;
+    eh::Ref<eh::Label> Label_Auto_Boss, Label_UserId, Label_Version;
+    std::string string_gpc_id, string_rank;
+    // Which start steps have run (1 random check, 2 name and rank, 3 rank load, 4 scores sent).
+    int Start_Steps_Done = 0;
+
+    // Binds the game tab (and, in a debug build, the developer panel).
+    void Bind_Shell(Screen& screen);
+    void Check_Option_UI();
+    void Set_Quality_Setting();
+    void SetUI_Once();
+    void SetUI_ID_Rank();
+    void Start_Score_Rank_Load();
+    void Start_Rank_Send();
+    void BTN_AUTOBOSS();
+    void Btn_DamageText();
+    void Btn_BloodOn(int n);
+    void BTN_LANGUAGE(int language);
+    void tofacebook();
+    void tocommu() { tofacebook(); }
+    void toreview();
+    void toask();
+    void tomoregames();
+    void tomine();
+    void toplay();
+    void toquit_gdpr();
+    void toexit();
+    void TO_LOGIN_SUCCESS();
+#if EH_DEV_TOOLS
+    void BTN_TEST_GOLD_GEM_SCROLL_HAVE();
+    void BTN_TEST_GOLD();
+    void BTN_TEST_HONOR();
+    void BTN_TEST_RUBY();
+    void BTN_TEST_GEM();
+    void BTN_TEST_LVUP();
+    void BTN_TEST_MATERIAL();
+    void BTN_TEST_EQUIP_HAVE_1000();
+    void BTN_TEST_UNLOCK_ITEM();
+    void BTN_TEST_SKIN_HAVE_1000();
+    void BTN_TEST_DELETE();
+#endif
+
     // Whether a panel save or load waits for its reply.
     bool Waiting() const { return waiting_ != Wait::None; }
 
 private:
+    // Follows a road out of the lobby (a route with a scene): refused while the gate is
+    // closed when the route says so, then the click, the save, the scene.
+    bool Leave_By(const char* route);
+    eh::Routine Name_And_Rank();
     enum class Wait { None, Save, Load };
     void Begin_Wait(Wait what);
     void End_Wait();
@@ -79,3 +139,39 @@ private:
     State_Main::Gate_Hold hold_;
     eh::Ref<eh::Component> timer_;
 };
+
+// The shell's buttons, declared once: the game tab's (V: no value, I: an int) and a debug
+// build's developer panel's. The data panel's object stands hidden with its panel, so the
+// tab's buttons send to a relay on the tab itself (`Lobby_Shell_Buttons`), which hands each
+// to the mounted `Lobby_Script`.
+#define LOBBY_SHELL_BUTTONS(V, I)                                                                   \
+    V(BTN_AUTOBOSS) V(Btn_DamageText) I(Btn_BloodOn) I(BTN_LANGUAGE) V(tofacebook) V(tocommu)      \
+    V(toreview) V(toask) V(tomine) V(toplay) V(toquit_gdpr) V(toexit)
+#define LOBBY_SHELL_DEVELOPER_BUTTONS(V)                                                            \
+    V(BTN_TEST_GOLD_GEM_SCROLL_HAVE) V(BTN_TEST_GOLD) V(BTN_TEST_HONOR) V(BTN_TEST_RUBY) V(BTN_TEST_GEM) \
+    V(BTN_TEST_LVUP) V(BTN_TEST_MATERIAL) V(BTN_TEST_EQUIP_HAVE_1000) V(BTN_TEST_UNLOCK_ITEM)       \
+    V(BTN_TEST_SKIN_HAVE_1000) V(BTN_TEST_DELETE)
+
+class Lobby_Shell_Buttons : public eh::Component {
+public:
+    eh::Ref<Lobby_Script> Shell;
+#define EH_SHELL_V(name) \
+    void name() {        \
+        if (Lobby_Script* s = Shell.get()) s->name(); \
+    }
+#define EH_SHELL_I(name) \
+    void name(int n) {   \
+        if (Lobby_Script* s = Shell.get()) s->name(n); \
+    }
+    LOBBY_SHELL_BUTTONS(EH_SHELL_V, EH_SHELL_I)
+#if EH_DEV_TOOLS
+    LOBBY_SHELL_DEVELOPER_BUTTONS(EH_SHELL_V)
+#endif
+#undef EH_SHELL_V
+#undef EH_SHELL_I
+    const eh::MessageTable* messages() const override;
+};
+
+// Builds the shell's game tab (and a debug build's developer panel) on the options panel's
+// third page of the lobby screen, its buttons sent to the mounted data panel.
+void Mount_Lobby_Shell(eh::Engine& engine, Screen& lobby_screen);
