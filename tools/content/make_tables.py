@@ -88,7 +88,7 @@ BLOCK = {
     17: 17000, 18: 18000,
     "wsp_name": 20000, "wsp_back": 20100, "wsp_info": 20200, "esp": 21000,
     "moncl": 22000, "eqcl": 23000, "eq2cl": 24000, "matcl": 25000,
-    "material": 26000, "fastquest": 27000,
+    "material": 26000, "fastquest": 27000, "skinset": 28000,
 }
 
 WORN_NOUN = {2: "shield", 3: "helmet", 4: "armor", 5: "ring", 6: "belt", 7: "shoes", 9: "necklace"}
@@ -578,6 +578,34 @@ def build_collections():
 
 # ---------------------------------------------------------------- quick quests and the magic shop
 
+# The skin sets of the collection panel: each names up to six skins (0 = an empty slot) and
+# a bonus it shows once they are all owned (shown only: no stat rule reads it).
+SKIN_SET_NOUN = ("Wardrobe", "옷장", "衣装棚", "衣橱", "衣櫥", "Garde-robe", "Vestuario", "garderobe", "Guarda-roupa", "Гардероб")
+SKIN_SETS = [  # (skins, bonus index)
+    ([1, 2, 3, 4], 1),
+    ([5, 6, 7, 8], 5),
+    ([9, 10, 11, 0, 12, 0], 3),
+    ([13, 14, 15, 16, 17, 18], 10),
+    ([19, 20, 21], 11),
+    ([22, 23, 24, 1, 6, 11], 25),
+    ([2, 7, 12, 17, 22], 2),
+    ([4, 9, 14, 19, 24], 6),
+]
+
+
+def build_skin_sets():
+    rows = []
+    for k, (skins, sp) in enumerate(SKIN_SETS, start=1):
+        slots = (skins + [0] * 6)[:6]
+        assert all(0 <= s <= N_SKIN for s in slots), (k, slots)
+        r = min(5, 1 + sum(1 for s in slots if s) // 2)
+        nid = add_name(BLOCK["skinset"] + k, compose(THEMES[(k * 5 + 7) % len(THEMES)], SKIN_SET_NOUN))
+        rows.append([k, f"skinset_{k:02d}", nid, *slots, 0, sp, bonus_value(sp, r), f"{sum(1 for s in slots if s)} skins"])
+    table("SkinCollect", ["S_SCO_NAME_STRING", "S_SCO_NAME_INT", "S_SCO_S1", "S_SCO_S2", "S_SCO_S3", "S_SCO_S4",
+                          "S_SCO_S5", "S_SCO_S6", "S_SCO_SUPPOT_BOX_INDEX", "S_SCO_SP_INDEX", "S_SCO_SP_VALUE",
+                          "S_SCO_ETC"], rows)
+
+
 def build_fastquests():
     rows = []
     cycle = [(1, 0), (6, 0), (3, 0), (5, 0), (7, None), (2, 0), (5, 1), (4, 0)]
@@ -845,6 +873,7 @@ def main():
     build_equip_sp()
     build_materials()
     build_collections()
+    build_skin_sets()
     build_fastquests()
     build_magicshop()
     build_hunting_ground()

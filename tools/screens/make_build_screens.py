@@ -408,6 +408,99 @@ def mat_row(k):
     ])
 
 
+# ---------------------------------------------------------------- skin sets, summaries, codex
+
+SKIN_SETS = 8
+CODEX_COLS, CODEX_ROWS = 12, 3
+
+
+def star_row(name, at, count, size, anchor="bottom", pivot=(0.5, 0)):
+    """A star row the code tells "SetStar" (Star_1 .. Star_count)."""
+    w = size * count
+    return node(name, at, (w, size), anchor=anchor, pivot=pivot, children=[
+        node(f"Star_{i}", (-w / 2 + size * (i - 0.5), 0), (size, size), sprite="mark_star", color="#FFD54A")
+        for i in range(1, count + 1)])
+
+
+def skin_icon(i):
+    return node(f"Skin_{i}", (0, 0), (56, 56), anchor="left", pivot=(0, 0.5), children=[
+        node("Ob_Active", (0, 0), (56, 56), children=[
+            node("Sprite_Flame_1", size=(56, 56), sprite="cell"),
+            node("Sprite_Flame_2", size=(50, 50), sprite="cell"),
+            node("Back", size=(46, 46), sprite="cell", color="#1B222D"),
+            node("Sprite_Icon", (0, 3), (38, 38), sprite="s1"),
+            label("Label_No", (0, -1), (56, 12), font=9, align="center", anchor="top", pivot=(0.5, 1)),
+            star_row("Ob_STAR", (0, 2), 5, 9),
+        ])])
+
+
+def skin_set_row(k):
+    col, row = (k - 1) % 2, (k - 1) // 2
+    icons = []
+    for i in range(1, 7):
+        n = skin_icon(i)
+        n["at"] = [6 + (i - 1) * 58, 0]
+        icons.append(n)
+    return tl(f"Skin_Set_{k}", (4 + col * 516, -26 - row * 82), (508, 76), sprite="cell", color=ROW, children=[
+        *icons,
+        label("Label_Name", (-6, -6), (142, 44), font=13, wrap=True, anchor="top_right", pivot=(1, 1)),
+        label("Label_SP_INDEX_VALUE", (-6, 6), (142, 22), font=15, align="right", anchor="bottom_right",
+              pivot=(1, 0)),
+    ])
+
+
+def summary_all():
+    """Every collection's completion, and a bar per group (the summary's rows are the text beside it)."""
+    groups = [("Moncl", 3212), ("Eq1cl", 2509), ("Eq2cl", 2510), ("Matcl", 3213)]
+    children = [
+        label("Caption", (10, -6), (360, 24), text_id=3211, font=17, color=GOLD),
+        tl("Bar_Back", (10, -36), (280, 18), sprite="cell", color="#101820"),
+        tl("Bar_Skincl", (10, -36), (280, 18), sprite="cell", fill="horizontal", color="#5FD16A"),
+        label("Label_Skincl_Persent", (298, -34), (80, 22), font=15),
+        node("Rows", (10, -60), (0, 0), anchor="top_left", children=[
+            label("Row_0", (0, 0), (360, 20), font=14, anchor="center", pivot=(0, 1))]),
+    ]
+    for g, (name, text_id) in enumerate(groups):
+        y = -78 - g * 52
+        children += [
+            label(f"Caption_{name}", (10, y), (360, 20), text_id=text_id, font=14, color=DIM),
+            tl(f"Bar_Back_{name}", (10, y - 24), (280, 14), sprite="cell", color="#101820"),
+            tl(f"Sprite_Bar_{name}", (10, y - 24), (280, 14), sprite="cell", fill="horizontal", color="#3A6EA5"),
+            label(f"Label_Bar_{name}", (298, y - 22), (80, 20), font=14),
+        ]
+    return tl("SkinCL_All", (630, -40), (390, 300), sprite="cell", color=ROW, children=children)
+
+
+def codex_cell(i):
+    col, row = (i - 1) % CODEX_COLS, (i - 1) // CODEX_COLS
+    return tl(f"Codex_Cell_{i}", (10 + col * 84, -58 - row * 96), (78, 90), sprite="cell", color="#2E3A4C", children=[
+        node("Frame", (0, 6), (70, 70), sprite="cell"),
+        node("Frame_2", (0, 6), (64, 64), sprite="cell"),
+        node("Back", (0, 6), (60, 60), sprite="cell", color="#1B222D"),
+        node("Sprite_Weapon", (0, 8), (50, 50), sprite="G1"),
+        node("OB_LOCK", (0, 6), (26, 26), sprite="mark_lock"),
+        label("Label_Index", (0, 2), (76, 14), font=11, align="center", anchor="bottom", pivot=(0.5, 0)),
+        star_row("OB_STAR", (0, -6), 7, 9, anchor="top", pivot=(0.5, 1)),
+    ])
+
+
+def codex():
+    arrow = lambda name, at, send, mark: node(name, at, (48, 40), anchor="top_left", pivot=(0, 1), sprite="cell",
+                                               color="#808080", button={"send": send}, children=[
+        label("Mark", (0, 0), (44, 36), text=mark, font=24, align="center", anchor="center", pivot=(0.5, 0.5))])
+    return tl("Codex", (0, 0), (1040, 400), children=[
+        arrow("Btn_Book_Left", (10, -4), "toleft_book", "<"),
+        label("Label_Book", (64, -8), (240, 32), font=22, align="center"),
+        arrow("Btn_Book_Right", (310, -4), "toright_book", ">"),
+        label("Label_Obtained", (372, -10), (120, 28), font=18, color=GOLD),
+        label("Label_Codex_Selected", (500, -10), (520, 28), font=17),
+        *[codex_cell(i) for i in range(1, CODEX_COLS * CODEX_ROWS + 1)],
+        arrow("Btn_Codex_Page_Left", (380, -352), "toleft_codex_page", "<"),
+        label("Label_Codex_Page", (436, -358), (170, 30), font=18, align="center"),
+        arrow("Btn_Codex_Page_Right", (612, -352), "toright_codex_page", ">"),
+    ])
+
+
 def collection():
     pages = [
         tl("UI_INVEN_7_Collection_0", (20, -128), (1040, 360), children=[repeated(mon_row, 0, ROWS_PER_PAGE)]),
@@ -418,8 +511,13 @@ def collection():
         tl("UI_INVEN_7_Collection_3", (20, -128), (1040, 360), children=[repeated(mat_row, 0, ROWS_PER_PAGE)]),
         tl("UI_INVEN_7_Collection_4", (20, -128), (1040, 400), children=[
             label("Label_Collected", (10, -4), (1020, 26), font=18, color=GOLD),
-            label("Label_Bonus_Summary", (10, -40), (1020, 350), font=16, wrap=True),
+            label("Label_Bonus_Summary", (10, -40), (600, 350), font=16, wrap=True),
+            summary_all(),
         ]),
+        tl("UI_INVEN_7_Collection_5", (20, -128), (1040, 360), children=[
+            label("Label_Skin_Set_Note", (10, 0), (1020, 22), text_id=3209, font=14, color=DIM),
+            *[skin_set_row(k) for k in range(1, SKIN_SETS + 1)]]),
+        tl("UI_INVEN_7_Collection_6", (20, -128), (1040, 400), children=[codex()]),
     ]
     pager = node("Pager", (0, 8), (400, 44), anchor="bottom", pivot=(0.5, 0), children=[
         node("Btn_Page_Left", (-150, 0), (56, 44), sprite="cell", color="#808080", button={"send": "toleft_page"},
@@ -431,8 +529,8 @@ def collection():
                              pivot=(0.5, 0.5))]),
     ])
     root = node("Collection", (0, 0), (1080, 540), anchor="bottom_left", children=[
-        *tabs("Collection", "7_Collection", 5, [2508, 2509, 2510, 2005, 2517], "totap_7", (24, -72), (160, 0),
-              (152, 48)),
+        *tabs("Collection", "7_Collection", 7, [2508, 2509, 2510, 2005, 2517, 3208, 3207], "totap_7", (24, -72),
+              (146, 0), (140, 48)),
         *pages,
         pager,
     ])
@@ -441,15 +539,19 @@ def collection():
         "UIOB_2_EQCL": {"names": "Eq1_Row_{i}", "from": 0, "count": ROWS_PER_PAGE},
         "UIOB_3_EQCL2": {"names": "Eq2_Row_{i}", "from": 0, "count": ROWS_PER_PAGE},
         "UIOB_4_MATCL": {"names": "Mat_Row_{i}", "from": 0, "count": ROWS_PER_PAGE},
+        "UIOB_5_SKINCL": {"names": "Skin_Set_{i}", "from": 1, "count": SKIN_SETS},
+        "Codex_Cells": {"names": "Codex_Cell_{i}", "from": 1, "count": CODEX_COLS * CODEX_ROWS},
     }
     groups = {"State_Inven_7_Collection": {
-        "pages": {"names": "UI_INVEN_7_Collection_{i}", "count": 5},
-        "marks": {"names": "TAP_OB_7_Collection_{i}", "count": 5},
-        "labels": {"names": "TAP_Label_7_Collection_{i}", "count": 5}}}
+        "pages": {"names": "UI_INVEN_7_Collection_{i}", "count": 7},
+        "marks": {"names": "TAP_OB_7_Collection_{i}", "count": 7},
+        "labels": {"names": "TAP_Label_7_Collection_{i}", "count": 7}}}
     write("Lobby_Collection",
           "Built over the collection panel, about its centre (the Collection node fills the panel). Tabs 0-3: the monster, first "
           "and second equipment and material collections, ten entries a page with the page arrows below; each "
-          "row's buttons carry the entry it shows. Tab 4: the bonuses of every collected entry, summed.",
+          "row's buttons carry the entry it shows. Tab 4: the bonuses of every collected entry, summed, with each "
+          "group's completion. Tab 5: the skin sets (set k on row k). Tab 6: the codex, a book of every kind a "
+          "page of cells at a time.",
           [root], lists, groups)
 
 

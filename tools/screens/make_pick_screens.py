@@ -130,10 +130,20 @@ def main():
             label(f"Label_Sp{k}_name", (12, 0), (330, 30), font=18, anchor="left", pivot=(0, 0.5)),
             label(f"Label_Sp{k}", (-12, 0), (240, 30), font=18, align="right", anchor="right", pivot=(1, 0.5)),
         ]))
+    # The worn charms' summed options and how many charms are owned (a summary panel).
+    summary = tl("SkinCL_Charm", (x0 + 220, -254), (400, 124), children=[
+        label("Caption", (0, 0), (240, 22), text_id=3210, font=15, color=DIM),
+        tl("Bar_Back", (0, -26), (300, 14), sprite="cell", color="#101820"),
+        tl("Bar_Skincl", (0, -26), (300, 14), sprite="cell", fill="horizontal", color="#5FD16A"),
+        label("Label_Skincl_Persent", (308, -22), (90, 20), font=14),
+        node("Rows", (0, -46), (0, 0), anchor="top_left", children=[
+            label(f"Row_{k}", (0, 0), (400, 20), font=14, anchor="center", pivot=(0, 1)) for k in range(30)]),
+    ])
     charm = grid + header(x0, -8) + [
         label("Label_Color_Passive", (x0, -132), (600, 24), text_id=3205, font=16),
         *charm_rows,
         *equip_buttons(x0, -300),
+        summary,
     ]
     page("UI_Inven_Equipment_Charm", charm, lists,
          "The artifact panel's charm page: the charms by page, the selected charm's two options and the equip "

@@ -22,4 +22,8 @@ eh::Ref<W> Widget(Screen& screen, eh::GameObject& cell, std::string_view part, s
     return w;
 }
 
+// Makes `row` a star row told "SetStar" / "SetStar_deactive": its children "Star_1" ..
+// (as many as stand) are the stars by grade.
+void Bind_Star_Row(eh::GameObject& row);
+
 }  // namespace cell_parts

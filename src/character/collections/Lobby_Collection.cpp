@@ -7,6 +7,8 @@
 #include "character/collections/BTN_EqCollect.h"
 #include "character/collections/BTN_MatCollect.h"
 #include "character/collections/BTN_MonCollect.h"
+#include "character/collections/Skin_Set_Cells.h"
+#include "character/codex/Lobby_Codex.h"
 #include "data/game_types.h"
 #include "data/record/game_data.h"
 #include "data/rules/DataBaseScript.h"
@@ -46,6 +48,24 @@ void Lobby_Collection::Bind(Screen& screen) {
         r->Bind(screen, *o);
         UIOB_4_MATCL.emplace_back(r);
     }
+    // The skin sets: set k on row k (from 1).
+    for (eh::GameObject* o : screen.list("UIOB_5_SKINCL", kName)) {
+        if (!o) continue;
+        auto* r = o->add_component<BTN_SkinCollect>();
+        r->SCL_Numb = static_cast<int32_t>(UIOB_5_SKINCL.size()) + 1;
+        r->Bind(screen, *o);
+        UIOB_5_SKINCL.emplace_back(r);
+    }
+    // The summary of every collection with a bar per group.
+    if (eh::GameObject* o = screen.object("SkinCL_All", kName)) {
+        auto* all = o->add_component<SkinCL_Infor>();
+        all->Bool_ALL_Cl = all->Bool_With_All = true;
+        all->Bind(screen, *o, 1);
+        Left_Infor.emplace_back(all);
+    }
+    auto* codex = game_object().add_component<Lobby_Codex>();
+    codex->Bind(screen);
+    Codex = codex;
 }
 
 const eh::MessageTable* Lobby_Collection::messages() const {
@@ -128,6 +148,11 @@ void Lobby_Collection::SetUI_Colletion() {
         if (r) r->SETUI();
     for (const auto& r : UIOB_4_MATCL)
         if (r) r->SETUI();
+    for (const auto& r : UIOB_5_SKINCL)
+        if (r) r->SETUI();
+    for (const auto& i : Left_Infor)
+        if (i) i->SetUI_Set();
+    if (Lobby_Codex* c = Codex.get()) c->SetUI();
     SetUI_Summary();
 }
 

@@ -1,6 +1,7 @@
 // The collection panel: tabs 0-3 the monster, first and second equipment and material
-// collections, ten entries a page with page arrows, and tab 4 the bonuses of every collected
-// entry summed by bonus; the panel keeps its own tab and pages. Its actions are what the
+// collections, ten entries a page with page arrows, tab 4 the bonuses of every collected
+// entry summed by bonus with each group's completion, tab 5 the skin sets and tab 6 the
+// codex of every item; the panel keeps its own tab and pages. Its actions are what the
 // rows' buttons call with the entry they show: each checks the entry and what the purse and
 // the record hold at the tap and does nothing, silently, when a need is not met; an enable or
 // a level saves through the purse, makes the hero re-read its stats, redraws the panel,
@@ -18,6 +19,9 @@
 #include "platform/engine/ref.h"
 
 class BTN_EqCollect;
+class BTN_SkinCollect;
+class Lobby_Codex;
+class SkinCL_Infor;
 class BTN_MatCollect;
 class BTN_MonCollect;
 class Screen;
@@ -37,6 +41,10 @@ public:
     std::vector<eh::Ref<BTN_MatCollect>> UIOB_4_MATCL;
     eh::Ref<eh::Label> Label_Page, Label_Collected, Label_Bonus_Summary;
     eh::Ref<eh::GameObject> Pager;
+    // Tab 5: the skin sets; the bonus summaries (tab 4's); tab 6: the codex.
+    std::vector<eh::Ref<BTN_SkinCollect>> UIOB_5_SKINCL;
+    std::vector<eh::Ref<SkinCL_Infor>> Left_Infor;
+    eh::Ref<Lobby_Codex> Codex;
 
     void Bind(Screen& screen);
     void start() override { SetUI_Colletion(); }

@@ -104,6 +104,7 @@ bool DataTableManager::Apply_Settings(const eh::Settings& settings) {
 #define EH_TABLE_APPLY(t, map, record, suffix) text(#t, read.t);
     EH_DATA_TABLES(EH_TABLE_APPLY)
 #undef EH_TABLE_APPLY
+    text("csv_SkinCollect", read.csv_SkinCollect);
     flag("EN", read.EN);
     flag("KR", read.KR);
     flag("JP", read.JP);
@@ -176,6 +177,12 @@ bool DataTableManager::Load_Table(size_t index, const std::string& file, tables:
         Fail({name, {}, 0, "no file is set for " + std::string(text_name)});
         return false;
     }
+    return Load_Named_Table(name, file, table, add);
+}
+
+template <class Row>
+bool DataTableManager::Load_Named_Table(const std::string& name, const std::string& file, tables::Table<Row>& table,
+                                        const AddDictionary& add) {
     std::string text;
     if (!eh::Assets::read_text(file, text)) {
         Fail({name, file, 0, "the file cannot be read"});
@@ -211,6 +218,11 @@ bool DataTableManager::Initialize() {
         return false;
     EH_DATA_TABLES(EH_TABLE_LOAD)
 #undef EH_TABLE_LOAD
+    refSkinCollect.clear();
+    if (!csv_SkinCollect.empty() &&
+        !Load_Named_Table("SkinCollect", csv_SkinCollect, refSkinCollect,
+                          [this](CsvFields f, std::string& r) { return AddDictionaryRefSkinCollect(f, r); }))
+        return false;
     loaded_ = true;
     stage_source_ = StageSource::Bundled;
     if (Down_By_Server) Set_Download_Stage();

@@ -43,6 +43,8 @@ struct DataTableSettings {
 #define EH_TABLE_SETTING(text, map, record, suffix) std::string text;
     EH_DATA_TABLES(EH_TABLE_SETTING)
 #undef EH_TABLE_SETTING
+    // The skin sets (optional: none set leaves the table empty, and the set cells undrawn).
+    std::string csv_SkinCollect;
     bool EN = true, KR = true, JP = true, CN = true, LANG_5 = true, LANG_6 = true, LANG_7 = true,
          LANG_8 = true, LANG_9 = true, LANG_10 = true;
     bool Down_By_Server = false;
@@ -71,7 +73,7 @@ public:
 #define EH_TABLE_MAP(text, map, record, suffix) tables::Table<record> map;
     EH_DATA_TABLES(EH_TABLE_MAP)
 #undef EH_TABLE_MAP
-    tables::Table<RefSkinCollect> refSkinCollect;  // no file fills it
+    tables::Table<RefSkinCollect> refSkinCollect;  // from csv_SkinCollect, when set
 
     // The table of a dungeon mode (1-4, 6-8), null for any other mode.
     const tables::Table<RefStage_Mode>* Get_Stage_Mode_Table(int mode) const;
@@ -133,6 +135,9 @@ private:
     std::string Lookup_Text(const tables::Table<Row>& table, int id) const;
     template <class Row>
     bool Load_Table(size_t index, const std::string& file, tables::Table<Row>& table, const AddDictionary& add);
+    template <class Row>
+    bool Load_Named_Table(const std::string& name, const std::string& file, tables::Table<Row>& table,
+                          const AddDictionary& add);
     void Fail(TableLoadError error, bool log = true);
 
     bool loaded_ = false;

@@ -5,6 +5,7 @@
 
 #include "battle/lobby_services.h"
 #include "character/cells/BTN_Weapon.h"
+#include "character/collections/Skin_Set_Cells.h"
 #include "character/effects/UIEF_W_Script.h"
 #include "character/equipment/Eq_Selection.h"
 #include "data/data_manager.h"
@@ -252,6 +253,12 @@ void UI_Inven_Equipment_Charm::Bind_Own(Screen& screen) {
     Label_Sp2 = label("Label_Sp2");
     OB_SP1_Sprite = screen.object("OB_SP1_Sprite", kWho);
     OB_SP2_Sprite = screen.object("OB_SP2_Sprite", kWho);
+    if (eh::GameObject* o = screen.object("SkinCL_Charm", kWho)) {
+        auto* summary = o->add_component<SkinCL_Infor>();
+        summary->Bool_Charm = true;
+        summary->Bind(screen, *o, 30);
+        Summary = summary;
+    }
 }
 
 // Both option rows: hidden when their option is 0, at half opacity for a charm not owned.
@@ -268,6 +275,7 @@ void UI_Inven_Equipment_Charm::Draw_Own() {
         Text(*names[k], o.name);
         Text(*values[k], o.value, o.value_color);
     }
+    if (SkinCL_Infor* summary = Summary.get()) summary->SetUI_Set();
 }
 
 // ---------------------------------------------------------------- skin

@@ -21,6 +21,7 @@
 #include "platform/engine/ref.h"
 
 class BTN_Weapon;
+class SkinCL_Infor;
 class Screen;
 class UI_MOVE;
 namespace eh {
@@ -93,6 +94,8 @@ public:
     static inline eh::Ref<UI_Inven_Equipment_Charm> instance;
     eh::Ref<eh::Label> Label_Sp1_name, Label_Sp2_name, Label_Sp1, Label_Sp2;
     eh::Ref<eh::GameObject> OB_SP1_Sprite, OB_SP2_Sprite;
+    // The worn charms' summed options and the share of charms owned.
+    eh::Ref<SkinCL_Infor> Summary;
     void awake() override { instance = this; }
 
 protected:

@@ -11,7 +11,7 @@ TEXTS = {
     3207: ("Codex", "도감", "図鑑", "图鉴", "圖鑑", "Codex", "Códice", "Kodex", "Códice", "Кодекс"),
     3208: ("Skin Sets", "스킨 세트", "スキンセット", "外观套装", "外觀套裝", "Ensembles", "Conjuntos", "Sets", "Conjuntos", "Наборы"),
     3209: ("Set bonus (shown only)", "세트 효과 (표시만)", "セット効果（表示のみ）", "套装效果（仅显示）", "套裝效果（僅顯示）", "Bonus d'ensemble (affiché)", "Bono de conjunto (solo visual)", "Setbonus (nur Anzeige)", "Bônus de conjunto (só exibido)", "Бонус набора (только показ)"),
-    3210: ("Charms worn", "장착 부적", "装備お守り", "已装备护符", "已裝備護符", "Talismans portés", "Talismanes equipados", "Angelegte Amulette", "Talismãs equipados", "Надетые обереги"),
+    3210: ("Charms owned", "보유 부적", "所持お守り", "已拥有护符", "已擁有護符", "Talismans possédés", "Talismanes obtenidos", "Amulette im Besitz", "Talismãs obtidos", "Обереги в наличии"),
     3211: ("All collections", "모든 컬렉션", "全コレクション", "全部收集", "全部收集", "Toutes les collections", "Todas las colecciones", "Alle Sammlungen", "Todas as coleções", "Все коллекции"),
     3212: ("Monsters", "몬스터", "モンスター", "怪物", "怪物", "Monstres", "Monstruos", "Monster", "Monstros", "Монстры"),
     3213: ("Materials", "재료", "素材", "材料", "材料", "Matériaux", "Materiales", "Materialien", "Materiais", "Материалы"),
