@@ -36,11 +36,13 @@
 #include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "lobby/Unlock_Lv_Manager.h"
 #include "lobby/item_feed/UI_Manager_Get_Item.h"
+#include "lobby/top_bars/UI_TOPFORM_SM.h"
 #include "lobby/panels/artifact/Artifact_Panel.h"
 #include "lobby/panels/panel_list.h"
 #include "lobby/panels/data/Lobby_Script.h"
 #include "lobby/panels/shop/Shop_Panel.h"
 #include "platform/engine/object.h"
+#include "platform/render/canvas.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/ui_root.h"
 #include "scenes/economy_panels.h"
@@ -93,6 +95,7 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Shop_Draw", "GAME_Lobby"},
     {"FastQuest", "GAME_Lobby"},
     {"UI_Manager_Get_Item", "GAME_Lobby"},
+    {"UI_TOPFORM_SM", "GAME_Lobby"},
     {"Popup_Draw_1", "GAME_Lobby"},
     {"Popup_Draw_11", "GAME_Lobby"},
     {"Popup_Draw_66", "GAME_Lobby"},
@@ -175,14 +178,33 @@ void Assemble_Kind_Pages(eh::Engine& engine, UIEF_W_Script& effects) {
     }
 }
 
+// A screen built under the field view (a full canvas about the canvas's centre) lays out from
+// the canvas's corner: its holder stands there.
+void Place_On_Canvas(eh::GameObject& holder) {
+    holder.transform().set_local_position({-eh::kCanvasWidth * 0.5f, -eh::kCanvasHeight * 0.5f, 0});
+}
+
 // The item-acquired feed over the field view, so an open panel covers it.
 void Assemble_Item_Feed(eh::Engine& engine, Screen& lobby_screen) {
     eh::GameObject* field_view = lobby_screen.object("Inven_0", UI_Manager_Get_Item::kName);
     if (!field_view) return;
     eh::GameObject& holder = engine.create(UI_Manager_Get_Item::kName, field_view);
+    Place_On_Canvas(holder);
     auto* feed = holder.add_component<UI_Manager_Get_Item>();
     Screen screen = Screen::Build(engine, holder, "UI_Manager_Get_Item", &holder);
     feed->Bind(screen);
+    screen.finish();
+}
+
+// The compact top bar over the field view, under the header.
+void Assemble_Top_Bar(eh::Engine& engine, Screen& lobby_screen) {
+    eh::GameObject* field_view = lobby_screen.object("Inven_0", UI_TOPFORM_SM::kName);
+    if (!field_view) return;
+    eh::GameObject& holder = engine.create(UI_TOPFORM_SM::kName, field_view);
+    Place_On_Canvas(holder);
+    auto* bar = holder.add_component<UI_TOPFORM_SM>();
+    Screen screen = Screen::Build(engine, holder, "UI_TOPFORM_SM", &holder);
+    bar->Bind(screen);
     screen.finish();
 }
 
@@ -260,6 +282,7 @@ void assemble_lobby(eh::Engine& engine) {
     Assemble_Economy_Panels(engine, screen, *lobby);
     Assemble_Lobby_Online(engine, canvas, *lobby);
     Assemble_Item_Feed(engine, screen);
+    Assemble_Top_Bar(engine, screen);
 }
 
 void assemble_dungeon_loader(eh::Engine& engine) {

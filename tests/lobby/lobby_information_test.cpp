@@ -11,6 +11,13 @@
 #include "lobby/item_feed/item_feed_model.h"
 #include "lobby/lobby_world.h"
 #include "lobby/panels/dungeon/stage_card_views.h"
+#include "lobby/panels/world/World_Panel.h"
+#include "data/services/purse.h"
+#include "platform/runner/presenter.h"
+#include "platform/ui/label.h"
+#include "battle/field/Lobby_Enemey_Manager.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -90,6 +97,94 @@ TEST(WorldCards, TheViewOfAChapterAndStageFromTheRecord) {
     const World_Card_View two = World_Card_Of(r, d, 2, 3, 2, 4);
     EXPECT_EQ(two.mon_index, r.Lobby_Map_Monster_Index(2, 3));
     EXPECT_EQ(two.level, r.Lobby_Map_Lv_Map_Num(2)[1]);
+}
+
+const std::string kWorld = std::string(lobby_test::kPanels) + "/Inven_8/Lobby_Panel_World/World_Panel/World_Card_";
+
+struct WorldMap : LobbyWorld {
+    void open() {
+        enter([](GameData& d) {
+            d.playerLevel = 40;
+            d.Max_Dungeon_Clear[0] = 2;
+            d.Max_Stage_in_Chapter_Clear_New[1] = 10;
+            d.Max_Stage_in_Chapter_Clear_New[2] = 4;
+            d.Now_Lobby_Chapter = 1;
+            d.Now_Lobby_Stage = 1;
+        });
+        click(std::string(lobby_test::kBottomBar) + "/Btn_Bot_8");
+    }
+    std::string name(int k) { return find(kWorld + std::to_string(k) + "/Label_Name")->get_component<eh::Label>()->text(); }
+    bool part(int k, const char* p) { return shown(kWorld + std::to_string(k) + "/" + p); }
+    World_Panel& lobby_panel() { return lobby_test::panel<World_Panel>(); }
+};
+
+TEST(WorldMap, CardsOpenOnTheirChapterBestStageAndTheArrowsLocksAndGoFollow) {
+    WorldMap w;
+    w.open();
+    w.stub_scenes({"GAME_Lobby"});
+    const DataBaseScript& r = *DataBaseScript::instance;
+    EXPECT_EQ(w.name(0), r.Get_String_Name_Dungeon(0, 1, true) + " - 10");
+    EXPECT_FALSE(w.part(0, "Btns_All/Btn_Right"));
+    EXPECT_TRUE(w.part(0, "Btns_All/Btn_Go"));
+    EXPECT_EQ(w.name(1), r.Get_String_Name_Dungeon(0, 2, true) + " - 4");
+    EXPECT_TRUE(w.part(2, "Ob_Lock_Chapter"));
+    EXPECT_FALSE(w.part(2, "Btns_All"));
+    // Past chapter 2's best stage: the lock; back on the hunt's own stage: the "now" mark.
+    w.click(kWorld + "1/Btns_All/Btn_Right");
+    EXPECT_TRUE(w.part(1, "Btns_All/Btn_Lock"));
+    EXPECT_FALSE(w.part(1, "Btns_All/Btn_Go"));
+    for (int i = 0; i < 12; ++i) w.lobby_panel().toleft_stage_card(0);
+    EXPECT_EQ(w.name(0), r.Get_String_Name_Dungeon(0, 1, true) + " - 1");
+    EXPECT_TRUE(w.part(0, "Btns_All/Btn_Now"));
+    EXPECT_FALSE(w.part(0, "Btns_All/Btn_Left"));
+    // The go of chapter 2 stage 3 moves the hunt there.
+    w.click(kWorld + "1/Btns_All/Btn_Left");
+    w.click(kWorld + "1/Btns_All/Btn_Left");
+    w.click(kWorld + "1/Btns_All/Btn_Go");
+    EXPECT_EQ(w.stored_record().Now_Lobby_Chapter, 2);
+    EXPECT_EQ(w.stored_record().Now_Lobby_Stage, 3);
+}
+
+TEST(TopBar, TheCompactBarReadsTheWalletWhileTheLobbyRuns) {
+    LobbyWorld w;
+    w.enter([](GameData& d) {
+        d.gold = 1234567;
+        d.gem = 2500;
+    });
+    const std::string bar = std::string(lobby_test::kNormal) + "/Panels/Inven_0/UI_TOPFORM_SM/UI_TOPFORM_SM/";
+    const DataBaseScript& r = *DataBaseScript::instance;
+    w.frames(1);
+    EXPECT_EQ(w.find(bar + "LABEL_GOLD")->get_component<eh::Label>()->text(), r.Get_String_Number_Gold(1234567));
+    Purse::Get().Grant(BuyType::Gem, 40);  // the wallet, not yet saved
+    w.frames(1);
+    EXPECT_EQ(w.find(bar + "LABEL_GEM")->get_component<eh::Label>()->text(), r.Get_String_Number_Gold(2540));
+}
+
+// With EH_SCREENSHOT_DIR set: the hunting ground with its top bar, feed and HUD, and the
+// world map.
+TEST(WorldMap, TheHuntingGroundAndTheWorldMapOffscreen) {
+    const char* dir = std::getenv("EH_SCREENSHOT_DIR");
+    if (!dir) GTEST_SKIP() << "EH_SCREENSHOT_DIR not set";
+    eh::Presenter presenter(eh::Presenter::Mode::Offscreen);
+    WorldMap w;
+    w.enter([](GameData& d) {
+        d.playerLevel = 40;
+        d.gold = 8765432;
+        d.gem = 1250;
+        d.Max_Dungeon_Clear[0] = 2;
+        d.Max_Stage_in_Chapter_Clear_New[1] = 10;
+        d.Max_Stage_in_Chapter_Clear_New[2] = 4;
+    });
+    w.lobby().Get_Materials(11, 3, true);
+    w.lobby().Plus_Kill_Mon(2, 1);
+    w.lobby().Get_Potion_Popup(0, 2);
+    w.frames(30);
+    presenter.draw(*w.engine);
+    EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/hunting_ground.png"));
+    w.click(std::string(lobby_test::kBottomBar) + "/Btn_Bot_8");
+    w.frames(1);
+    presenter.draw(*w.engine);
+    EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/world_map.png"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "lobby/panels/hero/Hero_Panel.h"
 #include "lobby/panels/quests/Quest_Panel.h"
 #include "lobby/panels/shop/Shop_Panel.h"
+#include "lobby/panels/world/World_Panel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
 
@@ -36,6 +37,7 @@ constexpr Panel_Entry kPanels[] = {
     {state_ui::Option, "Lobby_Panel_Data", &Add<Lobby_Script>},
     {state_ui::Dungeon, "Lobby_Panel_Dungeon", &Add<Dungeon_Panel>},
     {state_ui::Shop, "Lobby_Panel_Shop", &Add<Shop_Panel>},
+    {state_ui::Hunting_Ground, "Lobby_Panel_World", &Add<World_Panel>},
 };
 
 }  // namespace
