@@ -36,6 +36,7 @@
 #include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "lobby/Unlock_Lv_Manager.h"
 #include "lobby/item_feed/UI_Manager_Get_Item.h"
+#include "lobby/loading_cover/Loading_Cover.h"
 #include "lobby/top_bars/UI_TOPFORM_SM.h"
 #include "lobby/panels/artifact/Artifact_Panel.h"
 #include "lobby/panels/panel_list.h"
@@ -78,6 +79,7 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Lobby_Potions", "GAME_Lobby"},
     {"Lobby_Collection", "GAME_Lobby"},
     {"GAME_M_1", "GAME_M_1"},
+    {"Loading_Cover", "GAME_Lobby"},
     {"Player_UI_Hud", "GAME_M_1"},
     // The popups' screens (ui/popups.json): every scene with the popup service builds each once.
     {"Popup_Toast", "GAME_Lobby"},
@@ -248,6 +250,8 @@ void assemble_lobby(eh::Engine& engine) {
     // interface (kLobbyInterfaceOrder) so an open panel covers it.
     static_assert(kHud_Root_Sort_Order < kLobbyInterfaceOrder);
     Player_UI_Hud& hud = Assemble_Player_UI_Hud(engine, "GAME_Lobby");
+    // The loader's look over the first frame, drawn before any part has started.
+    Assemble_Loading_Cover(engine);
     // Every save redraws the HUD's combat power and level, and opens the skills and potions
     // of a new level at once.
     lobby->Register_Refresh(GameScript_UI_Lobby::Refresh::Rank_Label,
