@@ -485,6 +485,7 @@ namespace {
 TEST(HuntingGround, TheItemFeedShowsTheLastThreePickupsAndEmptiesFiveSecondsAfterTheLast) {
     Hunt w;
     w.enter();
+    w.hold_hero();  // no pickups of its own to restart the feed's clock
     UI_Manager_Get_Item& feed = *UI_Manager_Get_Item::instance;
     const std::string line = std::string(kField) + "/UI_Manager_Get_Item/UI_Manager_Get_Item/OB_GET_ITEMS_UI_";
     auto text = [&](int i) { return w.find(line + std::to_string(i) + "/Label_Get_Item_" + std::to_string(i))->get_component<eh::Label>()->text(); };
