@@ -16,6 +16,7 @@
 #include "lobby/Option_in_Game.h"
 #include "lobby/panels/data/Lobby_Script.h"
 #include "lobby/routes/Lobby_Routes.h"
+#include "lobby/scene_objects/Lobby_Scene_Objects.h"
 #include "online/social/SocialManager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/message.h"
@@ -172,6 +173,8 @@ void Lobby_Script::Check_Option_UI() {
 
 void Lobby_Script::Set_Quality_Setting() {
     if (const DataBaseScript* db = DataBaseScript::instance.get()) db->Set_Quality_Setting(eh::Prefs::GetInt("Performance"));
+    // The scene's lights follow the preset's shadow and point-light switches.
+    if (Light_InGame* lights = Light_InGame::instance.get()) lights->Set_Quality();
 }
 
 void Lobby_Script::BTN_AUTOBOSS() {
