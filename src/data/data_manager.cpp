@@ -313,12 +313,13 @@ bool DataManager::Check_Can_Get_7day() {
     return gameData.Delay_Stream_7Day > 100.0f;
 }
 
-bool DataManager::Check_Can_Get_Mine() {
-    if (!gameData.First_Mine) {
-        gameData.First_Mine = true;
-        return true;
-    }
-    return gameData.Delay_Stream_Mine > 100.0f;
+bool DataManager::Check_Can_Get_Mine() const {
+    return !gameData.First_Mine || gameData.Delay_Stream_Mine > 100.0f;
+}
+
+void DataManager::Use_Mine_Collection() {
+    gameData.First_Mine = true;
+    gameData.Delay_Stream_Mine = 0;
 }
 
 bool DataManager::Check_Fullads_View() const {

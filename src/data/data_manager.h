@@ -79,7 +79,11 @@ public:
     void Reset_Gift();
     void Check_Delete_Event();
     bool Check_Can_Get_7day();
-    bool Check_Can_Get_Mine();
+    // Whether a mine collection is allowed now: the first one ever, or more than 100 s of
+    // play since the last. Asking uses up nothing, so a redraw may ask as often as it likes.
+    bool Check_Can_Get_Mine() const;
+    // A mine collection was paid: the first free one is used up.
+    void Use_Mine_Collection();
     // Whether a full-screen advert may be offered: level 9 or more and fewer than 200 free
     // rewards watched ever.
     bool Check_Fullads_View() const;

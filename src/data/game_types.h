@@ -345,6 +345,7 @@ enum RewardAdType : int32_t {
     Draw_Accessory = 4,
     Lobby_Video = 5,     // counted only
     Potion_Refill = 6,
+    Mine_Triple = 7,     // the gold mine's triple collection
     Free_Shop_1 = 15,    // the free-shop slots, numbered as their countdowns
     Free_Shop_2 = 16,
     Free_Shop_3 = 17,

@@ -1,6 +1,7 @@
 #include "scenes/economy_panels.h"
 
 #include "economy/checkin/account_gate.h"
+#include "economy/mine/MineManager.h"
 #include "economy/quests/FastQuest.h"
 #include "frontend/screens/Screen.h"
 #include "lobby/GameScript_UI_Lobby.h"
@@ -30,8 +31,21 @@ private:
 
 }  // namespace
 
+void Add_Account_Gate(eh::Engine& engine) { engine.create("Lobby_Account_Gate").add_component<Lobby_Account_Gate>(); }
+
 void Assemble_Economy_Panels(eh::Engine& engine, Screen& lobby_screen, GameScript_UI_Lobby& lobby) {
-    engine.create("Lobby_Account_Gate").add_component<Lobby_Account_Gate>();
+    Add_Account_Gate(engine);
+
+    // The way to the mine scene, among the lobby's top-right buttons.
+    if (eh::GameObject* normal = lobby_screen.object("UI_NORMAL_MODE", Mine_Lobby::kName)) {
+        eh::GameObject& mine = engine.create(Mine_Lobby::kName, normal);
+        // The layer's box stands about its centre; the screen counts from the canvas's corner.
+        mine.transform().set_local_position({-640, -360, 0});
+        auto* badge = mine.add_component<Mine_Lobby>();
+        Screen screen = Screen::Build(engine, mine, "Mine_Lobby", &mine);
+        badge->Bind(screen);
+        screen.finish();
+    }
 
     // The strip lies over the field view, so an open panel covers it.
     eh::GameObject* field_view = lobby_screen.object("Inven_0", FastQuest::kName);

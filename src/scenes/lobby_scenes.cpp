@@ -39,6 +39,7 @@
 #include "lobby/loading_cover/Loading_Cover.h"
 #include "lobby/top_bars/UI_TOPFORM_SM.h"
 #include "lobby/panels/artifact/Artifact_Panel.h"
+#include "lobby/panels/craft/Craft_Page.h"
 #include "lobby/panels/panel_list.h"
 #include "lobby/panels/data/Lobby_Script.h"
 #include "lobby/panels/shop/Shop_Panel.h"
@@ -116,6 +117,12 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Coupon", "GAME_Lobby"},
     {"Service_Leaderboards", "GAME_Lobby"},
     {"Service_Achievements", "GAME_Lobby"},
+    {"10_Mine", "10_Mine"},
+    {"Mine_Lobby", "GAME_Lobby"},
+    {"Lobby_Craft_Equipment", "GAME_Lobby"},
+    {"Lobby_Craft_Material", "GAME_Lobby"},
+    {"Lobby_Craft_Skin", "GAME_Lobby"},
+    {"Lobby_Craft_Sword_Soul", "GAME_Lobby"},
 };
 }  // namespace
 
@@ -271,6 +278,7 @@ void assemble_lobby(eh::Engine& engine) {
     Assemble_Pick_Screens(engine, screen, *effects);
     Mount_Lobby_Shell(engine, screen);
     Assemble_Build_Panels(engine, screen, *effects);
+    Mount_Craft_Pages(engine, screen);
     field.Bind(screen);
     screen.finish();
 

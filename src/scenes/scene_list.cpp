@@ -3,6 +3,7 @@
 #include "data/state_main.h"
 #include "platform/settings/settings.h"
 #include "scenes/data_core.h"
+#include "scenes/economy_panels.h"
 #include "scenes/fight_scenes.h"
 #include "scenes/frontend_scenes.h"
 #include "scenes/lobby_scenes.h"
@@ -33,7 +34,7 @@ constexpr SceneDeclaration kScenes[] = {
     {"11_Loading_tolobby", assemble_loader, DataCore::None},
     {"GAME_Lobby", assemble_lobby, DataCore::Needed},
     {"GAME_M_1", assemble_battle, DataCore::Needed},
-    {"10_Mine", assemble_placeholder, DataCore::None},
+    {"10_Mine", assemble_mine, DataCore::Needed},
     {"12_SelectMode", assemble_placeholder, DataCore::None},
     {"4_Shop", assemble_placeholder, DataCore::None},
 };

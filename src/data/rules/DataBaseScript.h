@@ -115,6 +115,8 @@ public:
 #include "data/rules/families/dungeon_tickets.inc"
 #include "data/rules/families/draw_machine.inc"
 #include "data/rules/families/quest_rules.inc"
+#include "data/rules/families/craft_rules.inc"
+#include "data/rules/families/mine_rules.inc"
 
     // ---- the battle's families (defined in src/battle/)
 #include "data/rules/families/stage_rules.inc"

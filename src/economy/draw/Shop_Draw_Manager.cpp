@@ -266,12 +266,7 @@ Shop_Draw_Manager::Drawn Shop_Draw_Manager::Draw_One(int draw_type, int rare_typ
     if (!db) return item;
     if (craft) {
         item.kind = draw_type;
-        if (Craft_Index) {
-            item.index = Craft_Index(rare_type);
-        } else {
-            eh::log::error("Shop_Draw_Manager: no crafting installed; a craft gives item 1");
-            item.index = 1;
-        }
+        item.index = db->Get_Index_Craft_Equipment(rare_type);
     } else {
         item.kind = db->Get_Eq_Type_by_draw_index(draw_type);
         item.index = db->Get_Index_Draw_Equipment_by_draw_lv(Saved_Level(draw_type), premium);

@@ -71,6 +71,20 @@ public:
     void tobuy_tb_mat(int entry);
     void toinfor_draw_persent(int draw_type);
 
+    // ---- crafting (src/economy/craft/): each returns at once while the input gate is closed;
+    // above rarity 1 the game-service sign-in is needed (a toast, nothing paid). A recipe
+    // that cannot be paid in full pays nothing.
+    void tocraft_eq(const std::array<int32_t, 2>& kind_rarity);
+    void tocraft_eq_11x(const std::array<int32_t, 2>& kind_rarity);
+    void tocraft_mat(int material);
+    void tocraft_mat_11x(int material);
+    void tocraft_skin(int skin);
+    void tocraft_egosword(int sword_soul);
+    // A skin: a new one is unlocked and marked new, an owned one gains a copy. No save.
+    static void GET_SKIN(int skin, bool popup);
+    // A sword soul, owned and worn at once (never shown as new). No save.
+    static void GET_EgoSword(int sword_soul, bool popup);
+
     // ---- draws and grants that other features call
     // One item (or a crafted one: `craft` set, the kind in `draw_type`) with its card.
     void GET_EQ_1X(int draw_type, int rare_type, int premium, bool craft);
@@ -98,11 +112,13 @@ public:
     static Drawn Draw_One(int draw_type, int rare_type, int premium, bool craft);
     // One Tb item, granted.
     static Drawn Draw_One_Tb();
-    // The index of a crafted item of a rarity (`DataBaseScript::Get_Index_Craft_Equipment`),
-    // which crafting installs; with none a craft gives index 1 and logs an error.
-    static inline int (*Craft_Index)(int rarity) = nullptr;
+
+    // The kinds whose items craft by rarity (the worn kinds but the charm) and the rarities.
+    static bool Craftable_Equipment(int kind, int rarity);
 
 private:
+    void Craft_Equipment(const std::array<int32_t, 2>& kind_rarity, int times);
+    void Craft_Material(int material, int times);
     void Tb_Draw_Paid(int entry);
     void Draw_Many(int count, int draw_type, int rare_type, int premium, bool craft, bool repeat);
     void Tb_Many(int count);

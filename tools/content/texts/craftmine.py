@@ -1,0 +1,27 @@
+"""Interface texts of crafting and the mines (ids 2800-2899)."""
+
+TEXTS = {
+    2800: ("Gold Mine", "골드 광산", "ゴールド鉱山", "金矿", "金礦", "Mine d'or", "Mina de oro", "Goldmine", "Mina de ouro", "Золотой рудник"),
+    2801: ("Gem Mine", "보석 광산", "宝石鉱山", "宝石矿", "寶石礦", "Mine de gemmes", "Mina de gemas", "Edelsteinmine", "Mina de gemas", "Самоцветный рудник"),
+    2802: ("Start Mining", "채굴 시작", "採掘開始", "开始采矿", "開始採礦", "Lancer la mine", "Empezar a minar", "Abbau starten", "Começar a minerar", "Начать добычу"),
+    2803: ("Collect", "받기", "受け取る", "领取", "領取", "Récolter", "Recoger", "Einsammeln", "Coletar", "Забрать"),
+    2804: ("Collect x3", "3배 받기", "3倍受け取る", "三倍领取", "三倍領取", "Récolter x3", "Recoger x3", "x3 einsammeln", "Coletar x3", "Забрать x3"),
+    2805: ("The miner is at work...", "광부가 일하는 중...", "採掘中...", "矿工正在工作...", "礦工正在工作...", "Le mineur travaille...", "El minero está trabajando...", "Der Bergmann arbeitet...", "O mineiro está trabalhando...", "Шахтёр за работой..."),
+    2806: ("The mine is full.", "광산이 가득 찼습니다.", "鉱山がいっぱいです。", "矿山已满。", "礦山已滿。", "La mine est pleine.", "La mina está llena.", "Die Mine ist voll.", "A mina está cheia.", "Рудник полон."),
+    2807: ("Come back a little later to collect.", "조금 후에 다시 와서 받으세요.", "少し後で受け取りに来てください。", "请稍后再来领取。", "請稍後再來領取。", "Revenez un peu plus tard pour récolter.", "Vuelve un poco más tarde para recoger.", "Komm etwas später zum Einsammeln wieder.", "Volte um pouco mais tarde para coletar.", "Вернитесь чуть позже чтобы забрать."),
+    2808: ("Speed", "속도", "速度", "速度", "速度", "Vitesse", "Velocidad", "Tempo", "Velocidade", "Скорость"),
+    2809: ("Capacity", "용량", "容量", "容量", "容量", "Capacité", "Capacidad", "Kapazität", "Capacidade", "Вместимость"),
+    2810: ("Upgrade", "강화", "強化", "升级", "升級", "Améliorer", "Mejorar", "Verbessern", "Melhorar", "Улучшить"),
+    2811: ("MAX", "최대", "最大", "最大", "最大", "MAX", "MÁX", "MAX", "MÁX", "МАКС"),
+    2812: ("Mine", "광산", "鉱山", "矿山", "礦山", "Mine", "Mina", "Mine", "Mina", "Рудник"),
+    2814: ("Every second away earns one gold from 30 seconds on. The mine holds at most 25000.", "자리를 비운 1초마다 골드 1을 모읍니다(30초부터). 최대 25000까지 쌓입니다.", "離れている1秒ごとに1ゴールド(30秒から)。最大25000まで貯まります。", "离开的每一秒获得1金币(30秒起)。最多存25000。", "離開的每一秒獲得1金幣(30秒起)。最多存25000。", "Chaque seconde d'absence rapporte une pièce d'or dès 30 secondes. La mine en garde 25000 au plus.", "Cada segundo fuera da una moneda de oro a partir de 30 segundos. La mina guarda 25000 como máximo.", "Jede Sekunde Abwesenheit bringt ab 30 Sekunden ein Gold. Die Mine fasst höchstens 25000.", "Cada segundo fora rende uma moeda de ouro a partir de 30 segundos. A mina guarda no máximo 25000.", "Каждая секунда отсутствия приносит одно золото начиная с 30 секунд. В руднике помещается не более 25000."),
+    2815: ("Gems pile up while the mine works. Tap the rock to dig faster.", "광산이 일하는 동안 보석이 쌓입니다. 바위를 눌러 더 빨리 캐세요.", "鉱山が動く間に宝石が貯まります。岩をタップすると早く掘れます。", "矿山工作时宝石会累积。点击岩石挖得更快。", "礦山工作時寶石會累積。點擊岩石挖得更快。", "Les gemmes s'accumulent pendant que la mine tourne. Touchez le rocher pour creuser plus vite.", "Las gemas se acumulan mientras la mina trabaja. Toca la roca para cavar más rápido.", "Edelsteine sammeln sich während die Mine arbeitet. Tippe auf den Fels um schneller zu graben.", "As gemas se acumulam enquanto a mina trabalha. Toque na rocha para cavar mais rápido.", "Пока рудник работает копятся самоцветы. Нажимайте на скалу чтобы копать быстрее."),
+    2816: ("Mine Upgrades", "광산 강화", "鉱山強化", "矿山升级", "礦山升級", "Améliorations de la mine", "Mejoras de la mina", "Minen-Verbesserungen", "Melhorias da mina", "Улучшения рудника"),
+    2820: ("Craft", "제작", "製作", "制作", "製作", "Fabriquer", "Fabricar", "Herstellen", "Criar", "Создать"),
+    2821: ("Craft x11", "11회 제작", "11回製作", "制作11次", "製作11次", "Fabriquer x11", "Fabricar x11", "11x herstellen", "Criar x11", "Создать x11"),
+    2822: ("Owned", "보유 중", "所持中", "已拥有", "已擁有", "Possédé", "Obtenido", "Im Besitz", "Obtido", "Получено"),
+    2823: ("Prev", "이전", "前へ", "上一页", "上一頁", "Préc.", "Ant.", "Zurück", "Ant.", "Назад"),
+    2824: ("Next", "다음", "次へ", "下一页", "下一頁", "Suiv.", "Sig.", "Weiter", "Próx.", "Далее"),
+    2825: ("Items of the chosen rarity are rolled when crafted.", "제작 시 선택한 등급의 장비 중 하나가 나옵니다.", "製作すると選んだ等級の装備からひとつが出ます。", "制作时从所选稀有度中随机获得一件。", "製作時從所選稀有度中隨機獲得一件。", "Un objet de la rareté choisie est tiré à la fabrication.", "Al fabricar sale un objeto al azar de la rareza elegida.", "Beim Herstellen wird ein Gegenstand der gewählten Seltenheit gezogen.", "Ao criar sai um item aleatório da raridade escolhida.", "При создании выпадает предмет выбранной редкости."),
+    2826: ("Makes", "제작 수", "製作数", "产出", "產出", "Produit", "Produce", "Ergibt", "Produz", "Даёт"),
+}
