@@ -278,7 +278,8 @@ void assemble_lobby(eh::Engine& engine) {
     Assemble_Pick_Screens(engine, screen, *effects);
     Mount_Lobby_Shell(engine, screen);
     Assemble_Build_Panels(engine, screen, *effects);
-    Mount_Craft_Pages(engine, screen);
+    Mount_Craft_Pages(engine, screen,
+                      {&lobby->State_Inven_15_0, &lobby->State_Inven_15_1, &lobby->State_Inven_15_2, &lobby->State_Inven_15_3});
     field.Bind(screen);
     screen.finish();
 

@@ -192,8 +192,12 @@ TEST(Craft, ASwordSoulIsWornAtOnceAndItsRowThenShowsItOwned) {
         r.Bool_17_SwordSoul[1] = false;
         r.Equiped_17_SwordSoul = 0;
     });
+    // The page shows one rarity at a time; sword soul 1 is of rarity 1.
+    w.lobby().totap_inven_15_3(0);
+    w.frames(1);
     const std::string r0 = row(3, 0);
     EXPECT_EQ(w.text(r0 + "/Label_no_0"), "no.1");
+    EXPECT_EQ(w.text(page(3) + "/Label_Page"), "1 / 6");
     EXPECT_TRUE(w.shown(r0 + "/Btn_Craft_0"));
     w.click(r0 + "/Btn_Craft_0");
     EXPECT_TRUE(w.stored_record().Bool_17_SwordSoul[1]);

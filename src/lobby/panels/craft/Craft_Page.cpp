@@ -29,36 +29,58 @@ Shop_Draw_Manager* Crafts() { return Shop_Draw_Manager::instance.get(); }
 
 }  // namespace
 
-std::vector<int32_t> Craft_Page::Recipe_Keys(Kind kind) {
-    std::vector<int32_t> keys;
+std::vector<std::vector<int32_t>> Craft_Page::Recipe_Groups(Kind kind) {
+    std::vector<std::vector<int32_t>> groups;
     if (kind == Equipment) {
         for (int k = EqType::Sword; k <= EqType::Necklace; ++k)
-            if (Shop_Draw_Manager::Craftable_Equipment(k, 1)) keys.push_back(k);
-        return keys;
+            if (Shop_Draw_Manager::Craftable_Equipment(k, 1)) groups.push_back({k});
+        return groups;
     }
     const DataTableManager* t = DataTableManager::Instance.get();
-    if (!t) return keys;
-    auto walk = [&](const auto& table, auto craftable) {
-        for (size_t i = 0; i < table.size(); ++i)
-            if (craftable(table.keys()[i], table.rows()[i])) keys.push_back(table.keys()[i]);
+    if (!t) return groups;
+    // The keys in order, each with its rarity.
+    std::vector<std::pair<int32_t, int32_t>> keys;
+    auto walk = [&](const auto& table, auto take) {
+        for (size_t i = 0; i < table.size(); ++i) {
+            const int32_t key = table.keys()[i];
+            const int32_t star = take(key, table.rows()[i]);
+            if (star > 0) keys.emplace_back(key, star);
+        }
         std::sort(keys.begin(), keys.end());
     };
     switch (kind) {
         case Material:
             // A material made from another one (the first tier has nothing below it).
             walk(t->refMaterial, [](int key, const RefMaterial& m) {
-                return m.ITEM_CRAFT_INDEX > 0 && m.ITEM_CRAFT_INDEX != key && m.ITEM_CRAFT_NEXT_NUMB > 0;
+                return m.ITEM_CRAFT_INDEX > 0 && m.ITEM_CRAFT_INDEX != key && m.ITEM_CRAFT_NEXT_NUMB > 0 ? 1 : 0;
             });
+            for (size_t i = 0; i < keys.size(); ++i) {
+                if (i % kRows == 0) groups.emplace_back();
+                groups.back().push_back(keys[i].first);
+            }
             break;
-        case Skin: walk(t->refSkin, [](int key, const RefSkin&) { return key > 0; }); break;
-        case Sword_Soul: walk(t->ref17SwordSoul, [](int key, const Ref17SwordSoul&) { return key > 0; }); break;
+        case Skin:
+        case Sword_Soul: {
+            if (kind == Skin)
+                walk(t->refSkin, [](int key, const RefSkin& r) { return key > 0 ? r.S_STAR : 0; });
+            else
+                walk(t->ref17SwordSoul, [](int key, const Ref17SwordSoul& r) { return key > 0 ? r.S_STAR : 0; });
+            // One rarity a group, rarity r at group r - 1 (the shortcuts open a rarity so).
+            for (const auto& [key, star] : keys) {
+                if (star > 6) continue;
+                if (groups.size() < static_cast<size_t>(star)) groups.resize(static_cast<size_t>(star));
+                if (groups[static_cast<size_t>(star - 1)].size() < kRows) groups[static_cast<size_t>(star - 1)].push_back(key);
+            }
+            break;
+        }
         default: break;
     }
-    return keys;
+    return groups;
 }
 
-void Craft_Page::Bind(Screen& screen, Kind kind) {
+void Craft_Page::Bind(Screen& screen, Kind kind, int32_t* page_state) {
     Page_Kind = kind;
+    if (page_state) Page = page_state;
     for (int j = 0; j < kRows; ++j) {
         eh::GameObject* o = screen.object("Row_" + std::to_string(j), "a craft page");
         Row_Objects[j] = eh::Ref<eh::GameObject>(o);
@@ -79,8 +101,12 @@ void Craft_Page::Bind(Screen& screen, Kind kind) {
 
 // The tables have loaded by the first frame.
 void Craft_Page::start() {
-    Keys = Recipe_Keys(static_cast<Kind>(Page_Kind));
+    Groups = Recipe_Groups(static_cast<Kind>(Page_Kind));
     Show_Page();
+}
+
+void Craft_Page::update() {
+    if (*Page != shown_page_) Show_Page();
 }
 
 const eh::MessageTable* Craft_Page::messages() const {
@@ -96,54 +122,53 @@ const eh::MessageTable* Craft_Page::messages() const {
     return &table;
 }
 
-int Craft_Page::Page_Count() const {
-    const int n = static_cast<int>(Keys.size());
-    if (Page_Kind == Equipment) return n;
-    return n == 0 ? 1 : (n + kRows - 1) / kRows;
-}
+int Craft_Page::Page_Count() const { return Groups.empty() ? 1 : static_cast<int>(Groups.size()); }
 
 void Craft_Page::Show_Page() {
     const int pages = Page_Count();
-    if (Page >= pages) Page = pages - 1;
-    if (Page < 0) Page = 0;
+    if (*Page >= pages) *Page = pages - 1;
+    if (*Page < 0) *Page = 0;
+    shown_page_ = *Page;
+    static const std::vector<int32_t> kNone;
+    const std::vector<int32_t>& group = static_cast<size_t>(*Page) < Groups.size() ? Groups[static_cast<size_t>(*Page)] : kNone;
     for (int j = 0; j < kRows; ++j) {
         Craft_Row* row = Rows[j];
         if (!row) continue;
         bool shown = true;
         if (Page_Kind == Equipment) {
             auto* eq = static_cast<Btn_eq_Craft*>(row);
-            shown = static_cast<size_t>(Page) < Keys.size();
+            shown = !group.empty();
             if (shown) {
-                eq->Craft_Type = Keys[static_cast<size_t>(Page)];
+                eq->Craft_Type = group[0];
                 eq->Craft_Rare = j + 1;
             }
         } else {
-            const size_t k = static_cast<size_t>(Page * kRows + j);
-            shown = k < Keys.size();
+            const size_t k = static_cast<size_t>(j);
+            shown = k < group.size();
             if (shown) {
-                if (Page_Kind == Material) static_cast<Btn_Material_Craft*>(row)->Numb = Keys[k];
-                if (Page_Kind == Skin) static_cast<Btn_skin_Craft*>(row)->Skin_Index = Keys[k];
-                if (Page_Kind == Sword_Soul) static_cast<Btn_egosword_Craft*>(row)->Eq_Index = Keys[k];
+                if (Page_Kind == Material) static_cast<Btn_Material_Craft*>(row)->Numb = group[k];
+                if (Page_Kind == Skin) static_cast<Btn_skin_Craft*>(row)->Skin_Index = group[k];
+                if (Page_Kind == Sword_Soul) static_cast<Btn_egosword_Craft*>(row)->Eq_Index = group[k];
             }
         }
         if (eh::GameObject* o = Row_Objects[j].get()) o->set_active(shown);
         if (shown) row->SetUI();
     }
-    if (eh::Label* l = Label_Page.get()) l->set_text(std::to_string(Page + 1) + " / " + std::to_string(pages));
-    if (eh::Sprite* s = Sprite_Page_Icon.get(); s && static_cast<size_t>(Page) < Keys.size())
-        s->set_sprite_name("e_" + std::to_string(Keys[static_cast<size_t>(Page)]) + "_1");
+    if (eh::Label* l = Label_Page.get()) l->set_text(std::to_string(*Page + 1) + " / " + std::to_string(pages));
+    if (eh::Sprite* s = Sprite_Page_Icon.get(); s && !group.empty())
+        s->set_sprite_name("e_" + std::to_string(group[0]) + "_1");
 }
 
 void Craft_Page::toprev_craft() {
     if (!Gate_Open()) return;
-    Page = Page > 0 ? Page - 1 : Page_Count() - 1;
+    *Page = *Page > 0 ? *Page - 1 : Page_Count() - 1;
     Show_Page();
     if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
 }
 
 void Craft_Page::tonext_craft() {
     if (!Gate_Open()) return;
-    Page = Page + 1 < Page_Count() ? Page + 1 : 0;
+    *Page = *Page + 1 < Page_Count() ? *Page + 1 : 0;
     Show_Page();
     if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
 }
@@ -178,14 +203,14 @@ void Craft_Page::tocraft_egosword(int i) {
     Redraw_Rows();
 }
 
-void Mount_Craft_Pages(eh::Engine& engine, Screen& lobby_screen) {
+void Mount_Craft_Pages(eh::Engine& engine, Screen& lobby_screen, const std::array<int32_t*, 4>& page_states) {
     for (int k = 0; k < 4; ++k) {
         eh::GameObject* page = lobby_screen.object("UI_INVEN_15_Craft_" + std::to_string(k), "the craft panel");
         if (!page) continue;
         eh::GameObject& holder = engine.create(kScreens[k], page);
         auto* view = holder.add_component<Craft_Page>();
         Screen screen = Screen::Build(engine, *page, kScreens[k], &holder);
-        view->Bind(screen, static_cast<Craft_Page::Kind>(k));
+        view->Bind(screen, static_cast<Craft_Page::Kind>(k), page_states[static_cast<size_t>(k)]);
         screen.finish();
     }
 }
