@@ -168,6 +168,44 @@ TEST(KindPages, ARuneCraftReadsThePurseAtTheTapAndASwordSoulIsWornAndTakenOff) {
     EXPECT_EQ(w.lobby().State_Inven_15_3, 1);
 }
 
+// The Tb page's totals: every owned Tb's attack, defence and hit points (with their level
+// growth), the worn one's damage; a value above 0 in green, and a merge or a wear redraws them.
+TEST(KindPages, TheTbTotalsFollowAMergeAndTheWornTb) {
+    LobbyWorld w;
+    w.enter([](GameData& d) {
+        ready(d);
+        d.Eq_12_Tb_Bool[1] = true;
+        d.Eq_12_Tb_Have[1] = 5;
+        d.Eq_12_Tb_Lv[1] = 3;
+        d.Eq_12_Tb_Bool[2] = false;
+        d.Equiped_12_Tb = 0;
+    });
+    const auto row = [&](int k) { return detail(2, "SkinCL_Tb/Rows/Row_" + std::to_string(k)); };
+    const auto green = [&](int k) {
+        const eh::GameObject* o = w.find(row(k));
+        const eh::Label* l = o ? o->get_component<eh::Label>() : nullptr;
+        return l && l->color().r < 0.7f && l->color().g > 0.95f && l->color().b < 0.5f;
+    };
+    open_tab(w, 2);
+    ASSERT_TRUE(w.shown(detail(2, "SkinCL_Tb")));
+    // Tb 1 at level 3: attack 5, defence 2, hit points 50 + 10 x 3; none worn.
+    const char* before[] = {"+0%", "+5", "+2", "+80"};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(text(w, row(k)), before[k]) << k;
+    EXPECT_FALSE(green(0));
+    EXPECT_TRUE(green(1));
+
+    // Five copies merge into Tb 2 (level 0: 10, 4, 100), which is then worn for its 2%.
+    w.click(cell(2, 1));
+    w.click(detail(2, "BTNS_ALL/BTN_MERGE/Sprite_Merge"));
+    ASSERT_TRUE(w.record().Eq_12_Tb_Bool[2]);
+    const char* merged[] = {"+0%", "+15", "+6", "+180"};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(text(w, row(k)), merged[k]) << k;
+    w.click(cell(2, 2));
+    w.click(detail(2, "BTNS_ALL/BTN_EQUIP/Sprite_Equip"));
+    EXPECT_EQ(text(w, row(0)), "+2%");
+    EXPECT_TRUE(green(0));
+}
+
 // With EH_SCREENSHOT_DIR set, each of the six pages drawn offscreen.
 TEST(KindPages, EveryPageDrawsOffscreen) {
     const char* dir = std::getenv("EH_SCREENSHOT_DIR");

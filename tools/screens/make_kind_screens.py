@@ -18,6 +18,7 @@ T_MAX, T_CRAFT, T_OPTIONS, T_PASSIVE = 2037, 2006, 169, 2039
 T_ATTACK, T_HP, T_TAKE_OFF, T_BUY, T_NOT_OWNED, T_ACTIVE, T_TO_CRAFT, T_NOT_FOR_SALE = (
     3100, 3101, 3102, 3103, 3104, 3105, 3106, 3107)
 T_PIECES, T_HELD, T_BUFFS = 3108, 3109, 3110
+T_TB_TOTALS = 3220  # tools/content/texts/build3b.py
 
 
 def tl(node):
@@ -192,6 +193,15 @@ def artifact():
                 "being worn. Cells 8 a row.")
 
 
+def tb_summary():
+    """The totals of every owned Tb (the worn one's damage, everyone's attack, defence and hit
+    points): four rows that the summary fills and turns green above 0."""
+    rows = [label("Row_%d" % k, [k * 150, -23], [146, 22], font=16, color="#D8E0EA") for k in range(4)]
+    return tl({"name": "SkinCL_Tb", "at": [18, -208], "size": [604, 48], "sprite": "cell", "color": "#223041",
+               "children": [label("SkinCL_Tb_Caption", [10, -2], [300, 20], text_id=T_TB_TOTALS, color="#B8C4D0"),
+                            tl({"name": "Rows", "at": [10, 0], "size": [600, 48], "children": rows})]})
+
+
 def tb():
     detail = [
         have_row(T_HELD),
@@ -199,6 +209,7 @@ def tb():
         stat_row("Label_ATK", T_ATTACK, 318, -148),
         stat_row("Label_DEF", T_DEFENSE, 18, -180),
         stat_row("Label_HP", T_HP, 318, -180),
+        tb_summary(),
         buttons([
             button("BTN_UPGRADE", "Sprite_Upgrade", "toupgrade_eq", T_UPGRADE, [X[0], Y],
                    icon="Sprite_Upgrade_Icon_Now", price="Label_Upgrade_Price"),

@@ -363,7 +363,7 @@ const Eq_Kind_Page kPages[] = {
      .columns = 8, .rows = 7, .widgets = kArtifactWidgets, .describe = &Artifact, .obtain = &Artifact_Craft,
      .upgrade = &Artifact_Upgrade, .upgrade_counted = true},
     {.kind = EqType::Tb, .tab = 2, .screen = "UI_Inven_Equipment_12_Tb", .widgets = kTbWidgets,
-     .describe = &Tb, .upgrade = &Tb_Upgrade, .upgrade_counted = true, .merge = &Tb_Merge, .wears = true},
+     .describe = &Tb, .upgrade = &Tb_Upgrade, .upgrade_counted = true, .merge = &Tb_Merge, .wears = true, .summary = "SkinCL_Tb"},
     {.kind = EqType::Soul, .tab = 3, .screen = "UI_Inven_Equipment_13_Soul",
      .widgets = kSoulWidgets, .describe = &Soul, .obtain = &Buy_Soul},
     {.kind = EqType::Wing, .tab = 4, .screen = "UI_Inven_Equipment_15_Wing",

@@ -93,6 +93,9 @@ struct Eq_Kind_Page {
     bool wears = false, takes_off = false;
     // The sword soul's shortcut to its craft page at the selected soul's rarity.
     bool craft_shortcut = false;
+    // The bonus summary of the kind's owned items (the Tb's totals), a panel of the screen by
+    // this name with its rows; null: none.
+    const char* summary = nullptr;
 };
 
 // The page of a kind, or null for a kind without one.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "character/collections/Skin_Set_Cells.h"
 #include "character/cells/BTN_Weapon.h"
 #include "character/effects/UIEF_W_Script.h"
 #include "character/equipment/Eq_Kind_Actions.h"
@@ -125,6 +126,13 @@ void UI_Inven_Equipment::Bind(Screen& screen, const Eq_Kind_Page& page) {
         Pulse = pulse;
     }
     Bind_Grid(screen, page.kind);
+    if (page.summary)
+        if (eh::GameObject* o = screen.object(page.summary, kWho)) {
+            auto* summary = o->add_component<SkinCL_Infor>();
+            summary->Bool_Tb = true;
+            summary->Bind(screen, *o, 4);
+            Summary = summary;
+        }
 }
 
 // The grid: every cell of the layout, numbered from 1 in reading order; which of them stand
@@ -482,6 +490,7 @@ void UI_Inven_Equipment::Page_SetUI() {
             }
     for (const auto& c : Btns_Equipment)
         if (BTN_Weapon* b = c.get()) b->SETUI();
+    if (SkinCL_Infor* summary = Summary.get()) summary->SetUI_Set();
 }
 
 void UI_Inven_Equipment::Lock(bool locked) {

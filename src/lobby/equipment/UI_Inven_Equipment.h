@@ -43,6 +43,7 @@ class Label;
 class Sprite;
 }  // namespace eh
 
+class SkinCL_Infor;
 struct Eq_Screen_Kind;
 struct Eq_Kind_Page;
 
@@ -75,6 +76,8 @@ public:
     void Bind(Screen& screen, const Eq_Kind_Page& page);
     // What a kind's page showed at its last redraw.
     Eq_Page_View Page_Shown;
+    // The page's bonus summary (the Tb's totals), redrawn with the page; may be empty.
+    eh::Ref<SkinCL_Infor> Summary;
 
     void start() override;
     // Shown again (its page or panel opened): drawn from the record as it is now.

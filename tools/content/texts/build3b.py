@@ -19,4 +19,5 @@ TEXTS = {
     3215: ("Bombs", "폭탄", "爆弾", "炸弹", "炸彈", "Bombes", "Bombas", "Bomben", "Bombas", "Бомбы"),
     3216: ("Armours", "갑옷", "鎧", "铠甲", "鎧甲", "Armures", "Armaduras", "Panzer", "Armaduras", "Латы"),
     3217: ("Tap a cell to see the item", "칸을 눌러 아이템 보기", "マスをタップして確認", "点击格子查看物品", "點擊格子查看物品", "Touchez une case pour voir l'objet", "Toca una casilla para ver el objeto", "Tippe auf ein Feld für den Gegenstand", "Toque numa casa para ver o item", "Нажмите на ячейку"),
+    3220: ("Totem bonuses", "토템 효과", "トーテム効果", "图腾效果", "圖騰效果", "Bonus des totems", "Bonos de tótems", "Totem-Boni", "Bônus de totens", "Бонусы тотемов"),
 }
