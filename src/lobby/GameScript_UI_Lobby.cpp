@@ -86,7 +86,6 @@ void GameScript_UI_Lobby::Bind(Screen& screen) {
 
 void GameScript_UI_Lobby::on_awake() {
     State_Inven_7_Collection = 4;
-    State_Inven_15_3 = 2;
     hooks_.lobby = this;
     sleep_.lobby = this;
     fight_.lobby = this;

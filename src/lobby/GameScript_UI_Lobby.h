@@ -63,12 +63,7 @@ class Sprite;
     G(State_Inven_11_Infor, 0, false)                \
     G(State_Inven_12_Bag, 0, false)                  \
     G(State_Inven_12_0_Bag, 0, false)                \
-    G(State_Inven_12_1_Bag, 0, false)                \
-    G(State_Inven_15_Craft, 0, false)                \
-    G(State_Inven_15_0, 0, false)                    \
-    G(State_Inven_15_1, 0, false)                    \
-    G(State_Inven_15_2, 0, false)                    \
-    G(State_Inven_15_3, 2, false)
+    G(State_Inven_12_1_Bag, 0, false)
 
 // The tab handlers that only set one state field to their argument: the handler, the field,
 // and whether it returns at once while the input gate is closed.
@@ -86,12 +81,7 @@ class Sprite;
     H(totap_inven_8, State_Inven_8_HG, false)                  \
     H(totap_10, State_Inven_10_Event, true)                    \
     H(totap_11, State_Inven_11_Infor, true)                    \
-    H(totap_bag, State_Inven_12_Bag, true)                     \
-    H(totap_inven_15, State_Inven_15_Craft, true)              \
-    H(totap_inven_15_0, State_Inven_15_0, true)                \
-    H(totap_inven_15_1, State_Inven_15_1, true)                \
-    H(totap_inven_15_2, State_Inven_15_2, true)                \
-    H(totap_inven_15_3, State_Inven_15_3, true)
+    H(totap_bag, State_Inven_12_Bag, true)
 
 // The page arrows: the handler pair, the field, and whether the input gate is tested.
 #define LOBBY_PAGE_ARROWS(A)                              \

@@ -39,7 +39,6 @@
 #include "lobby/loading_cover/Loading_Cover.h"
 #include "lobby/top_bars/UI_TOPFORM_SM.h"
 #include "lobby/panels/artifact/Artifact_Panel.h"
-#include "lobby/panels/craft/Craft_Page.h"
 #include "lobby/panels/panel_list.h"
 #include "lobby/panels/data/Lobby_Script.h"
 #include "lobby/panels/shop/Shop_Panel.h"
@@ -278,8 +277,6 @@ void assemble_lobby(eh::Engine& engine) {
     Assemble_Pick_Screens(engine, screen, *effects);
     Mount_Lobby_Shell(engine, screen);
     Assemble_Build_Panels(engine, screen, *effects);
-    Mount_Craft_Pages(engine, screen,
-                      {&lobby->State_Inven_15_0, &lobby->State_Inven_15_1, &lobby->State_Inven_15_2, &lobby->State_Inven_15_3});
     field.Bind(screen);
     screen.finish();
 

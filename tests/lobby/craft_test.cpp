@@ -18,6 +18,7 @@
 #include "economy/draw/UI_GetWp.h"
 #include "frontend/popups/EffectManager.h"
 #include "lobby/lobby_world.h"
+#include "lobby/panels/craft/Craft_Panel.h"
 #include "platform/runner/presenter.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -28,7 +29,7 @@ namespace {
 using lobby_test::LobbyWorld;
 
 std::string page(int tab) {
-    return std::string(lobby_test::kPanels) + "/Inven_15/UI_INVEN_15_Craft_" + std::to_string(tab) + "/Craft_Page";
+    return std::string(lobby_test::kPanels) + "/Inven_15/Lobby_Panel_Craft/Craft_Panel/UI_INVEN_15_Craft_" + std::to_string(tab) + "/Craft_Page";
 }
 std::string row(int tab, int j) { return page(tab) + "/Row_" + std::to_string(j); }
 
@@ -44,7 +45,7 @@ public:
             edit(r);
         });
         lobby().SelectBot(state_ui::Craft);
-        lobby().totap_inven_15(tab);
+        lobby_test::panel<Craft_Panel>().totap_inven_15(tab);
         frames(1);
     }
     std::string text(const std::string& path) const { return find(path)->get_component<eh::Label>()->text(); }
@@ -193,7 +194,7 @@ TEST(Craft, ASwordSoulIsWornAtOnceAndItsRowThenShowsItOwned) {
         r.Equiped_17_SwordSoul = 0;
     });
     // The page shows one rarity at a time; sword soul 1 is of rarity 1.
-    w.lobby().totap_inven_15_3(0);
+    lobby_test::panel<Craft_Panel>().totap_inven_15_3(0);
     w.frames(1);
     const std::string r0 = row(3, 0);
     EXPECT_EQ(w.text(r0 + "/Label_no_0"), "no.1");
@@ -241,7 +242,7 @@ TEST(Craft, TheCraftPanelOffscreen) {
         r.Bool_Skin[2] = true;
     });
     for (int tab = 0; tab < 4; ++tab) {
-        w.lobby().totap_inven_15(tab);
+        lobby_test::panel<Craft_Panel>().totap_inven_15(tab);
         w.frames(2);
         presenter.draw(*w.engine);
         EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/craft_" + std::to_string(tab) + ".png"));

@@ -164,8 +164,8 @@ TEST(KindPages, ARuneCraftReadsThePurseAtTheTapAndASwordSoulIsWornAndTakenOff) {
     EXPECT_TRUE(w.shown(detail(5, "Buttons/BTN_LOCKED")));
     w.click(detail(5, "Buttons/BTN_CRAFT_INVEN/Sprite_Craft_Inven"));
     EXPECT_EQ(w.lobby().State_UI, state_ui::Craft);
-    EXPECT_EQ(w.lobby().State_Inven_15_Craft, 3);
-    EXPECT_EQ(w.lobby().State_Inven_15_3, 1);
+    EXPECT_EQ(*w.lobby().Tab("State_Inven_15_Craft"), 3);
+    EXPECT_EQ(*w.lobby().Tab("State_Inven_15_3"), 1);
 }
 
 // The Tb page's totals: every owned Tb's attack, defence and hit points (with their level

@@ -14,6 +14,7 @@
 #include "lobby/Unlock_Lv_Manager.h"
 #include "lobby/lobby_world.h"
 #include "lobby/panels/artifact/Artifact_Panel.h"
+#include "lobby/panels/craft/Craft_Panel.h"
 #include "lobby/panels/dungeon/Dungeon_Panel.h"
 #include "lobby/panels/hero/Hero_Panel.h"
 #include "lobby/panels/quests/Quest_Panel.h"
@@ -92,7 +93,7 @@ TEST(LobbyTabs, EveryHandlerSetsItsStatesRedrawsAndTheBottomButtonsOpenTheirPane
         {"totap_inven_8", [](auto& l) { l.totap_inven_8(12); }, -1, "State_Inven_8_HG", 12},
         {"totap_inven_9", [](auto&) { lobby_test::panel<Artifact_Panel>().totap_inven_9(3); }, -1, "State_Inven_9_Artifact", 3},
         {"totap_inven_13", [](auto&) { lobby_test::panel<Hero_Panel>().totap_inven_13(1); }, -1, "State_Inven_13_Hero", 1},
-        {"totap_inven_15_2", [](auto& l) { l.totap_inven_15_2(4); }, -1, "State_Inven_15_2", 4},
+        {"totap_inven_15_2", [](auto&) { lobby_test::panel<Craft_Panel>().totap_inven_15_2(4); }, -1, "State_Inven_15_2", 4},
         {"toshop_gemshop", [](auto& l) { l.toshop_gemshop(); }, 5, "State_Inven_5_1_Shop", 0},
         {"toshop_gemshop_event", [](auto& l) { l.toshop_gemshop_event(); }, 5, "State_Inven_5_1_Shop", 1},
         {"toshop_potion", [](auto& l) { l.toshop_potion(); }, 5, "State_Inven_5_0_Shop", 2},

@@ -6,6 +6,7 @@
 #include "frontend/screens/Screen.h"
 #include "lobby/panels/artifact/Artifact_Panel.h"
 #include "lobby/panels/checkin/Check_In_Panel.h"
+#include "lobby/panels/craft/Craft_Panel.h"
 #include "lobby/panels/data/Lobby_Script.h"
 #include "lobby/panels/dungeon/Dungeon_Panel.h"
 #include "lobby/panels/hero/Hero_Panel.h"
@@ -38,6 +39,7 @@ constexpr Panel_Entry kPanels[] = {
     {state_ui::Dungeon, "Lobby_Panel_Dungeon", &Add<Dungeon_Panel>},
     {state_ui::Shop, "Lobby_Panel_Shop", &Add<Shop_Panel>},
     {state_ui::Hunting_Ground, "Lobby_Panel_World", &Add<World_Panel>},
+    {state_ui::Craft, "Lobby_Panel_Craft", &Add<Craft_Panel>},
 };
 
 }  // namespace

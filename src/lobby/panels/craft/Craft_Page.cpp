@@ -203,9 +203,9 @@ void Craft_Page::tocraft_egosword(int i) {
     Redraw_Rows();
 }
 
-void Mount_Craft_Pages(eh::Engine& engine, Screen& lobby_screen, const std::array<int32_t*, 4>& page_states) {
+void Mount_Craft_Pages(eh::Engine& engine, Screen& panel_screen, const std::array<int32_t*, 4>& page_states) {
     for (int k = 0; k < 4; ++k) {
-        eh::GameObject* page = lobby_screen.object("UI_INVEN_15_Craft_" + std::to_string(k), "the craft panel");
+        eh::GameObject* page = panel_screen.object("UI_INVEN_15_Craft_" + std::to_string(k), "the craft panel");
         if (!page) continue;
         eh::GameObject& holder = engine.create(kScreens[k], page);
         auto* view = holder.add_component<Craft_Page>();

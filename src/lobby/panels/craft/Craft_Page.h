@@ -1,8 +1,8 @@
 // The four pages of the craft panel (bottom panel 15: equipment, materials, skins, sword
-// souls), each a screen of six craft rows built on its page of the panel (the controller's
+// souls), each a screen of six craft rows built on its page of the panel (`Craft_Panel`'s
 // tab group shows the page) with arrows through its groups of recipes: equipment one kind a
 // group (its six rarities), materials six recipes a group in key order, skins and sword souls
-// one rarity a group. The group shown is the controller's sub-tab state of the page
+// one rarity a group. The group shown is the panel's sub-tab state of the page
 // (`State_Inven_15_0` .. `_3`), which the shortcuts set too (a sword soul's shortcut opens its
 // rarity). The rows' buttons send their keys here and the page hands them to the craft
 // handlers of `Shop_Draw_Manager`, then redraws its rows.
@@ -29,7 +29,7 @@ public:
     static constexpr int kRows = 6;
 
     int32_t Page_Kind = Equipment;
-    // The group shown: the controller's sub-tab state (its own field when none is given).
+    // The group shown: the panel's sub-tab state (its own field when none is given).
     int32_t* Page = &own_page_;
     // The groups the arrows walk: for equipment the kind (one entry), else the recipe keys.
     std::vector<std::vector<int32_t>> Groups;
@@ -66,6 +66,6 @@ private:
     int32_t shown_page_ = -1;
 };
 
-// Builds the four pages on the pages "UI_INVEN_15_Craft_0..3" of the lobby screen, each on
-// the sub-tab state of its page (`page_states`, four fields; null: their own).
-void Mount_Craft_Pages(eh::Engine& engine, Screen& lobby_screen, const std::array<int32_t*, 4>& page_states);
+// Builds the four pages on the pages "UI_INVEN_15_Craft_0..3" of the craft panel's screen,
+// each on the sub-tab state of its page (`page_states`, four fields; null: their own).
+void Mount_Craft_Pages(eh::Engine& engine, Screen& panel_screen, const std::array<int32_t*, 4>& page_states);
