@@ -307,9 +307,9 @@ def _gather_feature_texts():
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".py") or name.startswith("_"):
             continue
-        spec = importlib.util.spec_from_file_location("texts_" + name[:-3], os.path.join(folder, name))
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location("texts_" + name[:-3], os.path.join(folder, name))
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
         for text_id, columns in module.TEXTS.items():
             if text_id in UI:
                 raise SystemExit(f"text id {text_id} of texts/{name} is already used")
