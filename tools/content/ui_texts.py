@@ -300,17 +300,15 @@ UI = {
 # TEXTS of the same shape), so features added side by side never edit the same lines.
 # An id given twice is an error, not a silent overwrite.
 def _gather_feature_texts():
-    import importlib.util
     import os
+    import runpy
 
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "texts")
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".py") or name.startswith("_"):
             continue
-        found = importlib.util.spec_from_file_location("texts_" + name[:-3], os.path.join(folder, name))
-        module = importlib.util.module_from_spec(found)
-        found.loader.exec_module(module)
-        for text_id, columns in module.TEXTS.items():
+        texts = runpy.run_path(os.path.join(folder, name))["TEXTS"]
+        for text_id, columns in texts.items():
             if text_id in UI:
                 raise SystemExit(f"text id {text_id} of texts/{name} is already used")
             if len(columns) != 10:
