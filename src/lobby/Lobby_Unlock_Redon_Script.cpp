@@ -20,6 +20,7 @@
 #include "frontend/sounds/EffectManager_Click.h"
 #include "lobby/GameScript_UI_Lobby.h"
 #include "lobby/panels/Lobby_Panel.h"
+#include "lobby/panels/shop/Shop_Script.h"
 #include "platform/engine/message.h"
 #include "platform/engine/object.h"
 #include "platform/ui/button.h"
@@ -195,6 +196,7 @@ void Lobby_Unlock_Redon_Script::Check_Red_Icon() {
     if (const DataStreamManager* t = DataStreamManager::instance.get())
         for (size_t s = 0; s < in.countdown_running.size() && s < t->BuffBool.size(); ++s) in.countdown_running[s] = t->BuffBool[s];
     if (const Check_7* check_in = Check_7::instance.get()) in.check_in_due = check_in->Check_Event_Active();
+    in.goal_pack_waiting = Shop_Script::Check_Goal_Pack_Exist();
     Badges = Compute_Badges(owner->gameData, *rules, Levels(), in);
     const Lobby_Badges& b = Badges;
 

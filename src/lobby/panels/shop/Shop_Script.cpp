@@ -313,7 +313,7 @@ void Shop_Script::Check_GoalPack_UI() {
     }
 }
 
-bool Shop_Script::Check_Goal_Pack_Exist() const {
+bool Shop_Script::Check_Goal_Pack_Exist() {
     const GameData* r = Record();
     return r && sa::Goal_Pending(*r, Hero_Level(), GOAL_LV);
 }

@@ -96,7 +96,9 @@ public:
     void SetUI_MagicShop();
     // The countdown labels of the free-shop slots and the potion refill.
     void Check_Time_Stream();
-    bool Check_Goal_Pack_Exist() const;
+    // A goal reached and not yet claimed: the lobby's badge pass asks it while the shop
+    // panel has never opened too, so it reads the record alone.
+    static bool Check_Goal_Pack_Exist();
 
 private:
     void Saved();
