@@ -3,6 +3,7 @@
 #include "battle/battle_script_order.h"
 #include "character/character_rules.h"
 #include "economy/economy_rules.h"
+#include "economy/mine/MineManager.h"
 #include "data/data_script_order.h"
 #include "lobby/lobby_script_order.h"
 #include "data/data_singletons.h"
@@ -22,6 +23,12 @@ void assemble_data_core(eh::Engine& engine) {
     rules.add_component<DataBaseScript>();
     auto& tables = engine.create("DataTableManager");
     tables.add_component<DataTableManager>();
+    // The gem mine works while the game runs, whichever scene stands.
+    if (!MineManager::instance) {
+        auto& mine = engine.create("MineManager");
+        mine.add_component<MineManager>();
+        engine.dont_destroy_on_load(&mine);
+    }
     // A debug build's developer tools, when the boot scene's settings ask for them.
     assemble_developer_overlay(engine);
 }

@@ -1,6 +1,7 @@
 // The mine scene "10_Mine": the data core, the popup service, the scene manager, the account
 // the collections ask for, and the mine screen with the gold mine's controller and the gem
-// mine's pile, tab and upgrades on one object, so the screen's buttons reach each of them.
+// mine's tab and upgrades on one object, so the screen's buttons reach each of them. The gem
+// mine's pile itself is the data core's, kept for the whole run.
 #include "economy/mine/MineManager.h"
 #include "economy/mine/Mine_Script_Log.h"
 #include "economy/mine/Miner_Ani.h"
@@ -8,6 +9,7 @@
 #include "frontend/screens/Screen.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
+#include "platform/settings/settings.h"
 #include "scenes/economy_panels.h"
 #include "scenes/popups.h"
 #include "scenes/ui_build.h"
@@ -21,7 +23,10 @@ void assemble_mine(eh::Engine& engine) {
     Add_Account_Gate(engine);
 
     eh::GameObject& mine = engine.create("Mine");
-    mine.add_component<MineManager>();
+#if EH_DEV_TOOLS
+    if (MineManager* pile = MineManager::instance.get())
+        pile->TestMode = eh::Settings::of_scene(engine).section("MineManager").flag("TestMode", false);
+#endif
     auto* gold = mine.add_component<Mine_Script_Log>();
     auto* gems = mine.add_component<Mine_Script>();
     auto* shop = mine.add_component<Mine_Shop>();

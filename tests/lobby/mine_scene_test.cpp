@@ -17,6 +17,7 @@
 #include "economy/mine/MineManager.h"
 #include "economy/mine/Mine_Script_Log.h"
 #include "frontend/popups/EffectManager.h"
+#include "frontend/tutorials/tutorials.h"
 #include "lobby/lobby_world.h"
 #include "platform/store/prefs.h"
 #include "platform/runner/presenter.h"
@@ -205,6 +206,7 @@ TEST(GemMine, TheUpgradesShortenTheIntervalAndRaiseTheCapPaidThroughThePurse) {
     EXPECT_EQ(eh::Prefs::GetInt("FirstMine_Up1"), 1);
     EXPECT_EQ(eh::Prefs::GetInt("FirstMine_Up2"), 1);
     EXPECT_EQ(w.text(shop + "Speed/UI_UPGRADEBTN_SPEED/Label_Price_Speed"), "700");  // 2 x 2 x 150 + 100
+    EXPECT_EQ(w.text(shop + "Speed/Label_NowSpeed"), "50 s per gem");
     w.click(shop + "Speed/UI_UPGRADEBTN_SPEED");  // 700 gold short: nothing
     EXPECT_EQ(w.stored_record().Upgrade_Lv[9], 2);
 }
@@ -251,6 +253,7 @@ TEST(MineLobby, TheLobbyButtonKeepsTheWalletAndOpensTheMineWithThePileOnItsBadge
     eh::Prefs::SetInt("MineGem", 4);
     w.enter([](GameData& r) { r.gem = 10; });
     const std::string button = std::string(lobby_test::kNormal) + "/Mine_Lobby/Mine_Lobby";
+    EXPECT_TRUE(MineManager::instance->Mine_Active) << "a stored pile starts the run working";
     EXPECT_TRUE(w.shown(button + "/BTN_MINE_WORKING"));
     EXPECT_EQ(w.find(button + "/BTN_MINE_WORKING/Label_Mine_Gem")->get_component<eh::Label>()->text(), "+4");
     Purse::Get().Grant(BuyType::Gem, 5);  // a gain only the wallet holds yet
@@ -258,6 +261,42 @@ TEST(MineLobby, TheLobbyButtonKeepsTheWalletAndOpensTheMineWithThePileOnItsBadge
     w.frames(2);
     EXPECT_TRUE(Mine_Script_Log::instance);
     EXPECT_EQ(w.stored_record().gem, 15);
+}
+
+// The pile grows while the game runs, in the lobby as in the mine scene: started on the mine's
+// tab, it gains its gems in the lobby, whose badge shows them, and the tab pays that pile.
+TEST(MineLobby, TheMineWorksInTheLobbyAndTheBadgeAndTheTabAgree) {
+    MineWorld w;
+    eh::Prefs::SetInt("MineGem", 0);
+    w.open([](GameData& r) {
+        r.gem = 0;
+        r.Upgrade_Lv[9] = 2;  // 50 s a gem
+    });
+    w.click("UI Root/Canvas/Mine_Background/Mine_Tab_1");
+    w.click(std::string(kGem) + "/BTN_START");
+    w.click("UI Root/Canvas/Mine_Background/Btn_Back");
+    w.frames(2);
+    ASSERT_TRUE(GameScript_UI_Lobby::instance);
+    if (UI_Tutorial* welcome = w.engine->find_object_of_type<UI_Tutorial>()) welcome->DesThis();
+    w.frames(1);
+    const std::string badge = std::string(lobby_test::kNormal) + "/Mine_Lobby/Mine_Lobby/BTN_MINE_WORKING";
+    EXPECT_TRUE(w.shown(badge)) << "working";
+    MineManager& m = *MineManager::instance;
+    EXPECT_EQ(m.GetInterval, 50.0f);
+    for (int gem = 1; gem <= 2; ++gem) {
+        m.StreamInterval = 49.99f;  // the lobby's own frames bring each gem
+        w.frames(2);
+        EXPECT_EQ(m.GetGem, gem);
+    }
+    EXPECT_EQ(eh::Prefs::GetInt("MineGem"), 2);
+    EXPECT_EQ(w.text(badge + "/Label_Mine_Gem"), "+2");
+
+    w.click(std::string(lobby_test::kNormal) + "/Mine_Lobby/Mine_Lobby");
+    w.frames(2);
+    w.click("UI Root/Canvas/Mine_Background/Mine_Tab_1");
+    EXPECT_EQ(w.text(std::string(kGem) + "/BTN_GETGEM/LABEL_GETGEM"), "+200");
+    w.click(std::string(kGem) + "/BTN_GETGEM");
+    EXPECT_EQ(w.stored_record().gem, 200);
 }
 
 }  // namespace

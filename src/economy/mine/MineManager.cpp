@@ -9,6 +9,7 @@
 #include "data/rules/rules_access.h"
 #include "data/services/purse.h"
 #include "data/state_main.h"
+#include "data/tables/DataTableManager.h"
 #include "economy/mine/Miner_Ani.h"
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/screens/Screen.h"
@@ -37,6 +38,7 @@ void Trigger(const eh::Ref<Miner_Ani>& miner, const char* name) {
 }
 std::string Whole(float v) { return std::to_string(static_cast<int>(v)); }
 const eh::Color kRed{1, 0, 0, 1};
+constexpr int kPerGemText = 3550;  // " s per gem"
 const eh::Color kWhite{1, 1, 1, 1};
 
 }  // namespace
@@ -59,11 +61,18 @@ void MineManager::on_awake() {
     SetMine();
 }
 
-void MineManager::update() { Mine_Mining(eh::Time::delta()); }
+void MineManager::update() {
+    Set_Figures();
+    Mine_Mining(eh::Time::delta());
+}
 
-void MineManager::SetMine() {
+void MineManager::Set_Figures() {
     GetInterval = gem_mine::Interval(gem_mine::Level(gem_mine::kSpeedEntry));
     MaxGetGem = gem_mine::Cap(gem_mine::Level(gem_mine::kCapacityEntry));
+}
+
+void MineManager::SetMine() {
+    Set_Figures();
     GetGem = gem_mine::Stored_Pile(MaxGetGem);
     if (GetGem != 0) Mine_Active = true;
 }
@@ -152,10 +161,14 @@ void Mine_Script::SetUI() {
     Show(BTN_GETGEM, m->Mine_Active);
     if (m->Mine_Active) Set_Text(LABEL_GETGEM, "+" + std::to_string(gem_mine::kGemsEach * m->GetGem));
     if (eh::Label* t = LABEL_TEST.get()) {
+#if EH_DEV_TOOLS
         t->game_object().set_active(m->TestMode);
         if (m->TestMode)
             t->set_text("GET GEM : " + std::to_string(m->GetGem) + "\n: " + std::to_string(m->StreamInterval) + "/" +
                         std::to_string(m->GetInterval));
+#else
+        t->game_object().set_active(false);
+#endif
     }
 }
 
@@ -192,7 +205,8 @@ void Mine_Shop::SetUI() {
     Set_Text(Label_Price_Speed, std::to_string(Price_Speed));
     Set_Text(Label_Price_Max, std::to_string(Price_Max));
     const MineManager* m = MineManager::instance.get();
-    Set_Text(Label_NowSpeed, Whole(m ? m->GetInterval : gem_mine::Interval(s)) + " /s");
+    // The figure is seconds a gem, and the label says so.
+    Set_Text(Label_NowSpeed, Whole(m ? m->GetInterval : gem_mine::Interval(s)) + rules::Tables().GetLanguageData(kPerGemText));
     Set_Text(Label_NowMax, "Max : " + std::to_string(m ? m->MaxGetGem : gem_mine::Cap(c)));
     const Purse& p = Purse::Get();
     Show(UI_UPGRADEBTN_SPEED, s < gem_mine::kMaxLevel);
@@ -238,15 +252,15 @@ const eh::MessageTable* Mine_Lobby::messages() const {
     return &table;
 }
 
-// The lobby has no gem mine of its own: the pile waiting in the store is what the badge shows.
+// The mine keeps working while the lobby stands: the badge reads its live pile.
 void Mine_Lobby::MineCheck() {
-    const int32_t pile = gem_mine::Stored_Pile(gem_mine::Cap(gem_mine::Level(gem_mine::kCapacityEntry)));
-    Show(BTN_MINE_WORKING, pile > 0);
+    const MineManager* m = MineManager::instance.get();
+    Show(BTN_MINE_WORKING, m && m->Mine_Active);
 }
 
 void Mine_Lobby::update() {
-    const int32_t pile = gem_mine::Stored_Pile(gem_mine::Cap(gem_mine::Level(gem_mine::kCapacityEntry)));
-    Set_Text(Label_Mine_Gem, "+" + std::to_string(pile));
+    const MineManager* m = MineManager::instance.get();
+    Set_Text(Label_Mine_Gem, "+" + std::to_string(m ? m->GetGem : 0));
 }
 
 void Mine_Lobby::tomine() {

@@ -4,8 +4,12 @@
 // upgrade shop's levels (the record's `Upgrade_Lv` 9 and 10) act on the mine: 58 - 4 x the
 // speed level seconds a gem, 11 + 2 x the capacity level gems at most.
 //
-// `MineManager` keeps the pile, `Mine_Script` is the tab's screen, `Mine_Shop` the upgrades
-// and `Mine_Lobby` the lobby's badge; all pay through the purse.
+// `MineManager` is one object kept for the whole run of the game (the data core makes it in
+// the first scene): the pile grows while the game runs, in whichever scene, so the lobby's
+// badge and the mine's tab read the same figure. Time with the game closed earns nothing,
+// and the working state lasts the run: a new run starts working again only with a pile.
+// `Mine_Script` is the tab's screen, `Mine_Shop` the upgrades, `Mine_Lobby` the lobby's badge
+// and `Mine_Axe` the miner's axe; all pay through the purse.
 #pragma once
 #include <cstdint>
 
@@ -38,7 +42,11 @@ int32_t Stored_Pile(int32_t cap);
 
 class MineManager : public SceneSingleton<MineManager> {
 public:
+#if EH_DEV_TOOLS
+    // Scene setting of the mine scene ("MineManager": {"TestMode": true}): the tab shows the
+    // pile and the seconds gathered in a developer overlay.
     bool TestMode = false;
+#endif
     bool Mine_Active = false;
     float GetInterval = 58;
     int32_t GetGem = 0;
@@ -50,6 +58,9 @@ public:
 
     // Reads the pile and the figures the levels give.
     void SetMine();
+    // The seconds a gem and the cap from the record's levels (every frame: a record loaded
+    // or replaced since counts at once).
+    void Set_Figures();
     // The frame's accrual while active.
     void Mine_Mining(float dt);
     void TouchMine();
