@@ -15,10 +15,13 @@
 #include "data/rules/DataBaseScript.h"
 #include "data/tables/DataTableManager.h"
 #include "economy/mine/MineManager.h"
+#include "economy/mine/Mine_Axe.h"
 #include "economy/mine/Mine_Script_Log.h"
 #include "frontend/popups/EffectManager.h"
 #include "frontend/tutorials/tutorials.h"
 #include "lobby/lobby_world.h"
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
 #include "platform/store/prefs.h"
 #include "platform/runner/presenter.h"
 #include "platform/ui/label.h"
@@ -244,6 +247,46 @@ TEST(GemMine, AFullPileOfElevenPaysElevenHundredGemsAndAStoredPileIsClampedToThe
     EXPECT_EQ(m.GetGem, 0);
 }
 
+// A tap on the rock swings the miner's axe down about its handle: its head strikes the rock,
+// which shows the spark where it struck and plays the hit once; the space key taps too, on the
+// gem tab only, and with the sound effects off the strike is silent.
+TEST(GemMine, ATapSwingsTheAxeWhoseHeadStrikesTheRockWithASparkAndASound) {
+    MineWorld w;
+    w.open();
+    const std::string spark = std::string(kGem) + "/Mine_Axe_Hit";
+    const eh::Audio& audio = eh::Audio::get();
+    auto key_space = [&] {
+        w.input.begin_frame();
+        w.input.key_down(eh::Key::Space);
+        w.engine->step(1.0f / 60);
+        w.input.key_up(eh::Key::Space);
+    };
+    key_space();  // on the gold tab: the rock is not there
+    EXPECT_FALSE(w.shown(spark));
+    w.click("UI Root/Canvas/Mine_Background/Mine_Tab_1");
+    Mine_Axe& axe = *w.find(std::string(kGem) + "/Axe_Handle/Axe_Head")->get_component<Mine_Axe>();
+    EXPECT_FALSE(axe.Swinging());
+
+    const long sounds = audio.sounds_played();
+    w.click(std::string(kGem) + "/Rock_Gem");
+    EXPECT_TRUE(axe.Swinging());
+    EXPECT_EQ(axe.Hits(), 0) << "the axe starts raised, clear of the rock";
+    for (int f = 0; f < 12 && axe.Hits() == 0; ++f) w.frames(1);
+    ASSERT_EQ(axe.Hits(), 1) << "the head reaches the rock within the stroke";
+    EXPECT_TRUE(w.shown(spark));
+    EXPECT_EQ(audio.sounds_played(), sounds + 1);
+    w.frames(40);  // the stroke ends raised again, once, and the spark fades
+    EXPECT_FALSE(axe.Swinging());
+    EXPECT_EQ(axe.Hits(), 1);
+    EXPECT_FALSE(w.shown(spark));
+
+    eh::Prefs::SetInt("effectoff", 1);
+    key_space();
+    w.frames(40);
+    EXPECT_EQ(axe.Hits(), 2);
+    EXPECT_EQ(audio.sounds_played(), sounds + 1) << "silent with the effects off";
+}
+
 }  // namespace
 
 namespace {
@@ -303,7 +346,8 @@ TEST(MineLobby, TheMineWorksInTheLobbyAndTheBadgeAndTheTabAgree) {
 
 namespace {
 
-// With EH_SCREENSHOT_DIR set: the gold mine ready to collect, and the gem mine's tab.
+// With EH_SCREENSHOT_DIR set: the gold mine ready to collect, and the gem mine's tab at rest
+// and with the axe on the rock.
 TEST(GoldMine, TheMineSceneOffscreen) {
     const char* dir = std::getenv("EH_SCREENSHOT_DIR");
     if (!dir) GTEST_SKIP() << "EH_SCREENSHOT_DIR not set";
@@ -323,6 +367,13 @@ TEST(GoldMine, TheMineSceneOffscreen) {
     w.frames(2);
     presenter.draw(*w.engine);
     EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/mine_gems.png"));
+    // Mid-swing: the head on the rock with its spark.
+    Mine_Axe& axe = *w.find(std::string(kGem) + "/Axe_Handle/Axe_Head")->get_component<Mine_Axe>();
+    w.click(std::string(kGem) + "/Rock_Gem");
+    for (int f = 0; f < 12 && axe.Hits() == 0; ++f) w.frames(1);
+    w.frames(1);
+    presenter.draw(*w.engine);
+    EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/mine_gems_swing.png"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/services/purse.h"
 #include "data/state_main.h"
 #include "data/tables/DataTableManager.h"
+#include "economy/mine/Mine_Axe.h"
 #include "economy/mine/Miner_Ani.h"
 #include "frontend/loaders/Scene_Manager.h"
 #include "frontend/screens/Screen.h"
@@ -17,6 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/message.h"
+#include "platform/input/input.h"
 #include "platform/engine/object.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/label.h"
@@ -107,7 +109,12 @@ void Mine_Script::start() {
     SetUI();
 }
 
-void Mine_Script::update() { SetUI(); }
+void Mine_Script::update() {
+    // The space key taps the rock while the gem tab shows it.
+    const Mine_Axe* axe = Axe.get();
+    if (axe && axe->game_object().active_in_hierarchy() && eh::Input::get().key_pressed(eh::Key::Space)) totouch_mine();
+    SetUI();
+}
 
 const eh::MessageTable* Mine_Script::messages() const {
     static const eh::MessageTable table = eh::MessageTable::of<Mine_Script>()
@@ -127,6 +134,7 @@ void Mine_Script::tostart() {
 
 void Mine_Script::totouch_mine() {
     if (!Gate_Open()) return;
+    if (Mine_Axe* axe = Axe.get()) axe->Swing();
     if (MineManager* m = MineManager::instance.get(); m && m->Mine_Active) m->TouchMine();
 }
 

@@ -18,6 +18,7 @@
 
 class Screen;
 class Miner_Ani;
+class Mine_Axe;
 namespace eh {
 class GameObject;
 class Label;
@@ -72,6 +73,8 @@ public:
     eh::Ref<eh::GameObject> BTN_START, BTN_GETGEM;
     eh::Ref<eh::Label> LABEL_GETGEM, LABEL_REGENGEM, LABEL_MAXGEM, LABEL_TEST;
     eh::Ref<Miner_Ani> MinerAni;
+    // The miner's axe: every tap on the rock swings it (the scene places it).
+    eh::Ref<Mine_Axe> Axe;
 
     void Bind(Screen& screen);
     void start() override;
@@ -80,6 +83,8 @@ public:
 
     void tostart();
     void GetGem();
+    // A tap on the rock (or the space key on the gem tab): the axe swings, and a working mine
+    // brings its next gem 0.3 s closer.
     void totouch_mine();
     // The back button of the tab: the lobby "GAME_Lobby" (the scene's one back button sends
     // `Mine_Script_Log::tolobby`, which does the same).
