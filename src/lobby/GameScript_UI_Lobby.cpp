@@ -15,6 +15,7 @@
 #include "frontend/screens/Screen.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "frontend/sounds/EffectManager_Click.h"
+#include "lobby/information/UI_Lobby_Information.h"
 #include "lobby/panels/Lobby_Panel.h"
 #include "data/globals/global_gamedata.h"
 #include "platform/device/device.h"
@@ -228,9 +229,8 @@ void GameScript_UI_Lobby::SetUI_Inven_Stat(int tap_numb) {
     Show(At(rows, 4), !strength_open);
 }
 
-// The information panel redraws its stat sheet and its currency labels once it exists.
-void GameScript_UI_Lobby::SetUI_Inven_Stat_Infor() {}
-void GameScript_UI_Lobby::SetUI_Material() {}
+void GameScript_UI_Lobby::SetUI_Inven_Stat_Infor() { UI_Lobby_Information::Redraw_Stats(); }
+void GameScript_UI_Lobby::SetUI_Material() { UI_Lobby_Information::Redraw_Currencies(); }
 
 // The header follows the lobby hero. Its bar is the part of the level's experience gained so
 // far, written into the hero as the battle view does (full while a level-up waits).

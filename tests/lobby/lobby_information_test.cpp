@@ -1,5 +1,5 @@
-// The lobby's information views: the item feed's lines and countdown, and the world cards'
-// views of the record.
+// The lobby's information views: the stat sheet and currency panel, the item feed's lines and
+// countdown, and the world cards' views of the record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,8 @@
 #include "data/game_types.h"
 #include "data/rules/DataBaseScript.h"
 #include "frontend/sleep/SleepMode_Manager.h"
+#include "lobby/information/UI_Lobby_Information.h"
+#include "lobby/information/stat_sheet.h"
 #include "lobby/item_feed/UI_Manager_Get_Item.h"
 #include "lobby/item_feed/item_feed_model.h"
 #include "lobby/lobby_world.h"
@@ -22,6 +24,114 @@
 namespace {
 
 using lobby_test::LobbyWorld;
+
+// Language texts stand as "<id>" so the formats show where each goes.
+std::string Text_Id(int id) { return "<" + std::to_string(id) + ">"; }
+
+TEST(StatSheet, EachLabelWritesItsFigureInItsFormat) {
+    Stat_Figures f;
+    f.Total_Power = 98765;
+    f.Total_Dam = 1234;
+    f.Dam_Per_Up = 15;
+    f.Total_Attack_Speed = 25;
+    f.Total_Hp = 5000;
+    f.Hp_Per_Up = 0;
+    f.Total_Def = 80;
+    f.Total_Damage_Down_Reduct = 30;
+    f.Total_Cri_Per = 12.5f;
+    f.Total_Double_Per = 0;
+    f.Move_Speed = 10;
+    f.Get_Gold = 7;
+    f.Total_Regist_Div[condition_index::Fire] = 15;
+    const Stat_Sheet s = Stat_Sheet_Of(f, Text_Id);
+    using L = Stat_Label;
+    struct Case {
+        L label;
+        const char* text;
+        Stat_Tint tint;
+        bool positive;
+    } cases[] = {
+        {L::Label_P_infor_Power, "<714> 98765", Stat_Tint::Keep, false},
+        {L::Label_infor_Power, "<714> : 98765", Stat_Tint::Keep, false},
+        {L::Label_P_infor_Dam, "1234(+[99FF66]15[-]%)", Stat_Tint::Keep, false},
+        {L::Label_P_infor_Hp, "5000", Stat_Tint::Keep, false},  // no percent: no bracket
+        {L::Label_P_infor_Def, "80 ([99FF66]<919> 30[-]%)", Stat_Tint::Keep, false},
+        {L::Label_P_infor_As, "+25%", Stat_Tint::Keep, false},
+        {L::Label_infor_Dam_Up, "+15%", Stat_Tint::Green_Or_Neutral, true},
+        {L::Label_infor_Hp_Up, "+0%", Stat_Tint::Green_Or_Neutral, false},
+        {L::Label_infor_Cri_Per, "12.5%", Stat_Tint::Keep, false},
+        {L::Label_infor_Double_Per, "0%", Stat_Tint::Green_Or_Neutral, false},
+        {L::Label_infor_Move_Speed, "10", Stat_Tint::Keep, false},
+        {L::Label_infor_GetGold, "+7%", Stat_Tint::Green_Or_Neutral, true},
+        {L::Label_infor_Def_Dam_Down, "30%", Stat_Tint::Green_Or_Neutral, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(s[c.label].text, c.text) << Stat_Label_Name(c.label);
+        EXPECT_EQ(s[c.label].tint, c.tint) << Stat_Label_Name(c.label);
+        EXPECT_EQ(s[c.label].positive, c.positive) << Stat_Label_Name(c.label);
+    }
+    EXPECT_EQ(s.regist_div[condition_index::Fire].text, "15%");
+    EXPECT_TRUE(s.regist_div[condition_index::Fire].positive);
+    EXPECT_EQ(s.regist_div[condition_index::Stun].text, "0%");
+    EXPECT_EQ(s.regist_div[condition_index::Stun].tint, Stat_Tint::Green_Or_Grey);
+    // A reduction below 1 leaves the plain defence.
+    f.Total_Damage_Down_Reduct = 0;
+    EXPECT_EQ(Stat_Sheet_Of(f, Text_Id)[L::Label_P_infor_Def].text, "80");
+}
+
+const std::string kInfo = std::string(lobby_test::kPanels) + "/Inven_11/Lobby_Panel_Information/UI_Lobby_Information/";
+
+// The worn helmet's options from the option table: double hits 1 + 0.5 per star (row 20), 3
+// stars 2.5 %; experience 2 + 1 per star (row 25), 2 stars 4 %. The worn shield resists
+// burning by 5 per star of its option: 3 stars, 15 %.
+void Wear_Options(GameData& d) {
+    d.playerLevel = 40;
+    d.Equiped_Helmet = 1;
+    d.Ele_1_Helmet[1] = sp_index::Double_Per;
+    d.Ele_1_Helmet_Rare[1] = 3;
+    d.Ele_2_Helmet[1] = sp_index::Exp;
+    d.Ele_2_Helmet_Rare[1] = 2;
+    d.Equiped_Sd = 1;
+    d.Ele_1_Sd[1] = condition_index::Fire;
+    d.Ele_1_Sd_Rare[1] = 3;
+    d.gem = 2500;
+}
+
+TEST(StatSheet, ThePanelShowsTheRecordsTotalsAndALabelTurnsBackWhenItsValueReturnsToZero) {
+    LobbyWorld w;
+    w.enter(Wear_Options);
+    w.click(std::string(lobby_test::kBottomBar) + "/Btn_Bot_11");
+    auto label = [&w](const std::string& name) { return w.find(kInfo + name)->get_component<eh::Label>(); };
+    const eh::Label* double_hit = label("Column_Defence/Label_infor_Double_Per");
+    const eh::Label* exp = label("Column_Stats/Label_infor_GetExp");
+    const eh::Label* fire = label("Column_Resistance/Label_infor_Regist_Div_1");
+    const eh::Color neutral = eh::Color::white();  // the screen's own colour of a figure
+    EXPECT_EQ(double_hit->text(), "2.5%");
+    EXPECT_EQ(double_hit->color(), kStatGreen);
+    EXPECT_EQ(exp->text(), "+4%");
+    EXPECT_EQ(exp->color(), kStatGreen);
+    EXPECT_EQ(fire->text(), "15%");
+    EXPECT_EQ(fire->color(), kStatGreen);
+    EXPECT_EQ(label("Column_Resistance/Label_infor_Regist_Div_0")->color(), kStatGrey);
+    EXPECT_EQ(label("Column_Resistance/Label_Condition_Name_1")->text(),
+              DataBaseScript::instance->Get_String_Sp_Debuff_Condition_Name(condition_index::Fire));
+    // The options taken off: the figures are 0 again and the labels back to their own colour.
+    w.record().Ele_1_Helmet[1] = 0;
+    w.record().Ele_2_Helmet[1] = 0;
+    w.record().Ele_1_Sd[1] = 0;
+    w.lobby().SetUI_Inven_Stat_Infor();
+    EXPECT_EQ(double_hit->text(), "0%");
+    EXPECT_EQ(double_hit->color(), neutral);
+    EXPECT_EQ(exp->text(), "+0%");
+    EXPECT_EQ(exp->color(), neutral);
+    EXPECT_EQ(fire->color(), kStatGrey);
+    // The currency panel follows the wallet while the panel shows.
+    const eh::Label* gems = label("Wallet_1/Label_Now_Gem");
+    EXPECT_EQ(gems->text(), "2,500");
+    Purse::Get().Grant(BuyType::Gem, 40);
+    w.frames(1);
+    EXPECT_EQ(gems->text(), "2,540");
+}
 
 TEST(ItemFeed, AFourthEntryDropsTheOldestAndTheLinesGoTogetherFiveSecondsAfterTheLast) {
     Item_Feed_Model feed;
@@ -160,8 +270,8 @@ TEST(TopBar, TheCompactBarReadsTheWalletWhileTheLobbyRuns) {
     EXPECT_EQ(w.find(bar + "LABEL_GEM")->get_component<eh::Label>()->text(), r.Get_String_Number_Gold(2540));
 }
 
-// With EH_SCREENSHOT_DIR set: the hunting ground with its top bar, feed and HUD, and the
-// world map.
+// With EH_SCREENSHOT_DIR set: the hunting ground with its top bar, feed and HUD, the world
+// map and the information panel.
 TEST(WorldMap, TheHuntingGroundAndTheWorldMapOffscreen) {
     const char* dir = std::getenv("EH_SCREENSHOT_DIR");
     if (!dir) GTEST_SKIP() << "EH_SCREENSHOT_DIR not set";
@@ -174,6 +284,8 @@ TEST(WorldMap, TheHuntingGroundAndTheWorldMapOffscreen) {
         d.Max_Dungeon_Clear[0] = 2;
         d.Max_Stage_in_Chapter_Clear_New[1] = 10;
         d.Max_Stage_in_Chapter_Clear_New[2] = 4;
+        Wear_Options(d);
+        d.gold = 8765432;
     });
     w.lobby().Get_Materials(11, 3, true);
     w.lobby().Plus_Kill_Mon(2, 1);
@@ -185,6 +297,10 @@ TEST(WorldMap, TheHuntingGroundAndTheWorldMapOffscreen) {
     w.frames(1);
     presenter.draw(*w.engine);
     EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/world_map.png"));
+    w.click(std::string(lobby_test::kBottomBar) + "/Btn_Bot_11");
+    w.frames(1);
+    presenter.draw(*w.engine);
+    EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/information.png"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "data/game_types.h"
 #include "frontend/screens/Screen.h"
+#include "lobby/information/UI_Lobby_Information.h"
 #include "lobby/panels/artifact/Artifact_Panel.h"
 #include "lobby/panels/checkin/Check_In_Panel.h"
 #include "lobby/panels/craft/Craft_Panel.h"
@@ -40,6 +41,7 @@ constexpr Panel_Entry kPanels[] = {
     {state_ui::Shop, "Lobby_Panel_Shop", &Add<Shop_Panel>},
     {state_ui::Hunting_Ground, "Lobby_Panel_World", &Add<World_Panel>},
     {state_ui::Craft, "Lobby_Panel_Craft", &Add<Craft_Panel>},
+    {state_ui::Infor, "Lobby_Panel_Information", &Add<UI_Lobby_Information>},
 };
 
 }  // namespace
