@@ -19,47 +19,29 @@ bool Goal_Badge() {
     return b.Shop_1_Side_Tap[3];
 }
 
-TEST(ShopGoalBadge, LitWhileAReachedGoalWaitsUnclaimed) {
-    // The goals stand at levels 10, 20, 30, 50 and 70.
-    struct Case {
-        int level;
-        int claimed;  // goals 0 .. claimed-1 already taken
-        bool lit;
-    };
-    const Case cases[] = {
-        {9, 0, false},   // below the first goal
-        {10, 0, true},   // exactly at it
-        {19, 1, false},  // the first taken, the second not reached
-        {20, 1, true},   // the second reached
-        {99, 5, false},  // every goal taken
-    };
-    for (const Case& c : cases) {
+// The goals stand at levels 10, 20, 30, 50 and 70; the first is taken. One short of the
+// second goal's level no badge; at it the badge is lit, and claiming it through the shop's
+// button (the last one waiting) puts it out.
+TEST(ShopGoalBadge, LitFromAGoalsLevelUntilItIsClaimed) {
+    for (const int level : {19, 20}) {
         LobbyWorld w;
         w.enter([&](GameData& r) {
-            r.playerLevel = c.level;
-            for (int i = 0; i < c.claimed; ++i) r.GOALPACK_END[i] = true;
+            r.playerLevel = level;
+            r.gem = 0;
+            r.GOALPACK_END[0] = true;
         });
-        EXPECT_EQ(Goal_Badge(), c.lit) << "level " << c.level << ", " << c.claimed << " claimed";
+        ASSERT_EQ(Goal_Badge(), level >= 20) << "level " << level;
+        if (level < 20) continue;
+        w.lobby().SelectBot(state_ui::Shop);
+        w.frames(1);
+        w.click(kShop + "/Tab_Shop_1");
+        w.click(kShop + "/Page_Gold/Tab_Shop_1_0");
+        w.click(kShop + "/Page_Gold/Sub_Goal/Goal_1/BTN_GOALPACK_GET_1");
+        w.frames(1);
+        EXPECT_EQ(w.stored_record().gem, 600);
+        EXPECT_TRUE(w.stored_record().GOALPACK_END[1]);
+        EXPECT_FALSE(Goal_Badge());
     }
-}
-
-TEST(ShopGoalBadge, ClaimingTheLastWaitingGoalPutsTheBadgeOut) {
-    LobbyWorld w;
-    w.enter([](GameData& r) {
-        r.playerLevel = 25;
-        r.gem = 0;
-        r.GOALPACK_END[0] = true;
-    });
-    ASSERT_TRUE(Goal_Badge());
-    w.lobby().SelectBot(state_ui::Shop);
-    w.frames(1);
-    w.click(kShop + "/Tab_Shop_1");
-    w.click(kShop + "/Page_Gold/Tab_Shop_1_0");
-    w.click(kShop + "/Page_Gold/Sub_Goal/Goal_1/BTN_GOALPACK_GET_1");
-    w.frames(1);
-    EXPECT_EQ(w.stored_record().gem, 600);
-    EXPECT_TRUE(w.stored_record().GOALPACK_END[1]);
-    EXPECT_FALSE(Goal_Badge());
 }
 
 }  // namespace

@@ -60,10 +60,15 @@ int32_t Stored_Pile(int32_t cap) { return std::clamp(eh::Prefs::GetInt(kPileKey,
 void MineManager::on_awake() {
     Mine_Active = false;
     StreamInterval = 0;
-    SetMine();
 }
 
+// The pile is read on the first frame, once the record (whose capacity level caps it) has
+// loaded in the start of the boot scene.
 void MineManager::update() {
+    if (!loaded_) {
+        loaded_ = true;
+        SetMine();
+    }
     Set_Figures();
     Mine_Mining(eh::Time::delta());
 }

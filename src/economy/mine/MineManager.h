@@ -65,6 +65,9 @@ public:
     // The frame's accrual while active.
     void Mine_Mining(float dt);
     void TouchMine();
+
+private:
+    bool loaded_ = false;
 };
 
 class Mine_Script : public eh::Component {
