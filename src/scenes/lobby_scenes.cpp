@@ -37,6 +37,7 @@
 #include "lobby/Unlock_Lv_Manager.h"
 #include "lobby/item_feed/UI_Manager_Get_Item.h"
 #include "lobby/loading_cover/Loading_Cover.h"
+#include "lobby/top_bars/UI_TOPFORM.h"
 #include "lobby/top_bars/UI_TOPFORM_SM.h"
 #include "lobby/panels/artifact/Artifact_Panel.h"
 #include "lobby/panels/panel_list.h"
@@ -98,6 +99,7 @@ constexpr ScreenDeclaration kScreens[] = {
     {"FastQuest", "GAME_Lobby"},
     {"UI_Manager_Get_Item", "GAME_Lobby"},
     {"UI_TOPFORM_SM", "GAME_Lobby"},
+    {"UI_TOPFORM", "GAME_Lobby"},
     {"Popup_Draw_1", "GAME_Lobby"},
     {"Popup_Draw_11", "GAME_Lobby"},
     {"Popup_Draw_66", "GAME_Lobby"},
@@ -204,7 +206,8 @@ void Assemble_Item_Feed(eh::Engine& engine, Screen& lobby_screen) {
     screen.finish();
 }
 
-// The compact top bar over the field view, under the header.
+// The compact top bar over the field view, under the header, and the full one under the open
+// panels.
 void Assemble_Top_Bar(eh::Engine& engine, Screen& lobby_screen) {
     eh::GameObject* field_view = lobby_screen.object("Inven_0", UI_TOPFORM_SM::kName);
     if (!field_view) return;
@@ -214,6 +217,15 @@ void Assemble_Top_Bar(eh::Engine& engine, Screen& lobby_screen) {
     Screen screen = Screen::Build(engine, holder, "UI_TOPFORM_SM", &holder);
     bar->Bind(screen);
     screen.finish();
+    // The full bar on the backdrop of the open panels, so it shows exactly while one is open.
+    eh::GameObject* opened = lobby_screen.object("UI_OPENED", UI_TOPFORM::kName);
+    if (!opened) return;
+    eh::GameObject& full_holder = engine.create(UI_TOPFORM::kName, opened);
+    Place_On_Canvas(full_holder);
+    auto* full = full_holder.add_component<UI_TOPFORM>();
+    Screen full_screen = Screen::Build(engine, full_holder, "UI_TOPFORM", &full_holder);
+    full->Bind(full_screen);
+    full_screen.finish();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "lobby/lobby_world.h"
 #include "lobby/panels/dungeon/stage_card_views.h"
 #include "lobby/panels/world/World_Panel.h"
+#include "lobby/top_bars/UI_TOPFORM.h"
 #include "data/services/purse.h"
 #include "platform/runner/presenter.h"
 #include "platform/ui/label.h"
@@ -268,6 +269,38 @@ TEST(TopBar, TheCompactBarReadsTheWalletWhileTheLobbyRuns) {
     Purse::Get().Grant(BuyType::Gem, 40);  // the wallet, not yet saved
     w.frames(1);
     EXPECT_EQ(w.find(bar + "LABEL_GEM")->get_component<eh::Label>()->text(), r.Get_String_Number_Gold(2540));
+}
+
+TEST(TopBar, TheFullBarStandsWithTheOpenPanelsAndReadsTheWallet) {
+    LobbyWorld w;
+    w.enter([](GameData& d) {
+        d.playerLevel = 40;
+        d.gold = 1234567;
+        d.ruby = 1000;
+        d.Material_Have[material::Stone] = 12345;
+        d.Material_Have[material::S_Coin] = 2000;
+        d.Material_Have[UI_TOPFORM::kFirstUpgradeStone + 5] = 12345;
+    });
+    const std::string bar = std::string(lobby_test::kNormal) + "/UI_OPENED/UI_TOPFORM/UI_TOPFORM/";
+    auto text = [&](const std::string& cell, const std::string& label) {
+        return w.find(bar + cell + "/" + label)->get_component<eh::Label>()->text();
+    };
+    EXPECT_FALSE(w.shown(bar));  // the field view has the compact bar
+    w.click(std::string(lobby_test::kBottomBar) + "/Btn_Bot_11");
+    w.frames(1);
+    ASSERT_TRUE(w.shown(bar));
+    // Currencies, stones, coins and lenses with separators; the upgrade stones plain.
+    EXPECT_EQ(text("Cell_LABEL_GOLD", "LABEL_GOLD"), "1,234,567");
+    EXPECT_EQ(text("Cell_LABEL_RUBY", "LABEL_RUBY"), "1,000");
+    EXPECT_EQ(text("Cell_LABEL_ESTONE", "LABEL_ESTONE"), "12,345");
+    EXPECT_EQ(text("Cell_LABEL_L_COIN", "LABEL_L_COIN"), "2,000");
+    EXPECT_EQ(text("Cell_Label_Now_Upgrade_Stone_5", "Label_Now_Upgrade_Stone_5"), "12345");
+    Purse::Get().Grant(BuyType::Material, 5, material::Stone);  // the wallet, not yet saved
+    w.frames(1);
+    EXPECT_EQ(text("Cell_LABEL_ESTONE", "LABEL_ESTONE"), "12,350");
+    w.lobby().tox();
+    w.frames(1);
+    EXPECT_FALSE(w.shown(bar));
 }
 
 // With EH_SCREENSHOT_DIR set: the hunting ground with its top bar, feed and HUD, the world
