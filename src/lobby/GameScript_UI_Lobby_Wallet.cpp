@@ -12,7 +12,7 @@
 #include "frontend/popups/EffectManager.h"
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "lobby/GameScript_UI_Lobby.h"
-#include "lobby/Lobby_Item_Feed.h"
+#include "data/services/item_feed.h"
 
 namespace {
 
@@ -41,15 +41,15 @@ void GameScript_UI_Lobby::Get_Gold(int GET_GOLD_) {
 
 void GameScript_UI_Lobby::Get_Materials(int index_, int numb_, bool bool_popup_) {
     if (Wallet.Grant(BuyType::Material, numb_, index_) && bool_popup_)
-        Lobby_Item_Feed::Get().Get_Item(index_, numb_, buy_type::Material);
+        Item_Feed::Get().Get_Item(index_, numb_, buy_type::Material);
 }
 
 void GameScript_UI_Lobby::Plus_Kill_Mon(int mon_index, int plus_numb) {
-    if (Wallet.Grant(BuyType::Soul, plus_numb, mon_index)) Lobby_Item_Feed::Get().Get_Item(mon_index, plus_numb, buy_type::Soul);
+    if (Wallet.Grant(BuyType::Soul, plus_numb, mon_index)) Item_Feed::Get().Get_Item(mon_index, plus_numb, buy_type::Soul);
 }
 
 void GameScript_UI_Lobby::Get_Potion_Popup(int index_, int numb_) {
-    Lobby_Item_Feed::Get().Get_Item(index_, numb_, buy_type::Potion);
+    Item_Feed::Get().Get_Item(index_, numb_, buy_type::Potion);
 }
 
 void GameScript_UI_Lobby::Get_Eq_UI_Popup(int type_, int index_) {

@@ -9,6 +9,7 @@
 #include "battle/monsters/monster_roster.h"
 #include "battle/monsters/placed_monsters.h"
 #include "battle/shots/shot_templates.h"
+#include "frontend/item_feed/UI_Manager_Get_Item.h"
 #include "frontend/sounds/music.h"
 #include "lobby/Option_in_Game.h"
 #include "battle/run/run_assembly.h"
@@ -47,6 +48,9 @@ void assemble_battle(eh::Engine& engine) {
     Assemble_Placed_Traps(engine, s.section("Traps"));
     Assemble_Battle_Music(engine, s.section("InGameBgm"));
     Assemble_Player_UI_Hud(engine);
+    // The run's pickups, a line each, under the hero's bars.
+    UI_Manager_Get_Item::Assemble(engine, engine.create(UI_Manager_Get_Item::kName, &ui::root(engine)),
+                                  "UI_Manager_Get_Item_Battle");
     assemble_popups(engine);
     eh::GameObject& services = engine.create("Battle Services");
     services.add_component<Scene_Manager>();

@@ -35,7 +35,7 @@
 #include "lobby/Option_in_Game.h"
 #include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "lobby/Unlock_Lv_Manager.h"
-#include "lobby/item_feed/UI_Manager_Get_Item.h"
+#include "frontend/item_feed/UI_Manager_Get_Item.h"
 #include "lobby/loading_cover/Loading_Cover.h"
 #include "lobby/top_bars/UI_TOPFORM.h"
 #include "lobby/top_bars/UI_TOPFORM_SM.h"
@@ -82,6 +82,7 @@ constexpr ScreenDeclaration kScreens[] = {
     {"GAME_M_1", "GAME_M_1"},
     {"Loading_Cover", "GAME_Lobby"},
     {"Player_UI_Hud", "GAME_M_1"},
+    {"UI_Manager_Get_Item_Battle", "GAME_M_1"},
     // The popups' screens (ui/popups.json): every scene with the popup service builds each once.
     {"Popup_Toast", "GAME_Lobby"},
     {"Popup_Float_Gold", "GAME_Lobby"},
@@ -200,10 +201,7 @@ void Assemble_Item_Feed(eh::Engine& engine, Screen& lobby_screen) {
     if (!field_view) return;
     eh::GameObject& holder = engine.create(UI_Manager_Get_Item::kName, field_view);
     Place_On_Canvas(holder);
-    auto* feed = holder.add_component<UI_Manager_Get_Item>();
-    Screen screen = Screen::Build(engine, holder, "UI_Manager_Get_Item", &holder);
-    feed->Bind(screen);
-    screen.finish();
+    UI_Manager_Get_Item::Assemble(engine, holder, "UI_Manager_Get_Item");
 }
 
 // The compact top bar over the field view, under the header, and the full one under the open

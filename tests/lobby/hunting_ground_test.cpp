@@ -23,7 +23,7 @@
 #include "frontend/popups/EffectManager.h"
 #include "data/services/purse.h"
 #include "lobby/Lobby_Unlock_Redon_Script.h"
-#include "lobby/item_feed/UI_Manager_Get_Item.h"
+#include "frontend/item_feed/UI_Manager_Get_Item.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"

@@ -35,7 +35,7 @@
 #include "data/state_main.h"
 #include "frontend/sleep/sleep_hooks.h"
 #include "frontend/popups/popup_hooks.h"
-#include "lobby/Lobby_Item_Feed.h"
+#include "data/services/item_feed.h"
 #include "online/social/Analy_Events.h"
 #include "online/social/SocialManager.h"
 #include "data/store/encrypted_prefs.h"
@@ -72,7 +72,7 @@ inline void empty_service_slots() {
     StageSheetDownload::Install(nullptr);
     StartupFailure::Install(nullptr);
     SleepModeHooks::Install(nullptr);
-    Lobby_Item_Feed::Install(nullptr);
+    Item_Feed::Install(nullptr);
     Popup_Hooks::Install(nullptr);
     SocialManager::Install(nullptr);
     Analy_Events::Install(nullptr);

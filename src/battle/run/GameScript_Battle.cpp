@@ -10,6 +10,7 @@
 #include "data/data_manager.h"
 #include "data/rules/DataBaseScript.h"
 #include "data/rules/rules_access.h"
+#include "data/services/item_feed.h"
 #include "data/state_main.h"
 #include "data/tables/DataTableManager.h"
 #include "economy/quests/TrackingManager.h"
@@ -173,12 +174,13 @@ void GameScript_Battle::Get_Exp(int base) {
     GET_EXP += rules ? rules->Get_Exp_by_PlayerLv(base) : base;
 }
 
-void GameScript_Battle::Get_Materials(int index, int count, int /*feed*/) {
+void GameScript_Battle::Get_Materials(int index, int count, int feed) {
     if (index < 0 || index >= kMaterials) {
         eh::log::warn("GameScript_Battle: material " + std::to_string(index) + " is outside the run's tally; ignored");
         return;
     }
     GET_MATERIAL[static_cast<size_t>(index)] += count;
+    if (feed) Item_Feed::Get().Get_Item(index, count, buy_type::Material);
 }
 
 void GameScript_Battle::Plus_Kill_Mon(int monster, int n) {
@@ -188,6 +190,7 @@ void GameScript_Battle::Plus_Kill_Mon(int monster, int n) {
         return;
     }
     P_KillMonster[static_cast<size_t>(monster)] += n;
+    Item_Feed::Get().Get_Item(monster, n, buy_type::Soul);
 }
 
 void GameScript_Battle::Get_Dam_M5(int damage) { MAX_M5_TOTAL_DAMAGE += damage; }

@@ -1,4 +1,4 @@
-#include "lobby/item_feed/UI_Manager_Get_Item.h"
+#include "frontend/item_feed/UI_Manager_Get_Item.h"
 
 #include <string>
 
@@ -25,13 +25,21 @@ void UI_Manager_Get_Item::Bind(Screen& screen) {
     }
 }
 
+UI_Manager_Get_Item& UI_Manager_Get_Item::Assemble(eh::Engine& engine, eh::GameObject& holder, const char* screen_name) {
+    auto* feed = holder.add_component<UI_Manager_Get_Item>();
+    Screen screen = Screen::Build(engine, holder, screen_name, &holder);
+    feed->Bind(screen);
+    screen.finish();
+    return *feed;
+}
+
 void UI_Manager_Get_Item::on_awake() {
     feed_.owner = this;
-    Lobby_Item_Feed::Install(&feed_);
+    Item_Feed::Install(&feed_);
 }
 
 void UI_Manager_Get_Item::on_destroy() {
-    if (Lobby_Item_Feed::Installed() && &Lobby_Item_Feed::Get() == &feed_) Lobby_Item_Feed::Install(nullptr);
+    if (Item_Feed::Installed() && &Item_Feed::Get() == &feed_) Item_Feed::Install(nullptr);
 }
 
 void UI_Manager_Get_Item::start() { Reset_Data(); }

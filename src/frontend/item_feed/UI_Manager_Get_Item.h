@@ -1,17 +1,19 @@
-// The item-acquired feed over the lobby's field: the last three pickups as lines, newest on
-// top, each with the item's picture and "+" and the count in its rarity's colour. Every
-// entry restarts the 5 s after which all lines vanish together; in sleep mode entries are
-// ignored. It installs itself as the lobby's item feed (`Lobby_Item_Feed`) while it lives.
+// The item-acquired feed over the fight (the lobby's field, the battle scene's run): the last
+// three pickups as lines, newest on top, each with the item's picture and "+" and the count
+// in its rarity's colour. Every entry restarts the 5 s after which all lines vanish
+// together; in sleep mode entries are ignored. It installs itself as the scene's item feed
+// (`Item_Feed`) while it lives.
 #pragma once
 #include <array>
 
 #include "data/scene_singleton.h"
-#include "lobby/Lobby_Item_Feed.h"
-#include "lobby/item_feed/item_feed_model.h"
+#include "data/services/item_feed.h"
+#include "frontend/item_feed/item_feed_model.h"
 #include "platform/engine/ref.h"
 
 class Screen;
 namespace eh {
+class Engine;
 class GameObject;
 class Label;
 class Sprite;
@@ -31,6 +33,10 @@ public:
     bool Bool_Streaming = false;
 
     void Bind(Screen& screen);
+    // Puts the feed on `holder` (an object whose origin is the canvas's bottom-left corner)
+    // with its lines from the screen file `screen`: "UI_Manager_Get_Item" over the lobby's
+    // field, "UI_Manager_Get_Item_Battle" in the battle scene.
+    static UI_Manager_Get_Item& Assemble(eh::Engine& engine, eh::GameObject& holder, const char* screen);
     void on_awake() override;
     void start() override;
     void update() override;
@@ -46,7 +52,7 @@ public:
 private:
     void Draw();
     void Mirror();
-    struct Feed final : Lobby_Item_Feed {
+    struct Feed final : Item_Feed {
         UI_Manager_Get_Item* owner = nullptr;
         void Get_Item(int index, int count, int kind) override { owner->Get_Item(index, count, kind); }
     } feed_;
