@@ -309,24 +309,22 @@ TEST(MineLobby, TheLobbyButtonKeepsTheWalletAndOpensTheMineWithThePileOnItsBadge
 // A new run of the game reads the stored pile against the stored record's cap: a pile of 13
 // with capacity level 1 (cap 13) stays 13 and starts working; time with the game closed adds
 // nothing.
-TEST(MineLobby, ANewRunKeepsTheStoredPileUpToTheRecordsCap) {
-    lobby_test::LobbyWorld w;
-    w.enter([](GameData& r) { r.Upgrade_Lv[10] = 1; });
-    w.lobby().SaveData_Lobby();
+TEST(GemMine, ANewRunKeepsTheStoredPileUpToTheRecordsCap) {
+    MineWorld w;
+    w.open([](GameData& r) { r.Upgrade_Lv[10] = 1; });
+    Purse::Get().Save();
     eh::Prefs::SetInt("MineGem", 13);
     w.restart_engine();
     emberhunt::register_script_order(*w.engine);
     emberhunt::register_scenes(*w.engine);
     w.device.advance_seconds(3600);
-    w.enter();
+    w.open();
     MineManager& m = *MineManager::instance;
     EXPECT_EQ(m.MaxGetGem, 13);
     EXPECT_EQ(m.GetGem, 13);
     EXPECT_TRUE(m.Mine_Active);
-    EXPECT_EQ(w.find(std::string(lobby_test::kNormal) + "/Mine_Lobby/Mine_Lobby/BTN_MINE_WORKING/Label_Mine_Gem")
-                  ->get_component<eh::Label>()
-                  ->text(),
-              "+13");
+    w.click("UI Root/Canvas/Mine_Background/Mine_Tab_1");
+    EXPECT_EQ(w.text(std::string(kGem) + "/BTN_GETGEM/LABEL_GETGEM"), "+1300");
 }
 
 // The pile grows while the game runs, in the lobby as in the mine scene: started on the mine's

@@ -19,29 +19,26 @@ bool Goal_Badge() {
     return b.Shop_1_Side_Tap[3];
 }
 
-// The goals stand at levels 10, 20, 30, 50 and 70; the first is taken. One short of the
-// second goal's level no badge; at it the badge is lit, and claiming it through the shop's
-// button (the last one waiting) puts it out.
-TEST(ShopGoalBadge, LitFromAGoalsLevelUntilItIsClaimed) {
-    for (const int level : {19, 20}) {
-        LobbyWorld w;
-        w.enter([&](GameData& r) {
-            r.playerLevel = level;
-            r.gem = 0;
-            r.GOALPACK_END[0] = true;
-        });
-        ASSERT_EQ(Goal_Badge(), level >= 20) << "level " << level;
-        if (level < 20) continue;
-        w.lobby().SelectBot(state_ui::Shop);
-        w.frames(1);
-        w.click(kShop + "/Tab_Shop_1");
-        w.click(kShop + "/Page_Gold/Tab_Shop_1_0");
-        w.click(kShop + "/Page_Gold/Sub_Goal/Goal_1/BTN_GOALPACK_GET_1");
-        w.frames(1);
-        EXPECT_EQ(w.stored_record().gem, 600);
-        EXPECT_TRUE(w.stored_record().GOALPACK_END[1]);
-        EXPECT_FALSE(Goal_Badge());
-    }
+// The goals stand at levels 10, 20, 30, 50 and 70, the first taken: at level 20 the second
+// waits and lights the badge (the levels' rule itself is the shop's, tested with it), and
+// claiming it through the shop's button, the last one waiting, puts it out.
+TEST(ShopGoalBadge, LitWhileAReachedGoalWaitsAndOutOnceItIsClaimed) {
+    LobbyWorld w;
+    w.enter([&](GameData& r) {
+        r.playerLevel = 20;
+        r.gem = 0;
+        r.GOALPACK_END[0] = true;
+    });
+    ASSERT_TRUE(Goal_Badge());
+    w.lobby().SelectBot(state_ui::Shop);
+    w.frames(1);
+    w.click(kShop + "/Tab_Shop_1");
+    w.click(kShop + "/Page_Gold/Tab_Shop_1_0");
+    w.click(kShop + "/Page_Gold/Sub_Goal/Goal_1/BTN_GOALPACK_GET_1");
+    w.frames(1);
+    EXPECT_EQ(w.stored_record().gem, 600);
+    EXPECT_TRUE(w.stored_record().GOALPACK_END[1]);
+    EXPECT_FALSE(Goal_Badge());
 }
 
 }  // namespace
