@@ -102,6 +102,7 @@ constexpr ScreenDeclaration kScreens[] = {
     {"UI_TOPFORM_SM", "GAME_Lobby"},
     {"UI_TOPFORM", "GAME_Lobby"},
     {"Popup_Draw_1", "GAME_Lobby"},
+    {"Popup_Skin_Craft", "GAME_Lobby"},
     {"Popup_Draw_11", "GAME_Lobby"},
     {"Popup_Draw_66", "GAME_Lobby"},
     {"Popup_Draw_Odds", "GAME_Lobby"},

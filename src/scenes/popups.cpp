@@ -9,6 +9,7 @@
 #include "frontend/popups/reward_popups.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/tutorials/tutorials.h"
+#include "lobby/equipment/UI_GetWp_Skin.h"
 #include "lobby/info_popups/UI_Skill_Infor.h"
 #include "online/rewards/UI_Video_Popup.h"
 #include "platform/engine/object.h"
@@ -35,6 +36,7 @@ void register_popup_receivers() {
     popups::Register_Popup_Receiver<UI_LV_Up>("UI_LV_Up");
     Register_Tutorial_Receivers();
     Register_Draw_Result_Receivers();
+    Register_Skin_Craft_Receiver();
     Register_Info_Popup_Receivers();
     popups::Register_Popup_Receiver<UI_Video_Popup>("UI_Video_Popup");
 }

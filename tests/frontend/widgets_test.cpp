@@ -51,6 +51,9 @@ TEST(Reveal, TheEndShowsAfterTheWaitAndASkipDoesItOnceAtOnce) {
     EXPECT_FALSE(back.active_self());
     EXPECT_EQ(w.fx_made, 1);
     EXPECT_EQ(card.transform().child_count(), 3u) << "the effect stands under the card";
+    card.send("toAutoPass");
+    EXPECT_EQ(w.fx_made, 1) << "a skip after the end runs no second end";
+    reveal->AutoPass = false;
 
     // Shown again and skipped during the wait: the end at once, once.
     card.set_active(false);

@@ -129,7 +129,10 @@ void Shop_Draw_Manager::tocraft_skin(int s) {
     const int star = tables->refSkin[s].S_STAR;
     if (!Signed_In_For(star)) return;
     if (!Pay_Recipe(db->GetData_Craft_Skin(s), 1)) return;
-    GET_SKIN(s, true);
+    // The craft deals its skin face down on a result of its own.
+    const bool is_new = !db->Get_Now_Eq_Bool(EqType::Skin, s);
+    GET_SKIN(s, false);
+    if (EffectManager* fx = EffectManager::instance.get()) fx->SystemMessage_Get_Skin_Craft(EqType::Skin, s, is_new ? 1 : 0);
     if (TrackingManager* t = TrackingManager::instance.get()) t->TRK_CRAFT_SKIN(1);
     Purse::Get().Save();
     Upgrade_Sound();

@@ -73,6 +73,7 @@ void EffectManager::Read_Templates(const eh::Settings& fields) {
     UI_LVUP = fields.required_text("UI_LVUP");
     UI_INFOR_SKILL = fields.required_text("UI_INFOR_SKILL");
     UI_INFOR_SKILL_ETC = fields.required_text("UI_INFOR_SKILL_ETC");
+    UI_GET_SKIN_CRAFT = fields.required_text("UI_GET_SKIN_CRAFT");
 }
 
 eh::GameObject* EffectManager::Copy(const std::string& name, eh::Ref<eh::GameObject>* slot) {
@@ -107,6 +108,11 @@ void EffectManager::Sys_Waring_Boss(int index) {
 
 void EffectManager::SystemMessage_Get_Equipment_1x(int eq_type, int index, int is_new) {
     if (eh::GameObject* copy = Copy(UI_GET_EQ_1X))
+        popup::Send(*copy, popup_msg::GetNum_EQ, popup_msg::Int3{eq_type, index, is_new});
+}
+
+void EffectManager::SystemMessage_Get_Skin_Craft(int eq_type, int index, int is_new) {
+    if (eh::GameObject* copy = Copy(UI_GET_SKIN_CRAFT))
         popup::Send(*copy, popup_msg::GetNum_EQ, popup_msg::Int3{eq_type, index, is_new});
 }
 

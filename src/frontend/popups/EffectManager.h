@@ -64,6 +64,8 @@ public:
     // ++++ added by this project beside the named fields
     // The interface root the copies hang under, above the scene's screens.
     eh::Ref<eh::GameObject> Popup_Root;
+    // The skin craft's own result (one card dealt face down).
+    std::string UI_GET_SKIN_CRAFT;
 
     // ---- banners
     void SYS_CLEAR();
@@ -112,6 +114,8 @@ public:
     // A failure of an outside service shown to the player: the localised generic error text
     // as an error toast; the service's own reason goes to the log only.
     void SystemMessage_Service_Error(std::string_view service, std::string_view reason);
+    // The skin craft's result card {kind, index, new 0/1}, on its own template.
+    void SystemMessage_Get_Skin_Craft(int eq_type, int index, int is_new);
     // Takes the template names of the popups file's "EffectManager" section.
     void Read_Templates(const eh::Settings& fields);
     // While it lives, it shows the data core's notices (toasts raised before it existed

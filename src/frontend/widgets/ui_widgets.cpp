@@ -52,12 +52,18 @@ eh::Routine UI_MOVE_Wait::Wait_Play() {
 
 // ---------------------------------------------------------------- the reveal
 
-void UI_Wait_Effect::on_enable() { start_routine(Reveal()); }
+void UI_Wait_Effect::on_enable() {
+    ended_ = false;
+    start_routine(Reveal());
+}
 
 eh::Routine UI_Wait_Effect::Reveal() {
     if (!AutoPass) START_EFFECT();
     co_await eh::WaitSeconds{WaitTime};
-    if (!AutoPass) END_EFFECT();
+    if (!AutoPass && !ended_) {
+        ended_ = true;
+        END_EFFECT();
+    }
 }
 
 void UI_Wait_Effect::START_EFFECT() {
@@ -78,6 +84,8 @@ void UI_Wait_Effect::END_EFFECT() {
 void UI_Wait_Effect::toAutoPass() {
     if (AutoPass) return;  // skipped once already: the end has run
     AutoPass = true;
+    if (ended_) return;  // the wait ran out first: the end has run
+    ended_ = true;
     END_EFFECT();
 }
 

@@ -63,7 +63,8 @@ private:
 
 // A reveal: enabled, it shows OB_DEACTIVE and hides OB_ACTIVE, and after WaitTime seconds
 // shows OB_ACTIVE, makes FX_OUT under itself and hides OB_DEACTIVE. A skip (toAutoPass) does
-// the end at once, and the end never runs twice; a skipped reveal stays as the skip left it.
+// the end at once, and the end never runs twice in one reveal (a skip after the wait ran out
+// does nothing); a skipped reveal stays as the skip left it.
 class UI_Wait_Effect : public eh::Component {
 public:
     float WaitTime = 1;
@@ -80,6 +81,7 @@ public:
 
 private:
     eh::Routine Reveal();
+    bool ended_ = false;  // this reveal's end has run
 };
 
 // The layout of tall screens (width / height below 0.5): Y_POS_OB at y -60 and the bottom
