@@ -14,6 +14,7 @@
 #include "lobby/lobby_world.h"
 #include "lobby/panels/dungeon/stage_card_views.h"
 #include "lobby/panels/world/World_Panel.h"
+#include "lobby/panels/world/chapter_frame_view.h"
 #include "lobby/top_bars/UI_TOPFORM.h"
 #include "data/services/purse.h"
 #include "platform/runner/presenter.h"
@@ -256,6 +257,65 @@ TEST(WorldMap, CardsOpenOnTheirChapterBestStageAndTheArrowsLocksAndGoFollow) {
     EXPECT_EQ(w.stored_record().Now_Lobby_Stage, 3);
 }
 
+TEST(ChapterFrame, StagesByRunningNumberReadTheirOwnChapterAndStage) {
+    LobbyWorld w;
+    w.enter([](GameData& d) {
+        d.Max_Dungeon_Clear[0] = 2;  // chapter 2 reached
+        d.Max_Stage_in_Chapter_Clear_New[1] = 10;
+        d.Max_Stage_in_Chapter_Clear_New[2] = 4;
+    });
+    const DataBaseScript& r = *DataBaseScript::instance;
+    struct Case {
+        int running, chapter, stage;
+        Stage_Look look;
+    } cases[] = {
+        {1, 1, 1, Stage_Look::Cleared},  {10, 1, 10, Stage_Look::Cleared},  // a chapter behind the best
+        {13, 2, 3, Stage_Look::Cleared}, {14, 2, 4, Stage_Look::Next},      // the best chapter's reached stage
+        {15, 2, 5, Stage_Look::Locked},  {21, 3, 1, Stage_Look::Locked},    // beyond it
+    };
+    for (const Case& c : cases) {
+        const Chapter_Stage_View v = Chapter_Stage_View_Of(r, w.record(), c.running);
+        EXPECT_EQ(v.chapter, c.chapter) << c.running;
+        EXPECT_EQ(v.stage, c.stage) << c.running;
+        EXPECT_EQ(v.look, c.look) << c.running;
+        EXPECT_EQ(v.touch, c.look != Stage_Look::Locked) << c.running;
+        EXPECT_EQ(v.stage_string, std::to_string(c.running));
+    }
+    // The stage's monster level: chapter 2's row has level 5 and 1 more a stage, so stage 3 is 8.
+    EXPECT_EQ(Chapter_Stage_View_Of(r, w.record(), 13).level, "LV.8");
+    // With no progress the first stage is the one to play.
+    GameData fresh = w.record();
+    fresh.Max_Dungeon_Clear[0] = 0;
+    fresh.Max_Stage_in_Chapter_Clear_New[1] = 0;
+    EXPECT_EQ(Chapter_Stage_View_Of(r, fresh, 1).look, Stage_Look::Next);
+    EXPECT_EQ(Chapter_Stage_View_Of(r, fresh, 2).look, Stage_Look::Locked);
+    // A charm preview is always the first charm's picture; others their own.
+    EXPECT_EQ(Dropitem_Of(r, EqType::Charm, 5).sprite, "e_8_1");
+    EXPECT_EQ(Dropitem_Of(r, EqType::Charm, 5).number, "No.5");
+    EXPECT_EQ(Dropitem_Of(r, EqType::Sword, 3).sprite, "e_1_3");
+}
+
+const std::string kFrame = std::string(lobby_test::kPanels) + "/Inven_8/Lobby_Panel_World/World_Panel/UI_Frame_Chapter/";
+
+TEST(ChapterFrame, ACardOpensItsChapterAndAReachedStageMovesTheHuntThere) {
+    WorldMap w;
+    w.open();
+    w.stub_scenes({"GAME_Lobby"});
+    w.click(kWorld + "1/Btns_All/Btn_Stages");
+    ASSERT_TRUE(w.shown(kFrame));
+    EXPECT_EQ(w.find(kFrame + "Label_Chapter_Name")->get_component<eh::Label>()->text(),
+              DataBaseScript::instance->Get_String_Name_Chapter(2));
+    EXPECT_EQ(w.find(kFrame + "Stage_3/Btn_Dg_0/Label_Stage")->get_component<eh::Label>()->text(), "14");
+    EXPECT_TRUE(w.shown(kFrame + "Stage_3/Btn_Dg_0/BTN_ON"));
+    EXPECT_TRUE(w.shown(kFrame + "Stage_2/Btn_Dg_0/BTN_CLEARED"));
+    EXPECT_TRUE(w.shown(kFrame + "Stage_4/Btn_Dg_0/BTN_LOCKED"));
+    EXPECT_FALSE(w.shown(kFrame + "Stage_4/Btn_Dg_0/Collider_EnterBtn"));
+    EXPECT_TRUE(w.shown(kFrame + "Stage_0/OB_DROP_BOOK/OB_NULL"));
+    w.click(kFrame + "Stage_2/Btn_Dg_0/Collider_EnterBtn");
+    EXPECT_EQ(w.stored_record().Now_Lobby_Chapter, 2);
+    EXPECT_EQ(w.stored_record().Now_Lobby_Stage, 3);
+}
+
 TEST(TopBar, TheCompactBarReadsTheWalletWhileTheLobbyRuns) {
     LobbyWorld w;
     w.enter([](GameData& d) {
@@ -304,7 +364,7 @@ TEST(TopBar, TheFullBarStandsWithTheOpenPanelsAndReadsTheWallet) {
 }
 
 // With EH_SCREENSHOT_DIR set: the hunting ground with its top bar, feed and HUD, the world
-// map and the information panel.
+// map, its chapter frame and the information panel.
 TEST(WorldMap, TheHuntingGroundAndTheWorldMapOffscreen) {
     const char* dir = std::getenv("EH_SCREENSHOT_DIR");
     if (!dir) GTEST_SKIP() << "EH_SCREENSHOT_DIR not set";
@@ -330,6 +390,10 @@ TEST(WorldMap, TheHuntingGroundAndTheWorldMapOffscreen) {
     w.frames(1);
     presenter.draw(*w.engine);
     EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/world_map.png"));
+    w.click(kWorld + "1/Btns_All/Btn_Stages");
+    w.frames(1);
+    presenter.draw(*w.engine);
+    EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/chapter_frame.png"));
     w.click(std::string(lobby_test::kBottomBar) + "/Btn_Bot_11");
     w.frames(1);
     presenter.draw(*w.engine);

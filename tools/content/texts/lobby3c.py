@@ -14,4 +14,6 @@ TEXTS = {
     3409: ("Armour Box", "방어구 상자", "防具箱", "防具箱", "防具箱", "Coffre d'armure", "Caja de armadura", "Rüstungskiste", "Caixa de armadura", "Ящик брони"),
     3410: ("Jewel Box", "장신구 상자", "装飾品箱", "饰品箱", "飾品箱", "Coffre à bijoux", "Joyero", "Schmuckkiste", "Porta-joias", "Шкатулка"),
     3411: ("Gains", "획득", "獲得", "收益", "收益", "Gains", "Ganancias", "Erträge", "Ganhos", "Добыча"),
+    3412: ("Stages", "스테이지", "ステージ", "关卡", "關卡", "Niveaux", "Fases", "Stufen", "Fases", "Этапы"),
+    3413: ("Next", "다음", "次", "下一关", "下一關", "Suivant", "Siguiente", "Nächste", "Próxima", "Далее"),
 }

@@ -30,9 +30,11 @@ void World_Panel::Bind(Screen& screen) {
     Label_World_Page = screen.widget<eh::Label>("Label_World_Page", kWho);
     Btn_Page_Left = screen.object("Btn_Page_Left", kWho);
     Btn_Page_Right = screen.object("Btn_Page_Right", kWho);
+    Frame_Chapter.Bind(screen.object("UI_Frame_Chapter", kWho), kWho);
     On_Redraw = [this] { SetUI_World(); };
     // Opening the map shows the page of the chapter the hunt is on.
     On_Opened = [this] {
+        Frame_Chapter.Show(false);
         if (const auto* field = engine().find_object_of_type<Lobby_Enemey_Manager>())
             World_Page = std::clamp((field->Now_Chapter - 1) / kCards, 0, Pages() - 1);
         SetUI_World();
@@ -68,6 +70,7 @@ void World_Panel::SetUI_World() {
     if (eh::Label* l = Label_World_Page.get()) l->set_text(std::to_string(World_Page + 1) + " / " + std::to_string(Pages()));
     Show(Btn_Page_Left, World_Page > 0);
     Show(Btn_Page_Right, World_Page < Pages() - 1);
+    if (Frame_Chapter.Open()) Frame_Chapter.SetUI();
 }
 
 void World_Panel::toright_stage_card(int k) {
@@ -104,12 +107,35 @@ void World_Panel::toleft_world_page() {
     Redraw_Click();
 }
 
+void World_Panel::toopen_chapter_frame(int k) {
+    if (!Gate_Open() || k < 0 || k >= kCards) return;
+    Frame_Chapter.Chapter_Num = Cards[static_cast<size_t>(k)].chapter_num;
+    Frame_Chapter.Show(true);
+    Redraw_Click();
+}
+
+void World_Panel::toclose_chapter_frame() {
+    if (!Gate_Open()) return;
+    Frame_Chapter.Show(false);
+    Redraw_Click();
+}
+
+void World_Panel::totap_chapter_stage(int k) {
+    if (!Gate_Open() || k < 0 || k >= kChapterStages) return;
+    const Chapter_Stage_View& v = Frame_Chapter.Btns_Stage[static_cast<size_t>(k)].View;
+    if (!v.touch) return;
+    if (GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get()) lobby->togo_stage(v.chapter, v.stage);
+}
+
 const eh::MessageTable* World_Panel::messages() const {
     static const eh::MessageTable table = eh::MessageTable::of<World_Panel>()
                                               .on("toright_stage_card", &World_Panel::toright_stage_card)
                                               .on("toleft_stage_card", &World_Panel::toleft_stage_card)
                                               .on("togo_stage_card", &World_Panel::togo_stage_card)
                                               .on("toright_world_page", &World_Panel::toright_world_page)
-                                              .on("toleft_world_page", &World_Panel::toleft_world_page);
+                                              .on("toleft_world_page", &World_Panel::toleft_world_page)
+                                              .on("toopen_chapter_frame", &World_Panel::toopen_chapter_frame)
+                                              .on("toclose_chapter_frame", &World_Panel::toclose_chapter_frame)
+                                              .on("totap_chapter_stage", &World_Panel::totap_chapter_stage);
     return &table;
 }

@@ -8,6 +8,7 @@
 
 #include "lobby/panels/Lobby_Panel.h"
 #include "lobby/panels/world/Btn_togo_World.h"
+#include "lobby/panels/world/UI_Frame_Chapter.h"
 
 namespace eh {
 class Label;
@@ -21,6 +22,7 @@ public:
     std::map<int, int> Chosen_Stage;  // by chapter
     eh::Ref<eh::Label> Label_World_Page;
     eh::Ref<eh::GameObject> Btn_Page_Left, Btn_Page_Right;
+    UI_Frame_Chapter Frame_Chapter;
 
     void Bind(Screen& screen) override;
     const eh::MessageTable* messages() const override;
@@ -32,4 +34,8 @@ public:
     void togo_stage_card(int k);
     void toright_world_page();
     void toleft_world_page();
+    // The chapter frame: opened on card k's chapter, closed, and stage button k's go.
+    void toopen_chapter_frame(int k);
+    void toclose_chapter_frame();
+    void totap_chapter_stage(int k);
 };
