@@ -1,4 +1,5 @@
 #include "lobby/Option_in_Game.h"
+#include "lobby/panels/data/Lobby_Script.h"
 
 #include <string>
 
@@ -239,7 +240,9 @@ void Option_in_Game::toeffect() { Switch("effectoff"); }
 
 void Option_in_Game::toquality(int quality) {
     eh::Prefs::SetInt("Performance", quality);
-    if (const DataBaseScript* db = DataBaseScript::instance.get()) db->Set_Quality_Setting(quality);
+    // In the lobby the shell applies it to the scene too: its lights and glows.
+    if (Lobby_Script* shell = Lobby_Script::Shell()) shell->Set_Quality_Setting();
+    else if (const DataBaseScript* db = DataBaseScript::instance.get()) db->Set_Quality_Setting(quality);
     SetUI_ONOFF();
     Click();
 }

@@ -43,6 +43,7 @@
 #include "lobby/panels/panel_list.h"
 #include "lobby/panels/data/Lobby_Script.h"
 #include "lobby/panels/shop/Shop_Panel.h"
+#include "lobby/scene_objects/Lobby_Scene_Placement.h"
 #include "platform/engine/object.h"
 #include "platform/render/canvas.h"
 #include "platform/settings/settings.h"
@@ -110,6 +111,8 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Popup_Video", "GAME_Lobby"},
     {"Lobby_Shell_Options", "GAME_Lobby"},
     {"Lobby_Shell_Developer", "GAME_Lobby"},
+    {"Lobby_Hero_Preview", "GAME_Lobby"},
+    {"Tuto_Lobby", "GAME_Lobby"},
     {"Popup_Tutorial", "GAME_Lobby"},
     {"Popup_Tutorial_Pages", "GAME_Lobby"},
     {"Popup_Tutorial_Battle", "GAME_Lobby"},
@@ -287,6 +290,7 @@ void assemble_lobby(eh::Engine& engine) {
     Assemble_Kind_Pages(engine, *effects);
     Assemble_Pick_Screens(engine, screen, *effects);
     Mount_Lobby_Shell(engine, screen);
+    Place_Lobby_Scene_Objects(engine, screen);
     Assemble_Build_Panels(engine, screen, *effects);
     field.Bind(screen);
     screen.finish();

@@ -86,7 +86,7 @@ TEST(CloudPanel, ASaveOpensTheSlotFirstThenWritesAndARestoreOnAnotherDeviceBring
     EXPECT_LT(b.lobby().Wallet.Gold(), 12345);
     b.press("Cloud/Data_Tabs/Data_Tab_0/Btn_To_Load");
     b.press("Cloud/Data_Tabs/Data_Tab_2/Cloud_Load_On/Btn_Load");
-    b.frames(3);  // the reply, the reload
+    b.frames(10);  // the reply, the 0.1 s wait with the gate closed, the reload
     EXPECT_EQ(b.engine->active_scene(), "GAME_Lobby");
     EXPECT_GE(b.lobby().Wallet.Gold(), 12345) << "the lobby built again holds the first device's wallet";
     EXPECT_EQ(b.record().gem, 777) << "the silent copy was the last one written";

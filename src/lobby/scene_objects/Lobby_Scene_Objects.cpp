@@ -118,8 +118,14 @@ void Light_InGame::Set_Quality() {
     for (const auto& p : PointLight) Show(p, !points_off);
 }
 
+void Tuto_Lobby::update() {
+    const DataManager* owner = DataManager::Instance();
+    if (owner && owner->gameData.playerLevel != level_) Set_Ob_Tutorial();
+}
+
 void Tuto_Lobby::Set_Ob_Tutorial() {
     const DataManager* owner = DataManager::Instance();
+    level_ = owner ? owner->gameData.playerLevel : -1;
     Bool_LV_0_On = owner && owner->gameData.playerLevel == 1;
     for (const auto& o : OB_TUTO_LV0) Show(o, Bool_LV_0_On);
 }

@@ -91,12 +91,17 @@ public:
 };
 
 // The first level's tutorial marks: shown exactly while the hero is level 1.
+// Runs again whenever the record's level changes (a level-up saves it).
 class Tuto_Lobby : public SceneSingleton<Tuto_Lobby> {
 public:
     std::vector<eh::Ref<eh::GameObject>> OB_TUTO_LV0;
     bool Bool_LV_0_On = false;
     void start() override { Set_Ob_Tutorial(); }
+    void update() override;
     void Set_Ob_Tutorial();
+
+private:
+    int32_t level_ = -1;
 };
 
 // A button drawn at alpha 1 while the input gate is open and 0.35 while it is closed.

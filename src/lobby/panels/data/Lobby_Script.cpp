@@ -9,6 +9,7 @@
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
 #include "lobby/GameScript_UI_Lobby.h"
+#include "lobby/scene_objects/Lobby_Scene_Objects.h"
 #include "online/rewards/UI_Video_Popup.h"
 #include "online/social/SocialManager.h"
 #include "online/social/game_services_settings.h"
@@ -19,6 +20,7 @@
 #include "platform/render/color_tags.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
 
 namespace {
 
@@ -65,6 +67,9 @@ void Lobby_Script::Bind(Screen& screen) {
     BTN_LOGIN = screen.object("BTN_LOGIN", who);
     Label_GPC_Name = screen.widget<eh::Label>("Label_GPC_Name", who);
     Label_CLOUD_Delay_Time = screen.widget<eh::Label>("Label_CLOUD_Delay_Time", who);
+    // The account's buttons that wait for the input gate look it.
+    for (const char* gated : {"BTN_LOGIN", "Btn_Achieve", "Btn_Free_Rewards"})
+        if (eh::GameObject* b = screen.object(gated, who)) b->add_component<Btns_Alpha>()->Sprite_Btn = b->get_component<eh::Sprite>();
     eh::GameObject& timer = engine().create("Lobby_Script_Reply_Wait");
     timer_ = timer.add_component<Cloud_Reply_Timer>();
     On_Opened = [this] {
@@ -254,6 +259,18 @@ void Lobby_Script::loadend(const std::string& text) {
 }
 
 void Lobby_Script::Load_Now() {
+    if (eh::Component* timer = timer_.get()) timer->start_routine(LoadWaitScene());
+    else LoadWaitScene_Now();
+}
+
+eh::Routine Lobby_Script::LoadWaitScene() {
+    State_Main::Gate_Hold wait = State_Main::Gate_Hold::Take();
+    co_await eh::WaitSeconds{0.1f};
+    wait.Release();
+    LoadWaitScene_Now();
+}
+
+void Lobby_Script::LoadWaitScene_Now() {
     hold_.Release();
     engine().load_scene("GAME_Lobby");
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "data/state_main.h"
+#include "lobby/info_popups/UI_Skill_Infor.h"
 #include "lobby/panels/Lobby_Panel.h"
 #include "online/social/GPC_SaveLoad.h"
 #include "platform/engine/routine.h"
@@ -36,6 +37,8 @@ class Sprite;
 class Lobby_Script : public Lobby_Panel, public Cloud_Replies {
 public:
     static inline eh::Ref<Lobby_Script> instance;
+    // The mounted shell, also before its panel was first opened (its object wakes then).
+    static Lobby_Script* Shell();
 
     int32_t STATE_DATA = 0;
     float Time_Cloud_Last = 0;
@@ -81,6 +84,14 @@ public:
     eh::Ref<eh::Sprite> SPRITE_DAMAGE_TEXT, Sprite_Auto_Boss;
     eh::Ref<eh::Label> Label_Auto_Boss, Label_UserId, Label_Version;
     std::string string_gpc_id, string_rank;
+    // The support tabs on the game tab (0 none open, 1 the option guide) with the guide's card
+    // of one weapon option; the objects shown only in Korean; the glows of the higher
+    // qualities and what stands in for them (the hero stand's, bound by its placement).
+    int32_t STATE_SUPPORT = 0;
+    int32_t Support_Option = 1;
+    std::vector<eh::Ref<eh::GameObject>> UI_IN_SUPPORT, OB_KOREA, OB_GLOWS, OB_NOT_GLOWS;
+    UI_SUPPORTBOX_GET Support_Box;
+    eh::Ref<eh::Label> Label_Support_Page;
     // Which start steps have run (1 random check, 2 name and rank, 3 rank load, 4 scores sent).
     int Start_Steps_Done = 0;
 
@@ -88,6 +99,20 @@ public:
     void Bind_Shell(Screen& screen);
     void Check_Option_UI();
     void Set_Quality_Setting();
+    void Set_Quality_Glow();
+    void Set_Quality_Light();
+    void Check_Language_OB_Active();
+    // What the shell shows outside its own panel, when the lobby starts: the Korean objects,
+    // the support tab, the glows.
+    void Start_Shell_Objects();
+    void SetUI_Support_UI();
+    void tosupport_ui(int n);
+    void tosupport_ui_cancel() {}
+    // The guide's next or previous weapon option, round the table.
+    void Support_Step(int step);
+    // After a restore: the gate stays closed 0.1 s, then opens and the lobby loads again.
+    eh::Routine LoadWaitScene();
+    void LoadWaitScene_Now();
     void SetUI_Once();
     void SetUI_ID_Rank();
     void Start_Score_Rank_Load();
@@ -146,7 +171,7 @@ private:
 // to the mounted `Lobby_Script`.
 #define LOBBY_SHELL_BUTTONS(V, I)                                                                   \
     V(BTN_AUTOBOSS) V(Btn_DamageText) I(Btn_BloodOn) I(BTN_LANGUAGE) V(tofacebook) V(tocommu)      \
-    V(toreview) V(toask) V(tomine) V(toplay) V(toquit_gdpr) V(toexit)
+    V(toreview) V(toask) V(tomine) V(toplay) V(toquit_gdpr) V(toexit) I(tosupport_ui) I(Support_Step)
 #define LOBBY_SHELL_DEVELOPER_BUTTONS(V)                                                            \
     V(BTN_TEST_GOLD_GEM_SCROLL_HAVE) V(BTN_TEST_GOLD) V(BTN_TEST_HONOR) V(BTN_TEST_RUBY) V(BTN_TEST_GEM) \
     V(BTN_TEST_LVUP) V(BTN_TEST_MATERIAL) V(BTN_TEST_EQUIP_HAVE_1000) V(BTN_TEST_UNLOCK_ITEM)       \

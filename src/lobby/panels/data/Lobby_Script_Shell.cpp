@@ -9,6 +9,8 @@
 #include "data/globals/global_gamedata.h"
 #include "data/random_manager.h"
 #include "data/rules/DataBaseScript.h"
+#include "data/rules/rules_access.h"
+#include "data/tables/DataTableManager.h"
 #include "frontend/links/open_link.h"
 #include "frontend/screens/Screen.h"
 #include "frontend/sounds/EffectManager_Click.h"
@@ -46,6 +48,9 @@ void Light_Choice(const std::vector<eh::Ref<eh::Sprite>>& row, int chosen) {
     for (size_t i = 0; i < row.size(); ++i) Tint(row[i], static_cast<int>(i) == chosen ? kGreen : kGray);
 }
 GameScript_UI_Lobby* Lobby() { return GameScript_UI_Lobby::instance.get(); }
+void Show(const eh::Ref<eh::GameObject>& o, bool on) {
+    if (eh::GameObject* g = o.get(); g && g->active_self() != on) g->set_active(on);
+}
 Player_Infor_Top_Left* Top_Left(eh::Engine& engine) { return engine.find_object_of_type<Player_Infor_Top_Left>(); }
 void Save() {
     if (GameScript_UI_Lobby* lobby = Lobby()) lobby->SaveData_Lobby();
@@ -70,6 +75,15 @@ void Lobby_Script::Bind_Shell(Screen& screen) {
     Label_Auto_Boss = screen.widget<eh::Label>("Label_Auto_Boss", kWho);
     Label_UserId = screen.widget<eh::Label>("Label_UserId", kWho);
     Label_Version = screen.widget<eh::Label>("Label_Version", kWho);
+    for (eh::GameObject* o : screen.list("UI_IN_SUPPORT", kWho, 2)) UI_IN_SUPPORT.emplace_back(o);
+    for (eh::GameObject* o : screen.list("OB_KOREA", kWho, 1)) OB_KOREA.emplace_back(o);
+    Support_Box.Label_Name = screen.widget<eh::Label>("Support_Box_Name", kWho);
+    Support_Box.Label_Infor = screen.widget<eh::Label>("Support_Box_Infor", kWho);
+    Support_Box.Sprite_Icon = screen.widget<eh::Sprite>("Support_Box_Icon", kWho);
+    Label_Support_Page = screen.widget<eh::Label>("Support_Page", kWho);
+    // The buttons that wait for the input gate look it.
+    for (const char* gated : {"Btn_Mine", "Btn_Select_Mode", "Btn_Support"})
+        if (eh::GameObject* b = screen.object(gated, kWho)) b->add_component<Btns_Alpha>()->Sprite_Btn = b->get_component<eh::Sprite>();
     Check_Option_UI();
     if (eh::Component* timer = timer_.get()) timer->start_routine(Name_And_Rank());
 }
@@ -173,8 +187,67 @@ void Lobby_Script::Check_Option_UI() {
 
 void Lobby_Script::Set_Quality_Setting() {
     if (const DataBaseScript* db = DataBaseScript::instance.get()) db->Set_Quality_Setting(eh::Prefs::GetInt("Performance"));
+    Set_Quality_Glow();
+    Set_Quality_Light();
+}
+
+void Lobby_Script::Set_Quality_Light() {
     // The scene's lights follow the preset's shadow and point-light switches.
     if (Light_InGame* lights = Light_InGame::instance.get()) lights->Set_Quality();
+}
+
+void Lobby_Script::Set_Quality_Glow() {
+    const int glow = eh::Prefs::GetInt("GLOW_UI");
+    if (glow != 0 && glow != 1) return;
+    for (const auto& o : OB_GLOWS) Show(o, glow == 0);
+    for (const auto& o : OB_NOT_GLOWS) Show(o, glow == 1);
+}
+
+void Lobby_Script::Check_Language_OB_Active() {
+    const bool korean = eh::Prefs::GetInt("Language") == 1;
+    for (const auto& o : OB_KOREA) Show(o, korean);
+}
+
+Lobby_Script* Lobby_Script::Shell() {
+    if (Lobby_Script* s = instance.get()) return s;
+    for (Lobby_Panel* p : Lobby_Panel::Mounted())
+        if (auto* s = dynamic_cast<Lobby_Script*>(p)) return s;
+    return nullptr;
+}
+
+void Lobby_Script::Start_Shell_Objects() {
+    Check_Language_OB_Active();
+    SetUI_Support_UI();
+    Set_Quality_Glow();
+}
+
+// ---------------------------------------------------------------- the support tabs
+
+void Lobby_Script::SetUI_Support_UI() {
+    for (size_t i = 0; i < UI_IN_SUPPORT.size(); ++i) Show(UI_IN_SUPPORT[i], static_cast<int32_t>(i) == STATE_SUPPORT);
+    if (STATE_SUPPORT != 1) return;
+    Support_Box.SetUI_SPBOX(Support_Option);
+    const std::vector<int32_t>& keys = rules::Tables().refWeapon_sp.keys();
+    const auto at = std::find(keys.begin(), keys.end(), Support_Option);
+    if (eh::Label* l = Label_Support_Page.get())
+        l->set_text(at == keys.end() ? std::string() : std::to_string(at - keys.begin() + 1) + " / " + std::to_string(keys.size()));
+}
+
+void Lobby_Script::tosupport_ui(int n) {
+    if (!Gate_Open()) return;
+    STATE_SUPPORT = n;
+    SetUI_Support_UI();
+}
+
+void Lobby_Script::Support_Step(int step) {
+    const std::vector<int32_t>& keys = rules::Tables().refWeapon_sp.keys();
+    if (keys.empty() || STATE_SUPPORT != 1) return;
+    const auto at = std::find(keys.begin(), keys.end(), Support_Option);
+    const int n = static_cast<int>(keys.size());
+    const int i = at == keys.end() ? 0 : static_cast<int>(at - keys.begin());
+    Support_Option = keys[static_cast<size_t>(((i + step) % n + n) % n)];
+    Click();
+    SetUI_Support_UI();
 }
 
 void Lobby_Script::BTN_AUTOBOSS() {
