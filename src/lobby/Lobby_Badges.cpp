@@ -1,5 +1,6 @@
 #include "lobby/Lobby_Badges.h"
 
+#include "character/equipment/Eq_Kind_Actions.h"
 #include "character/equipment/Eq_Screen_Kinds.h"
 #include "data/game_types.h"
 #include "data/record/game_data.h"
@@ -73,6 +74,10 @@ Lobby_Badges Compute_Badges(const GameData& d, const DataBaseScript& r, const Un
             b.Artifact_Tap[2] = b.Bool_RI_Artifact = true;
         if (open(tab(lv.BTN_9_ARTIFACT_TAP, 3)) && rules::Entry(d.RedOn_Equipment, EqType::Soul))
             b.Artifact_Tap[3] = b.Bool_RI_Artifact = true;
+        // A sword soul is crafted worn, so one owned with none worn waits for the tab's equip.
+        if (open(tab(lv.BTN_9_ARTIFACT_TAP, 5)) && eq_kind_actions::Sword_Soul_Owned_None_Worn(d))
+            b.Artifact_Tap[5] = b.Bool_RI_Artifact = true;
+        if (open(tab(lv.BTN_9_ARTIFACT_TAP, 6)) && in.rune_ready) b.Artifact_Tap[6] = b.Bool_RI_Artifact = true;
     }
 
     // Shop.

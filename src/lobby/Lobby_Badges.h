@@ -23,6 +23,7 @@ struct Badge_Inputs {
     std::array<bool, 20> countdown_running{};
     bool goal_pack_waiting = false;
     bool check_in_due = false;  // the check-in panel offers a claim (`Check_7::Check_Event_Active`)
+    bool rune_ready = false;    // a rune can be crafted or levelled from the wallet
 };
 
 struct Lobby_Badges {
@@ -42,7 +43,7 @@ struct Lobby_Badges {
     std::array<bool, 4> Collection_Tap{};
     // Per collection list (0 monster, 1 equipment 1, 2 equipment 2, 3 material), by rarity - 1.
     std::array<std::array<bool, 6>, 4> Collection_Rarity{};
-    std::array<bool, 4> Artifact_Tap{};
+    std::array<bool, 7> Artifact_Tap{};  // by tab: 0 charms ... 5 sword souls, 6 runes
     std::array<bool, 2> Artifact_0_Charm_Tap{};
     std::array<bool, 3> Hero_13_Tap{};  // 0 skins, 1 pets, 2 adventurers
     // The quest button and the quest panel's tabs: 0 daily, 1 quests, then the quests tab's

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "character/equipment/Eq_Kind_Actions.h"
 #include "character/equipment/Eq_Screen_Kinds.h"
 #include "data/clock/data_stream_manager.h"
 #include "data/data_manager.h"
@@ -196,6 +197,7 @@ void Lobby_Unlock_Redon_Script::Check_Red_Icon() {
     if (const DataStreamManager* t = DataStreamManager::instance.get())
         for (size_t s = 0; s < in.countdown_running.size() && s < t->BuffBool.size(); ++s) in.countdown_running[s] = t->BuffBool[s];
     if (const Check_7* check_in = Check_7::instance.get()) in.check_in_due = check_in->Check_Event_Active();
+    in.rune_ready = eq_kind_actions::Rune_Craft_Or_Upgrade_Ready(owner->gameData, *rules, p);
     in.goal_pack_waiting = Shop_Script::Check_Goal_Pack_Exist();
     Badges = Compute_Badges(owner->gameData, *rules, Levels(), in);
     const Lobby_Badges& b = Badges;

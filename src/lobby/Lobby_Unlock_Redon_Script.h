@@ -49,7 +49,7 @@ public:
     eh::Ref<eh::GameObject> RedIcon_Shop_Green;
     std::vector<eh::Ref<eh::GameObject>> RedIcon_Upgrade_Top_Tap;
     // The artifact tabs that open by level (their panel binds them from its screen).
-    static constexpr int kArtifactLockedTabs = 5;
+    static constexpr int kArtifactLockedTabs = 7;
     void Bind_Artifact_Tabs(Screen& screen);
     std::array<eh::Ref<eh::GameObject>, 20> RedIcon_Equipment_Tap;  // by kind
     Lockable Sleep_Mode;  // the sleep button of the top-right set

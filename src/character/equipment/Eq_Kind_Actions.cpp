@@ -192,4 +192,27 @@ bool Upgrade_Rune(GameData& d, const DataBaseScript& r, Purse& purse, int index)
     return true;
 }
 
+bool Rune_Craft_Or_Upgrade_Ready(const GameData& d, const DataBaseScript& r, const Purse& purse) {
+    constexpr int kind = EqType::Rune;
+    for (int k = 1; k <= r.Get_Max_Eq_Index_By_Type(kind); ++k) {
+        if (!Is_Item(d, r, kind, k)) continue;
+        if (!Owned(d, kind, k)) {
+            if (Rune_Recipe_Of(r, purse, k).can_craft()) return true;
+            continue;
+        }
+        const std::array<int, 2> price = Rune_Upgrade_Price(d, r, k);
+        if (price[1] > 0 && purse.Balance(BuyType::Material, price[0]) >= price[1]) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- sword souls
+
+bool Sword_Soul_Owned_None_Worn(const GameData& d) {
+    if (rules::Entry(d.Bool_17_SwordSoul, d.Equiped_17_SwordSoul) && d.Equiped_17_SwordSoul >= 1) return false;
+    for (size_t k = 1; k < d.Bool_17_SwordSoul.size(); ++k)
+        if (d.Bool_17_SwordSoul[k]) return true;
+    return false;
+}
+
 }  // namespace eq_kind_actions

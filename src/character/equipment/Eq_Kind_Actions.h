@@ -69,5 +69,13 @@ Rune_Recipe Rune_Recipe_Of(const DataBaseScript& rules, const Purse& purse, int 
 std::array<int, 2> Rune_Upgrade_Price(const GameData& record, const DataBaseScript& rules, int index);
 bool Craft_Rune(GameData& record, const DataBaseScript& rules, Purse& purse, int index);
 bool Upgrade_Rune(GameData& record, const DataBaseScript& rules, Purse& purse, int index);
+// Some rune the purse can craft now, or some owned one below its cap whose next level it can
+// pay (the rune tab's badge).
+bool Rune_Craft_Or_Upgrade_Ready(const GameData& record, const DataBaseScript& rules, const Purse& purse);
+
+// ---- sword souls
+// A sword soul is owned and none is worn (the worn index names no owned one): the sword-soul
+// tab's badge.
+bool Sword_Soul_Owned_None_Worn(const GameData& record);
 
 }  // namespace eq_kind_actions

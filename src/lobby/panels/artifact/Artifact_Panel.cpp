@@ -15,7 +15,7 @@ void Artifact_Panel::Bind(Screen& screen) {
                        {"State_Inven_9_0_Charm", &State_Inven_9_0_Charm},
                        {"State_Inven_9_0_Infor", &State_Inven_9_0_Infor},
                        {"State_Inven_9_2_Infor", &State_Inven_9_2_Infor}});
-    Bind_Badges(screen, "RedIcon_Tap_9_", 5);
+    Bind_Badges(screen, "RedIcon_Tap_9_", kTabs);
     Badge_Lit = [](const Lobby_Badges& b, size_t tab) { return tab < b.Artifact_Tap.size() && b.Artifact_Tap[tab]; };
     On_Opened = [this] { Clear_New_Mark(Artifact_Tab_Kind(State_Inven_9_Artifact)); };
     for (int k = 0; k < kTabs; ++k)
