@@ -11,6 +11,7 @@
 #include "frontend/tutorials/tutorials.h"
 #include "lobby/equipment/UI_GetWp_Skin.h"
 #include "lobby/info_popups/UI_Skill_Infor.h"
+#include "lobby/information/UI_Material_Loot.h"
 #include "online/rewards/UI_Video_Popup.h"
 #include "platform/engine/object.h"
 
@@ -38,6 +39,7 @@ void register_popup_receivers() {
     Register_Draw_Result_Receivers();
     Register_Skin_Craft_Receiver();
     Register_Info_Popup_Receivers();
+    Register_Material_Loot_Receiver();
     popups::Register_Popup_Receiver<UI_Video_Popup>("UI_Video_Popup");
 }
 

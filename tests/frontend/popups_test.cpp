@@ -254,8 +254,8 @@ TEST(PopupPayloads, EachOperationHandsItsPopupTheValuesTheDesignNames) {
     EXPECT_EQ(w.find(kRoot)->transform().find("Level_Up")->get_component<UI_LV_Up>()->Numb_next, 12);
     EXPECT_EQ(w.text("Level_Up/Panel/Label_Next_Lv"), "12");
     fx.SystemMessage_Get_Material(91, 33);
-    EXPECT_EQ(w.find(std::string(kRoot) + "/Material/Back/Sprite_MAT")->get_component<eh::Sprite>()->sprite_name(), "m91");
-    EXPECT_EQ(w.text("Material/Back/Label_Get_Numb"), "+33");
+    EXPECT_EQ(w.find(std::string(kRoot) + "/Material/Back/Sprite_Material")->get_component<eh::Sprite>()->sprite_name(), "m91");
+    EXPECT_EQ(w.text("Material/Back/Label_Numb"), "x33");
     fx.SystemMessage_GET_ITEM(BuyType::Gem, 50);
     EXPECT_EQ(w.find(std::string(kRoot) + "/Item_Line/Back/Sprite_MAT")->get_component<eh::Sprite>()->sprite_name(),
               "Icon_gem");

@@ -9,6 +9,7 @@
 #include "frontend/sleep/SleepMode_Manager.h"
 #include "frontend/item_feed/UI_Manager_Get_Item.h"
 #include "frontend/item_feed/item_feed_model.h"
+#include "frontend/popups/EffectManager.h"
 #include "lobby/information/UI_Lobby_Information.h"
 #include "lobby/information/stat_sheet.h"
 #include "lobby/lobby_world.h"
@@ -19,6 +20,7 @@
 #include "data/services/purse.h"
 #include "platform/runner/presenter.h"
 #include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
 #include "battle/field/Lobby_Enemey_Manager.h"
 
 #include <cstdlib>
@@ -363,8 +365,25 @@ TEST(TopBar, TheFullBarStandsWithTheOpenPanelsAndReadsTheWallet) {
     EXPECT_FALSE(w.shown(bar));
 }
 
+TEST(MaterialLoot, ThePopupShowsTheMaterialInItsRarityColourAndTheCount) {
+    LobbyWorld w;
+    w.enter([](GameData& d) { d.playerLevel = 40; });
+    EffectManager::instance->SystemMessage_Get_Material(material::Draw_Box_Weapon, 33);
+    eh::GameObject* popup = w.newest("Material");
+    ASSERT_NE(popup, nullptr);
+    auto sprite = [popup](const char* name) { return popup->transform().find(std::string("Back/") + name)->get_component<eh::Sprite>(); };
+    EXPECT_EQ(sprite("Sprite_Material")->sprite_name(), "m91");
+    EXPECT_EQ(popup->transform().find("Back/Label_Numb")->get_component<eh::Label>()->text(), "x33");
+    const eh::Color c = DataBaseScript::instance->Get_Color_Material(material::Draw_Box_Weapon);
+    EXPECT_EQ(sprite("Sprite_Frame_0")->color(), c);
+    // The inner round takes the colour and keeps its own transparency.
+    const eh::Color inner = sprite("Sprite_Frame_1")->color();
+    EXPECT_EQ((eh::Color{inner.r, inner.g, inner.b, 1}), (eh::Color{c.r, c.g, c.b, 1}));
+    EXPECT_LT(inner.a, 0.5f);
+}
+
 // With EH_SCREENSHOT_DIR set: the hunting ground with its top bar, feed and HUD, the world
-// map, its chapter frame and the information panel.
+// map, its chapter frame, the information panel and the material popup.
 TEST(WorldMap, TheHuntingGroundAndTheWorldMapOffscreen) {
     const char* dir = std::getenv("EH_SCREENSHOT_DIR");
     if (!dir) GTEST_SKIP() << "EH_SCREENSHOT_DIR not set";
@@ -398,6 +417,11 @@ TEST(WorldMap, TheHuntingGroundAndTheWorldMapOffscreen) {
     w.frames(1);
     presenter.draw(*w.engine);
     EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/information.png"));
+    w.lobby().tox();
+    EffectManager::instance->SystemMessage_Get_Material(material::Draw_Box_Weapon, 33);
+    w.frames(10);
+    presenter.draw(*w.engine);
+    EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/material_loot.png"));
 }
 
 }  // namespace
