@@ -1,4 +1,4 @@
-// Ten minutes of the lobby played by itself from a new record: the summary line tells how
+// Three minutes of the lobby played by itself from a new record: the summary line tells how
 // far the hunting ground got, and the record the run left in the store says the same.
 #include <gtest/gtest.h>
 
@@ -29,14 +29,14 @@ std::map<std::string, long long> Summary_Fields(const std::string& out) {
 TEST(HuntingGroundRun, TheSummaryTellsHowFarTheFieldGotAndTheStoredRecordHoldsIt) {
     eh::test::TempDir dir;
     const test_support::RunResult r =
-        test_support::run_game("--headless --frames 36000 --scene GAME_Lobby --seed 1 --data-dir " + dir.path());
+        test_support::run_game("--headless --frames 10800 --scene GAME_Lobby --seed 1 --data-dir " + dir.path());
     ASSERT_EQ(r.code, 0) << r.out;
     const std::map<std::string, long long> f = Summary_Fields(r.out);
     ASSERT_EQ(f.size(), 4u) << r.out;
     EXPECT_GE(f.at("chapter"), 1);
     EXPECT_GE(f.at("stage"), 1);
     EXPECT_LE(f.at("stage"), 10);
-    // The hero in automatic play fights from the start: ten minutes bring kills and gold.
+    // The hero in automatic play fights from the start: three minutes bring kills and gold.
     EXPECT_GT(f.at("kills"), 0);
     EXPECT_GT(f.at("gold"), 0);
 

@@ -3,6 +3,7 @@
 // exist is exit code 2 with nothing written to the record.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -57,8 +58,10 @@ TEST(PlayRuns, ARunOnANewDataFolderPrintsItsLineAndTheRecordHoldsWhatItPaid) {
 
 TEST(PlayRuns, TheSameSeedPlaysTheSameTwentyRuns) {
     eh::test::TempDir a, b;
+    // The two games play side by side: nothing is shared but the seed.
+    auto other = std::async(std::launch::async, [&] { return Play(b.path(), "--play 1 1 --repeat 20 --seed 42"); });
     const RunResult first = Play(a.path(), "--play 1 1 --repeat 20 --seed 42");
-    const RunResult second = Play(b.path(), "--play 1 1 --repeat 20 --seed 42");
+    const RunResult second = other.get();
     ASSERT_EQ(first.code, 0) << first.out;
     ASSERT_EQ(second.code, 0) << second.out;
     const std::vector<nlohmann::json> x = Lines(first.out), y = Lines(second.out);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -35,10 +36,16 @@ TEST(Screens, EveryShippedScreenHasItsSceneAndBindsEveryNameItsCodeAsksFor) {
     std::set<std::string> shipped, declared;
     for (const auto& f : std::filesystem::directory_iterator(eh::Assets::path("ui/screens")))
         if (f.path().extension() == ".json") shipped.insert(f.path().stem().string());
+    // A scene builds every screen it shows when it loads, so each scene is loaded once for all
+    // of its screens.
+    std::map<std::string, std::string> screens_of_scene;
     for (const emberhunt::ScreenDeclaration& s : emberhunt::screen_declarations()) {
         declared.insert(s.name);
+        screens_of_scene[s.scene] += std::string(screens_of_scene[s.scene].empty() ? "" : ", ") + s.name;
+    }
+    for (const auto& [scene, screens] : screens_of_scene) {
         LobbyWorld w;
-        EXPECT_EQ(load_scene(w, s.scene), "") << s.name;
+        EXPECT_EQ(load_scene(w, scene), "") << scene << " (" << screens << ")";
     }
     EXPECT_EQ(shipped, declared);
 }
