@@ -24,13 +24,14 @@ bool Gate_Popup::Close() {
     return true;
 }
 
-void Gate_Popup::Start_Close_Timer(float seconds, std::function<void()> close) {
+void Gate_Popup::Start_Close_Timer(float seconds, std::function<void()> close, bool realtime) {
     if (timer_.running()) stop_routine(timer_);
-    timer_ = start_routine(Close_Timer(seconds, std::move(close)));
+    timer_ = start_routine(Close_Timer(seconds, std::move(close), realtime));
 }
 
-eh::Routine Gate_Popup::Close_Timer(float seconds, std::function<void()> close) {
-    co_await eh::WaitSeconds{seconds};
+eh::Routine Gate_Popup::Close_Timer(float seconds, std::function<void()> close, bool realtime) {
+    if (realtime) co_await eh::WaitRealtime{seconds};
+    else co_await eh::WaitSeconds{seconds};
     timer_ = {};  // done waiting: the close it runs stops nothing
     if (!closed_) close();
 }

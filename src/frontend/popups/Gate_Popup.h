@@ -21,11 +21,12 @@ protected:
     // Later calls (a timer and a button in one frame) do nothing; false for them. A close
     // timer still waiting is cancelled, so a popup closed by hand never closes twice.
     bool Close();
-    // Runs `close` (the popup's own close operation) `seconds` of game time from now.
-    void Start_Close_Timer(float seconds, std::function<void()> close);
+    // Runs `close` (the popup's own close operation) `seconds` of game time from now, or of
+    // real time with `realtime` (a popup that stops the game clock while it stands).
+    void Start_Close_Timer(float seconds, std::function<void()> close, bool realtime = false);
 
 private:
-    eh::Routine Close_Timer(float seconds, std::function<void()> close);
+    eh::Routine Close_Timer(float seconds, std::function<void()> close, bool realtime);
     State_Main::Gate_Hold gate_;
     eh::RoutineHandle timer_;
     bool closed_ = false;

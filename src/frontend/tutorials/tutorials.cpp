@@ -19,6 +19,7 @@ void UI_Tutorial::Bind(Screen& screen, const eh::Settings& entry) {
     constexpr const char* who = "UI_Tutorial";
     Tuto_Index = entry.whole("Tuto_Index", 0, 0, 25);
     time_destory = entry.number("time_destory", 30, 0, 600);
+    stops_fight = entry.flag("stops_fight", true);
     UI_TUTO.clear();
     for (eh::GameObject* page : screen.list("UI_TUTO", who)) UI_TUTO.emplace_back(page);
     BTN_NEXT = screen.object("BTN_NEXT", who);
@@ -27,7 +28,8 @@ void UI_Tutorial::Bind(Screen& screen, const eh::Settings& entry) {
 
 void UI_Tutorial::start() {
     SetUI();
-    Start_Close_Timer(time_destory, [this] { DesThis(); });
+    if (stops_fight) pause_ = Field_Pause::Take();
+    Start_Close_Timer(time_destory, [this] { DesThis(); }, stops_fight);
 }
 
 void UI_Tutorial::SetUI() {
@@ -51,7 +53,9 @@ void UI_Tutorial::late_update() {
 }
 
 void UI_Tutorial::DesThis() {
-    if (Close()) Tutorial_End();
+    if (!Close()) return;
+    pause_.Release();  // the fight goes on before the feature's screen opens
+    Tutorial_End();
 }
 
 void UI_Tutorial::Tutorial_End() { Popup_Hooks::Get().ViewTutorial_Set(Tuto_Index); }

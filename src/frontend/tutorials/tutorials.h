@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontend/popups/Gate_Popup.h"
+#include "frontend/popups/field_pause.h"
 #include "platform/engine/ref.h"
 #include "platform/settings/settings.h"
 
@@ -16,7 +17,9 @@ class GameObject;
 class Screen;
 
 // A lobby tutorial of several pages: Next through them, End on the last; closes by itself
-// 30 s after it starts, whatever the player does.
+// 30 s after it starts, whatever the player does. Its pages are read, so the fight behind
+// stands still while it stands (`stops_fight`, on unless its entry says otherwise): its 30 s
+// are then real seconds.
 class UI_Tutorial : public Gate_Popup {
 public:
     int Tuto_Index = 0;  // the feature page to open at the end
@@ -25,6 +28,7 @@ public:
     int now_numb = 0;
     int max_numb = 1;
     float time_destory = 30;
+    bool stops_fight = true;
 
     void tonext();
     void DesThis();
@@ -36,6 +40,9 @@ public:
     void start() override;
     void late_update() override;
     const eh::MessageTable* messages() const override;
+
+private:
+    Field_Pause pause_;
 };
 
 // A lobby tutorial of one page: closes by its button or 20 s after it starts (the back key
