@@ -9,6 +9,7 @@
 #include "economy/draw/Shop_Draw_Manager.h"
 #include "data/game_types.h"
 #include "data/services/purse.h"
+#include "lobby/draw_tab_world.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
 #include "platform/runner/presenter.h"
@@ -18,25 +19,12 @@
 namespace {
 
 using lobby_test::LobbyWorld;
+using lobby_test::kDrawTab;
+using lobby_test::machine;
 
-constexpr const char* kShop = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel";
-constexpr const char* kTab = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel/Page_Draw/Shop_Draw";
-std::string machine(int d) { return std::string(kTab) + "/Machine_" + std::to_string(d); }
 
-class DrawWorld : public LobbyWorld {
+class DrawWorld : public lobby_test::DrawTabWorld {
 public:
-    // The lobby with the shop panel open.
-    template <class Edit>
-    void open_shop(Edit edit) {
-        enter([&](GameData& r) {
-            r.playerLevel = 5;
-            edit(r);
-        });
-        lobby().SelectBot(5);
-        frames(1);
-        click(std::string(kShop) + "/Tab_Shop_2");  // the draw tab
-        frames(1);
-    }
     Shop_Draw_Manager& shop() { return *Shop_Draw_Manager::instance; }
     float alpha(const std::string& path) const { return find(path)->get_component<eh::Sprite>()->alpha(); }
     std::string text(const std::string& path) const { return find(path)->get_component<eh::Label>()->text(); }
@@ -56,7 +44,7 @@ TEST(DrawTab, PricesShowOnTheTabAndADrawWithoutTheGemsTakesNothing) {
     EXPECT_EQ(w.text(machine(1) + "/Sprite_Alpha_Draw_11x_1/Label_Price_Draw_11x_1"), "1000");
     EXPECT_EQ(w.text(machine(2) + "/Sprite_Alpha_Draw_11x_2/Label_Price_Draw_11x_2"), "3000");
     EXPECT_EQ(w.shop().Price_Draw_66x[2], 18000);
-    EXPECT_EQ(w.text(std::string(kTab) + "/Machine_Tb/Sprite_Alpha_TB_Mat_1/Label_Price_TB_Mat_1"), "550");
+    EXPECT_EQ(w.text(std::string(kDrawTab) + "/Machine_Tb/Sprite_Alpha_TB_Mat_1/Label_Price_TB_Mat_1"), "550");
     EXPECT_EQ(w.alpha(machine(0) + "/Sprite_Alpha_Draw_1x_0"), 1.0f);
     EXPECT_EQ(w.alpha(machine(0) + "/Sprite_Alpha_Draw_11x_0"), 0.5f);
     EXPECT_EQ(w.alpha(machine(0) + "/Btn_Draw_66x_0"), 0.5f);  // 3000 gems, 499 held
@@ -154,7 +142,7 @@ TEST(DrawTab, BoxDrawsTheDaysFreeDrawAndTheTbMachine) {
     // still drawn at level 0 (r = 100: step 1, item 0 + 1).
     w.script_random();
     w.random.floats = {100.0f};
-    const std::string tb = std::string(kTab) + "/Machine_Tb";
+    const std::string tb = std::string(kDrawTab) + "/Machine_Tb";
     w.click(tb + "/Sprite_Alpha_TB_Gem_0");
     EXPECT_TRUE(w.record().Eq_12_Tb_Bool[1]);
     EXPECT_EQ(w.record().TB_DRAW_LV, 1);

@@ -13,6 +13,7 @@
 #include "economy/draw/UI_GetWp.h"
 #include "data/game_types.h"
 #include "data/services/purse.h"
+#include "lobby/draw_tab_world.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
 #include "platform/runner/presenter.h"
@@ -23,24 +24,12 @@
 namespace {
 
 using lobby_test::LobbyWorld;
+using lobby_test::kDrawTab;
+using lobby_test::machine;
 
-constexpr const char* kShop = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel";
-constexpr const char* kTab = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel/Page_Draw/Shop_Draw";
-std::string machine(int d) { return std::string(kTab) + "/Machine_" + std::to_string(d); }
 
-class ResultWorld : public LobbyWorld {
+class ResultWorld : public lobby_test::DrawTabWorld {
 public:
-    template <class Edit>
-    void open_shop(Edit edit) {
-        enter([&](GameData& r) {
-            r.playerLevel = 5;
-            edit(r);
-        });
-        lobby().SelectBot(5);
-        frames(1);
-        click(std::string(kShop) + "/Tab_Shop_2");  // the draw tab
-        frames(1);
-    }
     UI_GetWp_11x* multi(const std::string& name) const {
         eh::GameObject* o = newest(name);
         return o ? o->get_component<UI_GetWp_11x>() : nullptr;
@@ -155,7 +144,7 @@ TEST(DrawResults, BoxFreeAndTbDrawsOfferNoRepeat) {
     EXPECT_FALSE(offer_shown("Draw_11"));
     w.click(machine(0) + "/BTN_Free_Draw_0");
     EXPECT_FALSE(offer_shown("Draw_11"));
-    w.click(std::string(kTab) + "/Machine_Tb/Sprite_Alpha_TB_Gem_1");
+    w.click(std::string(kDrawTab) + "/Machine_Tb/Sprite_Alpha_TB_Gem_1");
     EXPECT_FALSE(offer_shown("Draw_11"));
     EXPECT_TRUE(w.gate_open());
 }

@@ -13,6 +13,7 @@
 #include "lobby/info_popups/Draw_Odds.h"
 #include "lobby/info_popups/Infor_Popup_Draw.h"
 #include "lobby/info_popups/UI_Skill_Infor.h"
+#include "lobby/draw_tab_world.h"
 #include "lobby/lobby_world.h"
 #include "platform/engine/engine.h"
 #include "platform/runner/presenter.h"
@@ -22,24 +23,12 @@
 namespace {
 
 using lobby_test::LobbyWorld;
+using lobby_test::kDrawTab;
 
-constexpr const char* kShop = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel";
-constexpr const char* kTab = "UI Root/Canvas/UI_NORMAL_MODE/Panels/Inven_5/Lobby_Panel_Shop/Shop_Panel/Page_Draw/Shop_Draw";
 constexpr const char* kPopups = "Popup Root";
 
-class InfoWorld : public LobbyWorld {
+class InfoWorld : public lobby_test::DrawTabWorld {
 public:
-    template <class Edit>
-    void open_shop(Edit edit) {
-        enter([&](GameData& r) {
-            r.playerLevel = 5;
-            edit(r);
-        });
-        lobby().SelectBot(5);
-        frames(1);
-        click(std::string(kShop) + "/Tab_Shop_2");  // the draw tab
-        frames(1);
-    }
     Infor_Popup_Draw* odds() const {
         eh::GameObject* o = newest("Draw_Odds");
         return o ? o->get_component<Infor_Popup_Draw>() : nullptr;
@@ -72,7 +61,7 @@ TEST(DrawOddsPopup, TheWeaponMachineAtLevelsZeroAndOneAndTheGateItHolds) {
     InfoWorld w;
     w.open_shop([](GameData& r) { r.Draw_Eq_Lv[0] = 0; });
     ASSERT_TRUE(w.gate_open());
-    w.click(std::string(kTab) + "/Machine_0/Btn_Odds_0");
+    w.click(std::string(kDrawTab) + "/Machine_0/Btn_Odds_0");
     Infor_Popup_Draw* p = w.odds();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(w.gate_open());
@@ -93,7 +82,7 @@ TEST(DrawOddsPopup, TheWeaponMachineAtLevelsZeroAndOneAndTheGateItHolds) {
     // Level 1 doubles every weight: grades 30..4 reach 53.33844, grade 3 (50) crosses 100 and
     // shows the 46.66156 that fit, grade 2 and grade 1 nothing.
     w.record().Draw_Eq_Lv[0] = 1;
-    w.click(std::string(kTab) + "/Machine_0/Btn_Odds_0");
+    w.click(std::string(kDrawTab) + "/Machine_0/Btn_Odds_0");
     p = w.odds();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(w.text(p->Label_Persents[4]), "30%");
@@ -108,7 +97,7 @@ TEST(TbView, BelowTheTopLevelAndAtLevelMax) {
         r.TB_DRAW_LV = 2;
         r.TB_DRAW_EXP = 75;
     });
-    w.click(std::string(kTab) + "/Machine_Tb/Btn_Odds_Tb");
+    w.click(std::string(kDrawTab) + "/Machine_Tb/Btn_Odds_Tb");
     Infor_Popup_Draw* p = w.odds();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->Page_Tb->active_self());
@@ -195,12 +184,12 @@ TEST(DrawOddsPopup, OddsAndTbViewOffscreen) {
         r.TB_DRAW_LV = 3;
         r.TB_DRAW_EXP = 120;
     });
-    w.click(std::string(kTab) + "/Machine_0/Btn_Odds_0");
+    w.click(std::string(kDrawTab) + "/Machine_0/Btn_Odds_0");
     w.frames(2);
     presenter.draw(*w.engine);
     EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/draw_odds.png"));
     w.click(std::string(kPopups) + "/Draw_Odds/Panel/Btn_OK");
-    w.click(std::string(kTab) + "/Machine_Tb/Btn_Odds_Tb");
+    w.click(std::string(kDrawTab) + "/Machine_Tb/Btn_Odds_Tb");
     w.frames(2);
     presenter.draw(*w.engine);
     EXPECT_TRUE(presenter.save_screenshot(std::string(dir) + "/draw_odds_tb.png"));
