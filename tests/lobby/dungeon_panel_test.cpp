@@ -74,6 +74,8 @@ TEST(DungeonCards, WithNoTicketTheGoButtonIsFaintButStillShown) {
     EXPECT_FALSE(w.shown(card + "/Btn_Lock"));
     EXPECT_FLOAT_EQ(w.alpha(card + "/Btn_Go"), 0.35f);
     EXPECT_TRUE(w.shown(kModes + "/Dungeon_Mode_Page_2/Card_3_1/Btn_Lock"));
+    // More used than allowed reads as none left, not a negative count.
+    EXPECT_EQ(w.text(kModes + "/Mode_3/Label_Ticket_3"), "0 / " + std::to_string(w.rules().Max_Dungeon_Ticekt(3)));
     // Mode 4 has its tickets: opaque.
     w.click(kModes + "/Mode_4");
     EXPECT_FLOAT_EQ(w.alpha(kModes + "/Dungeon_Mode_Page_3/Card_4_0/Btn_Go"), 1.0f);

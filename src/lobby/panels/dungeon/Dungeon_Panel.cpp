@@ -73,7 +73,8 @@ void Dungeon_Panel::SetUI_Ticket() {
         Tickets[s] = rules->Now_Dungeon_Ticket(mode);
         if (eh::Label* label = Label_Ticket[s].get()) {
             label->set_color(Tickets[s] > 0 ? eh::Color{0, 1, 0, 1} : eh::Color{1, 0, 0, 1});
-            label->set_text(N(Tickets[s]) + " / " + N(rules->Max_Dungeon_Ticekt(mode)));
+            // More used than allowed (an edited record) reads as none left, never below 0.
+            label->set_text(N(std::max(Tickets[s], 0)) + " / " + N(rules->Max_Dungeon_Ticekt(mode)));
         }
     }
 }
