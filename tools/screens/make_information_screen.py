@@ -16,6 +16,7 @@ def lab(name, at, size, text_id=None, text="", fs=16, align="left", color=None, 
     return n
 
 ROW = 25
+WORD_VALUES = {"Label_infor_As"}
 COLW = 252
 def column(name, x, header_id, rows):
     kids = [lab(f"Header_{name}", (0, 0), (COLW, ROW), text_id=header_id, fs=17, color="#FFD36B")]
@@ -25,11 +26,13 @@ def column(name, x, header_id, rows):
             kids.append(lab(r[1], (0, y), (COLW, ROW), fs=15))
         else:
             cap, value = r
+            # A value written as words (the speed class) takes more of the row.
+            vw = 140 if value in WORD_VALUES else 100
             if isinstance(cap, str):
-                kids.append(lab(cap, (0, y), (150, ROW), fs=15, color=CAP))
+                kids.append(lab(cap, (0, y), (COLW - vw, ROW), fs=15, color=CAP))
             else:
-                kids.append(lab(f"Caption_{value}", (0, y), (150, ROW), text_id=cap, fs=15, color=CAP))
-            kids.append(lab(value, (COLW - 100, y), (100, ROW), fs=16, align="right"))
+                kids.append(lab(f"Caption_{value}", (0, y), (COLW - vw, ROW), text_id=cap, fs=15, color=CAP))
+            kids.append(lab(value, (COLW - vw, y), (vw, ROW), fs=16, align="right"))
         y -= ROW
     return {"name": f"Column_{name}", "anchor": "top_left", "pivot": [0, 1], "at": [x, -126], "size": [COLW, ROW * 13],
             "children": kids}
