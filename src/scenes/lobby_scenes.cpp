@@ -113,6 +113,7 @@ constexpr ScreenDeclaration kScreens[] = {
     {"Lobby_Shell_Developer", "GAME_Lobby"},
     {"Lobby_Hero_Preview", "GAME_Lobby"},
     {"Tuto_Lobby", "GAME_Lobby"},
+    {"Scene_In_Making", "12_SelectMode"},
     {"Popup_Tutorial", "GAME_Lobby"},
     {"Popup_Tutorial_Pages", "GAME_Lobby"},
     {"Popup_Tutorial_Battle", "GAME_Lobby"},

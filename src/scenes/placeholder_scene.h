@@ -20,3 +20,15 @@ private:
 };
 
 }  // namespace emberhunt
+
+namespace eh {
+class Engine;
+}
+
+namespace emberhunt {
+
+// A scene the game leads to but that is not made yet ("12_SelectMode", "4_Shop"): it says so
+// and leads back to its scene setting "back_scene" by its button and by the back key.
+void assemble_scene_in_making(eh::Engine& engine);
+
+}  // namespace emberhunt

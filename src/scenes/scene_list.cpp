@@ -14,14 +14,6 @@ namespace emberhunt {
 
 namespace {
 
-// A scene whose own objects come later: a placeholder that follows the scene settings to the
-// next scene.
-void assemble_placeholder(eh::Engine& engine) {
-    const eh::Settings s = eh::Settings::of_scene(engine);
-    auto& o = engine.create("SceneFlow");
-    o.add_component<PlaceholderScene>(s.text("next_scene"), s.number("wait_seconds", 1.0f, 0, 3600));
-}
-
 // Every scene, with whether it carries the data core. The boot scene makes the persistent
 // data singletons; the lobby and the battle add the per-scene rules and tables.
 constexpr SceneDeclaration kScenes[] = {
@@ -35,8 +27,8 @@ constexpr SceneDeclaration kScenes[] = {
     {"GAME_Lobby", assemble_lobby, DataCore::Needed},
     {"GAME_M_1", assemble_battle, DataCore::Needed},
     {"10_Mine", assemble_mine, DataCore::Needed},
-    {"12_SelectMode", assemble_placeholder, DataCore::None},
-    {"4_Shop", assemble_placeholder, DataCore::None},
+    {"12_SelectMode", assemble_scene_in_making, DataCore::Needed},
+    {"4_Shop", assemble_scene_in_making, DataCore::Needed},
 };
 
 }  // namespace

@@ -193,6 +193,49 @@ TEST(LobbySceneObjects, TheSupportTabOpensTheOptionGuideAndItsBox) {
     EXPECT_TRUE(w.shown(kGameTab + "Korea_Rating"));
 }
 
+TEST(LobbySceneObjects, TheShopRoadOpensTheShopPanelOnItsGoldTabOnceTheShopIsOpen) {
+    for (const int level : {2, 30}) {
+        LobbyWorld w;
+        w.enter([&](GameData& d) {
+            d.playerLevel = level;
+            eh::Prefs::SetInt("REVIEWED", 1);
+        });
+        w.lobby().SelectBot(14);
+        w.frames(1);
+        w.click(std::string(kPanels) + "/Inven_14/Option_Tab_2");
+        w.click(kGameTab + "Btn_Shop");
+        w.frames(1);
+        EXPECT_EQ(w.engine->active_scene(), "GAME_Lobby") << "the shop is the lobby's own panel";
+        EXPECT_EQ(eh::Prefs::GetInt("SHOP"), 0);
+        if (level == 2) {
+            EXPECT_EQ(w.lobby().State_UI, 14) << "a shop not open yet tells its level";
+            EXPECT_EQ(w.standing("Toast_Notice") + w.standing("Toast_Error") + w.standing("Toast_Warning"), 1);
+            continue;
+        }
+        EXPECT_EQ(w.lobby().State_UI, state_ui::Shop);
+        EXPECT_EQ(*w.lobby().Tab("State_Inven_5_Shop"), 1);
+        EXPECT_EQ(*w.lobby().Tab("State_Inven_5_1_Shop"), 1) << "the gold packs";
+    }
+}
+
+TEST(LobbySceneObjects, AScreenNotMadeYetLeadsBackToTheLobbyByItsButtonAndTheBackKey) {
+    for (const bool by_key : {false, true}) {
+        LobbyWorld w;
+        w.enter([](GameData& d) { d.playerLevel = 5; });
+        w.lobby().SelectBot(14);
+        w.frames(1);
+        w.click(std::string(kPanels) + "/Inven_14/Option_Tab_2");
+        w.click(kGameTab + "Btn_Select_Mode");
+        w.frames(1);
+        ASSERT_EQ(w.engine->active_scene(), "12_SelectMode");
+        EXPECT_TRUE(w.shown("UI Root/Canvas/In_Making_Message"));
+        if (by_key) w.press_back();
+        else w.click("UI Root/Canvas/In_Making_Back_Button");
+        w.frames(1);
+        EXPECT_EQ(w.engine->active_scene(), "9_Loading_tolobby") << by_key;
+    }
+}
+
 // With EH_SCREENSHOT_DIR set: the field, the options' game tab and the data panel.
 TEST(LobbySceneObjectsDrawn, TheLobbyDrawsOffscreen) {
     const char* dir = std::getenv("EH_SCREENSHOT_DIR");

@@ -3,7 +3,11 @@
 #include "data/data_manager.h"
 #include "data/state_main.h"
 #include "frontend/sounds/EffectManager_Click.h"
+#include "data/game_types.h"
+#include "data/services/unlock_levels.h"
 #include "lobby/GameScript_UI_Lobby.h"
+#include "lobby/Lobby_Badges.h"
+#include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/message.h"
 #include "platform/engine/object.h"
@@ -154,6 +158,18 @@ const eh::MessageTable* Button_ToScene::messages() const {
 
 void Button_ToShop::OnClick() {
     eh::Prefs::SetInt("SHOP", STATE_IGAWDA);
+    // The shop is the lobby's own panel (the shop scene is not made yet): in the lobby the
+    // button opens the panel on its tab ("toshop_tab_N"), or tells the level that opens it.
+    if (GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get()) {
+        const DataManager* owner = DataManager::Instance();
+        const int32_t level = owner ? owner->gameData.playerLevel : 0;
+        if (!Unlock_Open(level, Unlock_Levels::Get().Levels().BTN_5_SHOP)) {
+            if (Lobby_Unlock_Redon_Script* locks = Lobby_Unlock_Redon_Script::instance.get()) locks->ToPopup_Unlock_Lv(state_ui::Shop);
+            return;
+        }
+        lobby->Go("toshop_tab_" + std::to_string(static_cast<int>(STATE_IGAWDA)));
+        return;
+    }
     Click();
     Leave_Lobby_For(engine(), kShopScene);
 }

@@ -82,7 +82,7 @@ void Lobby_Script::Bind_Shell(Screen& screen) {
     Support_Box.Sprite_Icon = screen.widget<eh::Sprite>("Support_Box_Icon", kWho);
     Label_Support_Page = screen.widget<eh::Label>("Support_Page", kWho);
     // The buttons that wait for the input gate look it.
-    for (const char* gated : {"Btn_Mine", "Btn_Select_Mode", "Btn_Support"})
+    for (const char* gated : {"Btn_Mine", "Btn_Select_Mode", "Btn_Shop", "Btn_Support"})
         if (eh::GameObject* b = screen.object(gated, kWho)) b->add_component<Btns_Alpha>()->Sprite_Btn = b->get_component<eh::Sprite>();
     Check_Option_UI();
     if (eh::Component* timer = timer_.get()) timer->start_routine(Name_And_Rank());
@@ -335,6 +335,8 @@ void Mount_Lobby_Shell(eh::Engine& engine, Screen& lobby_screen) {
         if (!page) return;
         eh::GameObject& holder = engine.create(name, page);
         holder.add_component<Lobby_Shell_Buttons>()->Shell = shell;
+        // The tab's shop road (its button sends "OnClick" to the tab).
+        if (std::string(name) == "Lobby_Shell_Options") holder.add_component<Button_ToShop>()->STATE_IGAWDA = Button_ToShop::GOLD;
         Screen screen = Screen::Build(engine, holder, name, &holder);
         if (std::string(name) == "Lobby_Shell_Options") shell->Bind_Shell(screen);
         screen.finish();
