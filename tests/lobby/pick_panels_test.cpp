@@ -4,8 +4,11 @@
 // with EH_SCREENSHOT_DIR set, the four pages drawn offscreen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "character/equipment/Eq_Pick.h"
 #include "data/game_types.h"
@@ -136,6 +139,39 @@ TEST_F(PickPanels, ASecondCharmKeepsTheFirst) {
     EXPECT_EQ(rules.Get_Total_Book_Passive(1), 3);   // charm 1: option 1 by 3
     EXPECT_EQ(rules.Get_Total_Book_Passive(5), 30);  // charm 2: option 5 by 30
     EXPECT_FALSE(w.shown(kCharm + "/Page/BTN_EQUIP"));
+    EXPECT_FALSE(w.shown(kCharm + "/Page/SkinCL_Charm/Row_Pager")) << "two sums fit the summary's place";
+}
+
+// Nine charms worn sum nine different options: the summary's place holds four, so they come
+// four, four and one to a page, each page from the top; its arrows and the Tab key turn them,
+// round.
+TEST_F(PickPanels, ManySummedCharmOptionsComePageByPage) {
+    w.enter([](GameData& d) {
+        d.playerLevel = 30;
+        for (int c = 1; c <= 9; ++c) d.Bool_Charm[static_cast<size_t>(c)] = d.Equiped_Charm[static_cast<size_t>(c)] = true;
+    });
+    w.click(bottom_button(state_ui::Artifact));
+    w.frames(1);
+    const std::string summary = kCharm + "/Page/SkinCL_Charm";
+    auto page_shows = [&](const char* label, std::vector<float> ys) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(w.find(summary + "/Row_Pager/Label_Row_Page")->get_component<eh::Label>()->text(), label);
+        std::vector<float> shown;
+        for (int k = 1; k < 30; ++k)  // row 0 stands for no option
+            if (eh::GameObject* row = w.find(summary + "/Rows/Row_" + std::to_string(k)))
+                shown.push_back(row->transform().local_position().y);
+        std::sort(shown.begin(), shown.end(), std::greater<float>());
+        EXPECT_EQ(shown, ys);
+    };
+    page_shows("1 / 3", {0, -20, -40, -60});
+    w.click(summary + "/Row_Pager/Btn_Row_Right");
+    page_shows("2 / 3", {0, -20, -40, -60});
+    key(eh::Key::Tab);
+    page_shows("3 / 3", {0});
+    key(eh::Key::Tab);
+    page_shows("1 / 3", {0, -20, -40, -60});
+    w.click(summary + "/Row_Pager/Btn_Row_Left");
+    page_shows("3 / 3", {0});
 }
 
 // The adventurer's name and frames take the grade's colour, which repeats every eleven
@@ -190,8 +226,8 @@ TEST(PickPanelsDrawn, ThePagesDrawOffscreen) {
         d.Equiped_14_Pet = 2;
         for (int a = 1; a <= 5; ++a) d.Bool_Advanturer[static_cast<size_t>(a)] = true;
         d.Now_Advanturer = 4;
-        d.Bool_Charm[1] = d.Bool_Charm[2] = d.Bool_Charm[40] = true;
-        d.Equiped_Charm[1] = true;
+        for (int c = 1; c <= 9; ++c) d.Bool_Charm[static_cast<size_t>(c)] = d.Equiped_Charm[static_cast<size_t>(c)] = true;
+        d.Bool_Charm[40] = true;
     });
     auto shoot = [&](const char* name) {
         w.frames(2);

@@ -130,13 +130,23 @@ def main():
             label(f"Label_Sp{k}_name", (12, 0), (330, 30), font=18, anchor="left", pivot=(0, 0.5)),
             label(f"Label_Sp{k}", (-12, 0), (240, 30), font=18, align="right", anchor="right", pivot=(1, 0.5)),
         ]))
-    # The worn charms' summed options and how many charms are owned (a summary panel).
+    # The worn charms' summed options and how many charms are owned (a summary panel); its
+    # place holds four options, the rest turn up page by page (the code's rows per page).
+    def arrow(name, x, text, send):
+        return node(name, (x, 0), (30, 22), anchor="left", pivot=(0, 0.5), sprite="button", color=BLUE,
+                    button={"send": send}, children=[label("Arrow", (0, 0), (28, 20), text=text, font=14,
+                                                           align="center", anchor="center", pivot=(0.5, 0.5))])
     summary = tl("SkinCL_Charm", (x0 + 220, -254), (400, 124), children=[
         label("Caption", (0, 0), (240, 22), text_id=3210, font=15, color=DIM),
+        tl("Row_Pager", (270, 0), (130, 22), active=False, children=[
+            arrow("Btn_Row_Left", 0, "<", "toleft_summary"),
+            label("Label_Row_Page", (0, 0), (66, 20), font=13, align="center", anchor="center", pivot=(0.5, 0.5)),
+            arrow("Btn_Row_Right", 100, ">", "toright_summary"),
+        ]),
         tl("Bar_Back", (0, -26), (300, 14), sprite="cell", color="#101820"),
         tl("Bar_Skincl", (0, -26), (300, 14), sprite="cell", fill="horizontal", color="#5FD16A"),
         label("Label_Skincl_Persent", (308, -22), (90, 20), font=14),
-        node("Rows", (0, -46), (0, 0), anchor="top_left", children=[
+        node("Rows", (0, -44), (0, 0), anchor="top_left", children=[
             label(f"Row_{k}", (0, 0), (400, 20), font=14, anchor="center", pivot=(0, 1)) for k in range(30)]),
     ])
     charm = grid + header(x0, -8) + [

@@ -1,5 +1,7 @@
 #include "character/collections/Skin_Set_Cells.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "character/cells/cell_parts.h"
@@ -128,6 +130,10 @@ void SkinCL_Infor::Bind(Screen& screen, eh::GameObject& panel, int rows) {
         POS_VIEW.emplace_back(o);
         Label_Datas.emplace_back(o ? o->get_component<eh::Label>() : nullptr);
     }
+    if (Rows_Per_Page > 0) {
+        Row_Pager = Part(screen, panel, "Row_Pager", kSummary);
+        Label_Row_Page = Widget<eh::Label>(screen, panel, "Row_Pager/Label_Row_Page", kSummary);
+    }
     if (Bool_Tb) return;
     Bar_Skincl = Widget<eh::Sprite>(screen, panel, "Bar_Skincl", kSummary);
     Label_Skincl_Persent = Widget<eh::Label>(screen, panel, "Label_Skincl_Persent", kSummary);
@@ -140,6 +146,12 @@ void SkinCL_Infor::Bind(Screen& screen, eh::GameObject& panel, int rows) {
 }
 
 void SkinCL_Infor::on_enable() { SetUI_Set(); }
+
+void SkinCL_Infor::Turn_Row_Page(int step) {
+    if (Row_Pages <= 1) return;
+    Row_Page = ((Row_Page + step) % Row_Pages + Row_Pages) % Row_Pages;
+    SetUI_Set();
+}
 
 void SkinCL_Infor::SetUI_Set() {
     const DataBaseScript* rules = DataBaseScript::instance.get();
@@ -159,12 +171,25 @@ void SkinCL_Infor::SetUI_Set() {
             }
         return;
     }
-    for (size_t k = 1; k < Shown.rows.size() && k < POS_VIEW.size(); ++k) {
+    // Paged, the n-th row shown stands on page n / Rows_Per_Page, in that page's place.
+    const size_t rows = std::min(Shown.rows.size(), POS_VIEW.size());
+    int shown = 0;
+    for (size_t k = 1; k < rows; ++k) shown += Shown.rows[k].shown ? 1 : 0;
+    const int per = Rows_Per_Page > 0 ? Rows_Per_Page : std::max(shown, 1);
+    Row_Pages = std::max(1, (shown + per - 1) / per);
+    Row_Page = std::clamp(Row_Page, 0, Row_Pages - 1);
+    Show(Row_Pager.get(), Row_Pages > 1);
+    Text(Label_Row_Page, std::to_string(Row_Page + 1) + " / " + std::to_string(Row_Pages));
+    int n = 0;
+    for (size_t k = 1; k < rows; ++k) {
         const skin_sets::Summary_View::Row& row = Shown.rows[k];
         eh::GameObject* o = POS_VIEW[k].get();
-        Show(o, row.shown);
-        if (!row.shown || !o) continue;
-        o->transform().set_local_position({0, row.y, 0});
+        const bool on_page = row.shown && n / per == Row_Page;
+        const float y = row.y + 20.0f * static_cast<float>(per * Row_Page);
+        n += row.shown ? 1 : 0;
+        Show(o, on_page);
+        if (!on_page || !o) continue;
+        o->transform().set_local_position({0, y, 0});
         if (eh::Label* l = Label_Datas[k].get()) {
             l->set_text(row.text);
             l->set_color(kGreen);

@@ -72,9 +72,18 @@ public:
     std::array<float, 4> float_bar_group{};
     int32_t TB_DAM_PER = 0, TB_ATK_PLUS = 0, TB_DEF_PLUS = 0, TB_HP_PLUS = 0;
     skin_sets::Summary_View Shown;
+    // The rows a page at a time where the place holds only a few (0: every row at once): the
+    // page shown (from 0), how many there are, and the page label and arrows ("Row_Pager",
+    // "Row_Pager/Label_Row_Page"), shown only while there is more than one page.
+    int32_t Rows_Per_Page = 0, Row_Page = 0, Row_Pages = 1;
+    eh::Ref<eh::GameObject> Row_Pager;
+    eh::Ref<eh::Label> Label_Row_Page;
 
-    // Takes `rows` row labels "Row_0".. under `panel`, and the bars its mode needs.
+    // Takes `rows` row labels "Row_0".. under `panel`, and the bars its mode needs (set
+    // `Rows_Per_Page` first to take the pager too).
     void Bind(Screen& screen, eh::GameObject& panel, int rows);
     void on_enable() override;
     void SetUI_Set();
+    // The next page (`step` 1) or the one before (-1), round; the rows redrawn.
+    void Turn_Row_Page(int step);
 };

@@ -256,6 +256,7 @@ void UI_Inven_Equipment_Charm::Bind_Own(Screen& screen) {
     if (eh::GameObject* o = screen.object("SkinCL_Charm", kWho)) {
         auto* summary = o->add_component<SkinCL_Infor>();
         summary->Bool_Charm = true;
+        summary->Rows_Per_Page = kSummaryRowsPerPage;
         summary->Bind(screen, *o, 30);
         Summary = summary;
     }
@@ -276,6 +277,29 @@ void UI_Inven_Equipment_Charm::Draw_Own() {
         Text(*values[k], o.value, o.value_color);
     }
     if (SkinCL_Infor* summary = Summary.get()) summary->SetUI_Set();
+}
+
+void UI_Inven_Equipment_Charm::toleft_summary() {
+    if (SkinCL_Infor* summary = Summary.get()) summary->Turn_Row_Page(-1);
+}
+
+void UI_Inven_Equipment_Charm::toright_summary() {
+    if (SkinCL_Infor* summary = Summary.get()) summary->Turn_Row_Page(1);
+}
+
+void UI_Inven_Equipment_Charm::update() {
+    UI_Inven_Equipment_Pick::update();
+    if (!game_object().active_in_hierarchy() || !Gate_Open()) return;
+    if (eh::Input::get().key_pressed(eh::Key::Tab)) toright_summary();
+}
+
+const eh::MessageTable* UI_Inven_Equipment_Charm::messages() const {
+    using C = UI_Inven_Equipment_Charm;
+    static const eh::MessageTable table = eh::MessageTable::of<C>()
+                                              .include(UI_Inven_Equipment_Pick::messages())
+                                              .on("toleft_summary", &C::toleft_summary)
+                                              .on("toright_summary", &C::toright_summary);
+    return &table;
 }
 
 // ---------------------------------------------------------------- skin

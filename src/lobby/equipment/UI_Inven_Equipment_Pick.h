@@ -96,7 +96,14 @@ public:
     eh::Ref<eh::GameObject> OB_SP1_Sprite, OB_SP2_Sprite;
     // The worn charms' summed options and the share of charms owned.
     eh::Ref<SkinCL_Infor> Summary;
+    // How many summed options its place shows at once; the rest come page by page.
+    static constexpr int kSummaryRowsPerPage = 4;
     void awake() override { instance = this; }
+    void update() override;
+    const eh::MessageTable* messages() const override;
+    // The summary's page arrows (and the Tab key, forward).
+    void toleft_summary();
+    void toright_summary();
 
 protected:
     void Bind_Own(Screen& screen) override;
