@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "character/codex/Book_Cell.h"
 #include "character/codex/Lobby_Codex.h"
@@ -124,6 +125,38 @@ TEST_F(CollectionExtras, TheAllCollectionsSummaryShowsEachGroup) {
     // 9 of 100 + 25 + 25 + 32 = 182.
     EXPECT_EQ(label(all + "/Label_Skincl_Persent").text(), rules().View_Persent_Exp_String(9.0f / 182.0f) + "%");
     EXPECT_FLOAT_EQ(w.find(all + "/Sprite_Bar_Matcl")->get_component<eh::Sprite>()->fill_amount(), 0.25f);
+}
+
+// The summary tab shows each bonus sum once, the first thirteen in the left column and the
+// rest beside them; the groups' shares stand only on the bars. With nothing collected the
+// left column says so and the right one is empty.
+TEST_F(CollectionExtras, TheBonusSumsStandOnceInTwoColumns) {
+    w.enter([](GameData& d) {
+        d.playerLevel = 30;
+        for (size_t k = 1; k < 200; ++k) d.MONSTER_COLLECTION[k] = d.EQ_COLLECTION[k] = d.EQ2_COLLECTION[k] = true;
+        for (size_t k = 1; k < 200; ++k) d.MATERIAL_COLLECTION[k] = true;
+    });
+    open(4);
+    const std::string tab = kCollection + "/UI_INVEN_7_Collection_4";
+    std::vector<std::string> sums;
+    for (int sp = 1; sp <= 26; ++sp)
+        if (const int v = rules().Get_Collection_Grant_At(sp); v > 0) sums.push_back(rules().Get_String_Collection_Data(sp, v));
+    ASSERT_GT(sums.size(), 13u) << "enough sums to fill both columns";
+    std::string left, right;
+    for (size_t k = 0; k < sums.size(); ++k) {
+        std::string& column = k < 13 ? left : right;
+        column += (column.empty() ? "" : "\n") + sums[k];
+    }
+    EXPECT_EQ(label(tab + "/Label_Bonus_Summary").text(), left);
+    EXPECT_EQ(label(tab + "/Label_Bonus_Summary_2").text(), right);
+    EXPECT_FALSE(w.shown(tab + "/Label_Collected")) << "the counts stand once, on the bars";
+
+    for (size_t k = 1; k < 200; ++k)
+        w.record().MONSTER_COLLECTION[k] = w.record().EQ_COLLECTION[k] = w.record().EQ2_COLLECTION[k] = false;
+    for (size_t k = 1; k < 200; ++k) w.record().MATERIAL_COLLECTION[k] = false;
+    Lobby_Collection::instance->SetUI_Summary();
+    EXPECT_EQ(label(tab + "/Label_Bonus_Summary").text(), DataTableManager::Instance->GetLanguageData(601));
+    EXPECT_EQ(label(tab + "/Label_Bonus_Summary_2").text(), "");
 }
 
 // Every book of the codex, page by page, shows each of its items once; an artifact entry is
@@ -250,6 +283,11 @@ TEST(CollectionExtrasDrawn, TheTabsDrawOffscreen) {
     shoot("skin_sets.png");
     w.click(kCollection + "/Collection_Tab_4");
     shoot("collection_summary.png");
+    for (size_t k = 1; k < 200; ++k)
+        w.record().MONSTER_COLLECTION[k] = w.record().EQ_COLLECTION[k] = w.record().EQ2_COLLECTION[k] =
+            w.record().MATERIAL_COLLECTION[k] = true;
+    Lobby_Collection::instance->SetUI_Colletion();
+    shoot("collection_summary_full.png");
     w.click(kCollection + "/Collection_Tab_6");
     w.click(kCodex + "/Codex_Cell_3");
     shoot("codex_weapons.png");

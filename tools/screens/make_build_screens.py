@@ -455,7 +455,7 @@ def summary_all():
     children = [
         label("Caption", (10, -6), (360, 24), text_id=3211, font=17, color=GOLD),
         tl("Bar_Back", (10, -36), (280, 18), sprite="cell", color="#101820"),
-        tl("Bar_Skincl", (10, -36), (280, 18), sprite="cell", fill="horizontal", color="#5FD16A"),
+        tl("Bar_Skincl", (10, -36), (280, 18), sprite="white", fill="horizontal", color="#5FD16A"),
         label("Label_Skincl_Persent", (298, -34), (80, 22), font=15),
         node("Rows", (10, -60), (0, 0), anchor="top_left", children=[
             label("Row_0", (0, 0), (360, 20), font=14, anchor="center", pivot=(0, 1))]),
@@ -465,7 +465,7 @@ def summary_all():
         children += [
             label(f"Caption_{name}", (10, y), (360, 20), text_id=text_id, font=14, color=DIM),
             tl(f"Bar_Back_{name}", (10, y - 24), (280, 14), sprite="cell", color="#101820"),
-            tl(f"Sprite_Bar_{name}", (10, y - 24), (280, 14), sprite="cell", fill="horizontal", color="#3A6EA5"),
+            tl(f"Sprite_Bar_{name}", (10, y - 24), (280, 14), sprite="white", fill="horizontal", color="#3A6EA5"),
             label(f"Label_Bar_{name}", (298, y - 22), (80, 20), font=14),
         ]
     return tl("SkinCL_All", (630, -40), (390, 300), sprite="cell", color=ROW, children=children)
@@ -510,8 +510,8 @@ def collection():
            children=[repeated(lambda k: eq_row("Eq2", k, "toenable_eq2_collection"), 0, ROWS_PER_PAGE)]),
         tl("UI_INVEN_7_Collection_3", (20, -128), (1040, 360), children=[repeated(mat_row, 0, ROWS_PER_PAGE)]),
         tl("UI_INVEN_7_Collection_4", (20, -128), (1040, 400), children=[
-            label("Label_Collected", (10, -4), (1020, 26), font=18, color=GOLD),
-            label("Label_Bonus_Summary", (10, -40), (600, 350), font=16, wrap=True),
+            label("Label_Bonus_Summary", (10, -4), (300, 390), font=16, wrap=True),
+            label("Label_Bonus_Summary_2", (314, -4), (300, 390), font=16, wrap=True),
             summary_all(),
         ]),
         tl("UI_INVEN_7_Collection_5", (20, -128), (1040, 360), children=[

@@ -144,7 +144,7 @@ def main():
             arrow("Btn_Row_Right", 100, ">", "toright_summary"),
         ]),
         tl("Bar_Back", (0, -26), (300, 14), sprite="cell", color="#101820"),
-        tl("Bar_Skincl", (0, -26), (300, 14), sprite="cell", fill="horizontal", color="#5FD16A"),
+        tl("Bar_Skincl", (0, -26), (300, 14), sprite="white", fill="horizontal", color="#5FD16A"),
         label("Label_Skincl_Persent", (308, -22), (90, 20), font=14),
         node("Rows", (0, -44), (0, 0), anchor="top_left", children=[
             label(f"Row_{k}", (0, 0), (400, 20), font=14, anchor="center", pivot=(0, 1)) for k in range(30)]),

@@ -25,8 +25,10 @@ using namespace collection_actions;
 void Lobby_Collection::Bind(Screen& screen) {
     Tabs_Collection.Bind(screen, "State_Inven_7_Collection", kName);
     Label_Page = screen.widget<eh::Label>("Label_Page", kName);
-    Label_Collected = screen.widget<eh::Label>("Label_Collected", kName);
-    Label_Bonus_Summary = screen.widget<eh::Label>("Label_Bonus_Summary", kName);
+    for (size_t k = 0; k < Label_Bonus_Summary.size(); ++k) {
+        Label_Bonus_Summary[k] = screen.widget<eh::Label>(k == 0 ? "Label_Bonus_Summary" : "Label_Bonus_Summary_2", kName);
+        if (eh::Label* l = Label_Bonus_Summary[k].get()) l->set_vertical_align(eh::VAlign::Top);
+    }
     Pager = screen.object("Pager", kName);
     auto rows = [&](const char* list) { return screen.list(list, kName, kRowsPerPage); };
     for (eh::GameObject* o : rows("UIOB_1_MONCL")) {
@@ -160,19 +162,18 @@ void Lobby_Collection::SetUI_Summary() {
     const DataBaseScript* rules = Rules();
     if (!rules) return;
     const auto& t = rules::Tables();
-    auto count = [&](int id, int on, int bound) { return t.GetLanguageData(id) + " " + std::to_string(on) + "/" + std::to_string(bound); };
-    Text(Label_Collected, count(2508, rules->Check_Mon_Collection_Now_On(), rules->MAX_MONCL_INDEX) + "   " +
-                              count(2509, rules->Check_Eq_Collection_Now_On(), rules->MAX_EQCL_INDEX) + "   " +
-                              count(2510, rules->Check_Eq2_Collection_Now_On(), rules->MAX_EQCL2_INDEX) + "   " +
-                              count(2005, rules->Check_Mat_Collection_Now_On(), rules->MAX_MATCL_INDEX));
-    std::string lines;
+    std::array<std::string, 2> columns;
+    int n = 0;
     for (int sp = 1; sp <= 26; ++sp) {
         const int v = rules->Get_Collection_Grant_At(sp);
         if (v <= 0) continue;
-        if (!lines.empty()) lines += "\n";
-        lines += rules->Get_String_Collection_Data(sp, v);
+        std::string& column = columns[n < kBonusLinesPerColumn ? 0 : 1];
+        if (!column.empty()) column += "\n";
+        column += rules->Get_String_Collection_Data(sp, v);
+        ++n;
     }
-    Text(Label_Bonus_Summary, lines.empty() ? t.GetLanguageData(601) : lines);
+    if (n == 0) columns[0] = t.GetLanguageData(601);
+    for (size_t k = 0; k < columns.size(); ++k) Text(Label_Bonus_Summary[k], columns[k]);
 }
 
 void Lobby_Collection::Upgrade_UI_In_UIOB(int type, int index, int ef_num) {

@@ -39,7 +39,11 @@ public:
     std::vector<eh::Ref<BTN_MonCollect>> UIOB_1_MONCL;
     std::vector<eh::Ref<BTN_EqCollect>> UIOB_2_EQCL, UIOB_3_EQCL2;
     std::vector<eh::Ref<BTN_MatCollect>> UIOB_4_MATCL;
-    eh::Ref<eh::Label> Label_Page, Label_Collected, Label_Bonus_Summary;
+    static constexpr int kBonusLinesPerColumn = 13;
+    eh::Ref<eh::Label> Label_Page;
+    // The summary tab's bonus sums, in two columns (the second takes what the first cannot
+    // hold); each group's share collected is the summary's bars.
+    std::array<eh::Ref<eh::Label>, 2> Label_Bonus_Summary;
     eh::Ref<eh::GameObject> Pager;
     // Tab 5: the skin sets; the bonus summaries (tab 4's); tab 6: the codex.
     std::vector<eh::Ref<BTN_SkinCollect>> UIOB_5_SKINCL;
