@@ -99,13 +99,14 @@ TEST(SkinCraftResult, ATapTurnsTheCardAndMarksItWhileTheLobbyBehindRefusesInputU
 }
 
 TEST(SkinCraftResult, SkipOrTheClockTurnsTheCardUnmarkedAndACopyIsNotNew) {
+    SkinCraftWorld w;
+    w.open_skin_page();
+    int copies = 0;
     for (const bool skip : {true, false}) {
         SCOPED_TRACE(skip ? "skip" : "the clock");
-        SkinCraftWorld w;
-        w.open_skin_page();
         // A second one of the worn skin 1 (its row offers no craft): a copy.
         Shop_Draw_Manager::instance->tocraft_skin(1);
-        EXPECT_EQ(w.stored_record().Materials_Skin[1], 1);
+        EXPECT_EQ(w.stored_record().Materials_Skin[1], ++copies);
         UI_GetWp_Skin* r = w.result();
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->Card.NEW_, 0);
