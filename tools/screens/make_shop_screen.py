@@ -362,12 +362,35 @@ def page_exchange():
              children=left_tabs("Shop_3", "totap_shop_3", (2710, 2711, 2712, 2713)) + pages)
 
 
+RED_BADGE = "#FF3030"
+GREEN_BADGE = "#3FD46A"
+
+# The tab badges, in the order the panel binds them (Badge_Shop_0 ...): the tab they sit on
+# and their colour. Red says a free reward waits, green that a free draw or a video reward does.
+BADGES = (("Tab_Shop_0", RED_BADGE), ("Tab_Shop_0", GREEN_BADGE), ("Tab_Shop_1", RED_BADGE),
+          ("Tab_Shop_2", GREEN_BADGE), ("Tab_Shop_0_0", RED_BADGE), ("Tab_Shop_0_0", GREEN_BADGE),
+          ("Tab_Shop_1_0", RED_BADGE))
+
+
+def add_badges(root):
+    """Puts each badge in the top-right corner of its tab; a red one is drawn over a green one."""
+    def walk(node):
+        for k, (tab, color) in enumerate(BADGES):
+            if node.get("name") == tab:
+                node["children"].append(S(f"Badge_Shop_{k}", (-6, -6), (16, 16), "mark_new", color, anchor="top_right",
+                                          active=False, depth=2 if color == RED_BADGE else 1))
+        for child in node.get("children", []):
+            walk(child)
+    walk(root)
+
+
 def screen():
     top = N("Shop_Panel", (0, 0), (1080, 540), anchor="bottom_left")
     top["children"] = tabs("Shop", 4, "totap_shop", (2700, 2701, 2702, 2703), (-455, 232), (155, 0), (150, 44)) + [
         page_shop(), page_gold(), N("Page_Draw", (0, 0), (1080, 540), active=False), page_exchange(),
         S("Key_Cursor", (0, 0), (10, 10), "cell", "#FFD54A55", active=False, depth=5),
     ]
+    add_badges(top)
     return {
         "about": "The shop panel (bottom panel 5): the daily shop's free rewards, resets, potions, tickets, magic shop "
                  "and videos; the level goals and gold packs; the draw machine's page; the token exchanges. Its buttons "

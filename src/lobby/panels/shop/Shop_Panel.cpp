@@ -1,9 +1,11 @@
 #include "lobby/panels/shop/Shop_Panel.h"
 
 #include <functional>
+#include <iterator>
 
 #include "frontend/screens/Screen.h"
 #include "lobby/GameScript_UI_Lobby.h"
+#include "lobby/Lobby_Badges.h"
 #include "lobby/panels/shop/Potion_Shop.h"
 #include "lobby/panels/shop/Shop_Script.h"
 #include "lobby/panels/shop/Shop_WStone.h"
@@ -17,6 +19,24 @@
 namespace {
 constexpr int kTabs = 4;
 constexpr int kSubTabs0 = 6, kSubTabs1 = 2, kSubTabs3 = 4;
+
+// The shop's tab badges (`Badge_Shop_k` of the screen) from the badge pass's shop flags. The
+// free daily item, the day's free draws and the free-shop slots stand on the daily shop's
+// free page, the level goals on the goals page, the draw boxes are spent on the draw tab.
+// A green badge gives way to a red one on the same tab.
+bool Free_Page_Red(const Lobby_Badges& b) { return b.Shop_1_Side_Tap[0] || b.Shop_1_Side_Tap[4]; }
+bool Free_Page_Green(const Lobby_Badges& b) {
+    return !Free_Page_Red(b) && (b.Shop_0_Side_Tap_Green[0] || b.Shop_1_Side_Tap_Green[0] || b.Shop_1_Side_Tap_Green[4]);
+}
+bool Goal_Red(const Lobby_Badges& b) { return b.Shop_1_Side_Tap[3]; }
+bool Boxes_Green(const Lobby_Badges& b) { return b.Shop_0_Side_Tap_Green[4]; }
+constexpr bool (*kShopBadges[])(const Lobby_Badges&) = {
+    Free_Page_Red, Free_Page_Green,  // the daily shop's tab
+    Goal_Red,                        // the gold and goals tab
+    Boxes_Green,                     // the draw tab
+    Free_Page_Red, Free_Page_Green,  // the daily shop's free page
+    Goal_Red,                        // the goals page
+};
 }  // namespace
 
 void Shop_Panel::Bind(Screen& screen) {
@@ -27,6 +47,8 @@ void Shop_Panel::Bind(Screen& screen) {
                        {"State_Inven_5_3_Shop", &State_Inven_5_3_Shop}});
     Draw_Page = screen.object("Page_Draw", "Shop_Panel");
     Key_Cursor = screen.object("Key_Cursor", "Shop_Panel");
+    Bind_Badges(screen, "Badge_Shop_", static_cast<int>(std::size(kShopBadges)));
+    Badge_Lit = [](const Lobby_Badges& b, size_t k) { return k < std::size(kShopBadges) && kShopBadges[k](b); };
     for (const char* page : {"Page_Shop", "Page_Gold", "Page_Draw", "Page_Exchange"}) pages_.push_back(screen.object(page, "Shop_Panel"));
     eh::GameObject& self = game_object();
     self.add_component<Shop_Script>()->Bind(screen);
