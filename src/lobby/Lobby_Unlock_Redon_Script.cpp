@@ -35,6 +35,7 @@ constexpr int kLockedToastStyle = 10;
 constexpr int kUnlocksAtText = 542;
 constexpr int kDungeonCards = 8, kDungeonBadges = 6;
 constexpr int kLastLockedDungeonTab = 7;  // the levels read for the dungeon tabs: 1..7
+constexpr int kArtifactTbTab = 2;         // the artifact panel's Tb tab also opens the shop's Tb machine
 
 void Show(eh::GameObject* o, bool on) {
     if (o && o->active_self() != on) o->set_active(on);
@@ -133,6 +134,22 @@ void Lobby_Unlock_Redon_Script::Bind_Dungeon_Tabs(Screen& screen) {
     }
 }
 
+// The options panel mounts its own screen: the automatic boss row and its two looks.
+void Lobby_Unlock_Redon_Script::Bind_Auto_Boss(Screen& screen) {
+    constexpr const char* kWho = "the options panel's automatic boss switch";
+    BTN_AUTOBOSS_ON = screen.object("BTN_AUTOBOSS_ON", kWho);
+    BTN_AUTOBOSS_LOCK_UNLOCK = {eh::Ref<eh::GameObject>(screen.object("Sprite_Auto_Boss", kWho)),
+                                eh::Ref<eh::GameObject>(screen.object("Autoboss_Locked", kWho))};
+    Label_Locklv_Autoboss = screen.widget<eh::Label>("Label_Locklv_Autoboss", kWho);
+}
+
+// The shop's draw tab is a screen of its own: the Tb machine's lock and its level label.
+void Lobby_Unlock_Redon_Script::Bind_Shop_Tb(Screen& screen) {
+    constexpr const char* kWho = "the shop's Tb machine";
+    Side_Tap_Shop_Tb.lock = screen.object("LOCK_Side_Tap_Shop_Tb", kWho);
+    Side_Tap_Shop_Tb.label = screen.widget<eh::Label>("Label_Side_Tap_Shop_Tb", kWho);
+}
+
 void Lobby_Unlock_Redon_Script::start() {
     if (GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get())
         lobby->Register_Refresh(GameScript_UI_Lobby::Refresh::Unlocks_And_Red_Dots, [this] { Check_ALL_Unlock(); });
@@ -174,6 +191,16 @@ void Lobby_Unlock_Redon_Script::Check_Btn_Unlock() {
     for (int m = 1; m <= kLastLockedDungeonTab && static_cast<size_t>(m) < Dungeon_Tabs.size(); ++m) {
         const int32_t level = Unlock_Level_Table::At(lv.BTN_3_DUNGEON_TAP, m);
         Apply_Lock(Dungeon_Tabs[static_cast<size_t>(m)], !Unlock_Open(L, level), level, false);
+    }
+    const int32_t tb = Unlock_Level_Table::At(lv.BTN_9_ARTIFACT_TAP, kArtifactTbTab);
+    Apply_Lock(Side_Tap_Shop_Tb, !Unlock_Open(L, tb), tb, false);
+    // The automatic boss: hidden below its lock level, then locked below its own level.
+    Show(BTN_AUTOBOSS_ON, false);
+    for (const auto& look : BTN_AUTOBOSS_LOCK_UNLOCK) Show(look, false);
+    if (eh::Label* l = Label_Locklv_Autoboss.get()) l->set_text("LV." + N(lv.LV_BTN_AUTO_BOSS));
+    if (L >= lv.LV_BTN_AUTO_BOSS_LOCK) {
+        Show(BTN_AUTOBOSS_ON, true);
+        Show(BTN_AUTOBOSS_LOCK_UNLOCK[L < lv.LV_BTN_AUTO_BOSS ? 1 : 0], true);
     }
     Apply_Lock(Sleep_Mode, !Unlock_Open(L, lv.LV_BTN_SLEEPMODE), lv.LV_BTN_SLEEPMODE, false);
 }

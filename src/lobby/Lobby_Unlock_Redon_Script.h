@@ -53,6 +53,17 @@ public:
     void Bind_Artifact_Tabs(Screen& screen);
     std::array<eh::Ref<eh::GameObject>, 20> RedIcon_Equipment_Tap;  // by kind
     Lockable Sleep_Mode;  // the sleep button of the top-right set
+    // The options panel's automatic boss switch: the row shows from its lock level, with its
+    // locked look (element 1, the level it opens at) below its open level and its switch
+    // (element 0) from there.
+    eh::Ref<eh::GameObject> BTN_AUTOBOSS_ON;
+    std::array<eh::Ref<eh::GameObject>, 2> BTN_AUTOBOSS_LOCK_UNLOCK{};
+    eh::Ref<eh::Label> Label_Locklv_Autoboss;
+    void Bind_Auto_Boss(Screen& screen);
+    // The shop draw page's Tb machine, which opens with the artifact panel's Tb tab: a lock
+    // over it takes its touches below that level.
+    Lockable Side_Tap_Shop_Tb;
+    void Bind_Shop_Tb(Screen& screen);
     Lobby_Badges Badges;       // as the last pass drew them
     bool Bool_Potion_Zero = false;
 

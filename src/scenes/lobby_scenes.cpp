@@ -301,6 +301,7 @@ void assemble_lobby(eh::Engine& engine) {
     auto* shop = draw.add_component<Shop_Draw_Manager>();
     Screen tab = Screen::Build(engine, canvas, "Shop_Draw", &draw);
     shop->Bind(tab);
+    if (auto* locks = engine.find_object_of_type<Lobby_Unlock_Redon_Script>()) locks->Bind_Shop_Tb(tab);
     if (eh::GameObject* top = tab.object("Shop_Draw", Shop_Draw_Manager::kName))
         if (Shop_Panel* panel = Shop_Panel::instance.get(); panel && panel->Draw_Page.get()) top->transform().set_parent(panel->Draw_Page.get());
     tab.finish();

@@ -252,12 +252,13 @@ TEST(DungeonRun, ARepeatChainOfTwoMorePlaysThreeRunsAndTheLastShowsNoCounter) {
     w.enter(game_mode::Cinder_Depths, 1, /*repeat=*/2);
     std::vector<std::string> counters;
     int runs = 0;
-    const GameScript_Battle* seen = nullptr;
+    // A weak reference: the next run's controller may take the freed one's address.
+    eh::Ref<GameScript_Battle> seen;
     w.play_until([&] {
         GameScript_Battle* b = GameScript_Battle::instance.get();
         if (!b || w.engine->active_scene() != "GAME_M_1") return false;
-        if (b != seen && Boss(w)) {  // the run has started
-            seen = b;
+        if (b != seen.get() && Boss(w)) {  // the run has started
+            seen = eh::Ref<GameScript_Battle>(b);
             ++runs;
             const bool shown = b->UI_REPEATS[0]->active_self();
             counters.push_back(shown ? b->Label_Repeats[0]->text() : "-");

@@ -113,6 +113,7 @@ TEST(DrawTab, BoxDrawsTheDaysFreeDrawAndTheTbMachine) {
         r.bcoin = 550;
         r.gem = 50;
         r.TB_DRAW_EXP = 49;  // one short of Tb level 1
+        r.playerLevel = 18;  // the Tb machine opens with the artifact panel's Tb tab
     });
     const int tb_counted = w.record().Infor_Get_Tb_all;
     w.click(machine(2) + "/Sprite_Alpha_Draw_Box_66x_2");

@@ -122,6 +122,7 @@ TEST(DrawResults, BoxFreeAndTbDrawsOfferNoRepeat) {
     w.open_shop([](GameData& r) {
         r.Material_Have[material::Draw_Box_Weapon] = 1;
         r.gem = 500;
+        r.playerLevel = 18;  // the Tb machine opens with the artifact panel's Tb tab
     });
     // Alone, the way out stands in the middle of the panel (skip first, then OK in its place).
     auto centred = [&](const char* name) {

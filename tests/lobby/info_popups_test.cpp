@@ -96,6 +96,7 @@ TEST(TbView, BelowTheTopLevelAndAtLevelMax) {
     w.open_shop([](GameData& r) {
         r.TB_DRAW_LV = 2;
         r.TB_DRAW_EXP = 75;
+        r.playerLevel = 18;  // the Tb machine opens with the artifact panel's Tb tab
     });
     w.click(std::string(kDrawTab) + "/Machine_Tb/Btn_Odds_Tb");
     Infor_Popup_Draw* p = w.odds();
@@ -183,6 +184,7 @@ TEST(DrawOddsPopup, OddsAndTbViewOffscreen) {
         r.Draw_Eq_Lv[0] = 1;
         r.TB_DRAW_LV = 3;
         r.TB_DRAW_EXP = 120;
+        r.playerLevel = 18;  // the Tb machine opens with the artifact panel's Tb tab
     });
     w.click(std::string(kDrawTab) + "/Machine_0/Btn_Odds_0");
     w.frames(2);

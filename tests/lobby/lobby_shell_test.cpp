@@ -31,6 +31,7 @@ using lobby_test::LobbyWorld;
 const std::string kPanel = std::string(kPanels) + "/Inven_14";
 const std::string kGame = kPanel + "/UI_Option_Inven_2/Lobby_Shell_Options/Shell_Options/";
 const std::string kSound = kPanel + "/UI_Option_Inven_1/Rows/";
+const std::string kAutoBoss = kGame + "BTN_AUTOBOSS_ON/Sprite_Auto_Boss";
 
 // A signed-in player whose service name carries markup.
 class Named_Social : public Recording_Social {
@@ -78,14 +79,14 @@ public:
 
 TEST(LobbyShell, EachSwitchPressedTwiceIsBackWhereItStarted) {
     ShellWorld w;
-    w.enter();
+    w.enter([](GameData& d) { d.playerLevel = 15; });  // the automatic boss switch open
     w.open_game_tab();
     struct Case {
         const char* key;
         std::string button, mark;  // the mark reads "BTN_ON" while the key is 0
     };
     const std::vector<Case> cases = {
-        {"auto_boss", kGame + "Sprite_Auto_Boss", kGame + "Sprite_Auto_Boss"},
+        {"auto_boss", kAutoBoss, kAutoBoss},
         {"TextOn", kGame + "SPRITE_DAMAGE_TEXT", kGame + "SPRITE_DAMAGE_TEXT"},
         {"bgmoff", kSound + "Sprite_ONOFF_BGM", kSound + "Sprite_ONOFF_BGM"},
     };
@@ -104,8 +105,8 @@ TEST(LobbyShell, EachSwitchPressedTwiceIsBackWhereItStarted) {
     }
     // The auto-boss mark reads on while the key is set (the damage text shows "BTN_OFF" then).
     w.click(kPanel + "/Option_Tab_2");
-    w.click(kGame + "Sprite_Auto_Boss");
-    EXPECT_EQ(w.sprite(kGame + "Sprite_Auto_Boss"), "BTN_ON");
+    w.click(kAutoBoss);
+    EXPECT_EQ(w.sprite(kAutoBoss), "BTN_ON");
     w.click(kGame + "SPRITE_DAMAGE_TEXT");
     EXPECT_EQ(w.sprite(kGame + "SPRITE_DAMAGE_TEXT"), "BTN_OFF");
 

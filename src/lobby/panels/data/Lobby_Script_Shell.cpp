@@ -17,6 +17,7 @@
 #include "lobby/GameScript_UI_Lobby.h"
 #include "lobby/Option_in_Game.h"
 #include "lobby/panels/data/Lobby_Script.h"
+#include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "lobby/routes/Lobby_Routes.h"
 #include "lobby/scene_objects/Lobby_Scene_Objects.h"
 #include "online/social/SocialManager.h"
@@ -338,7 +339,10 @@ void Mount_Lobby_Shell(eh::Engine& engine, Screen& lobby_screen) {
         // The tab's shop road (its button sends "OnClick" to the tab).
         if (std::string(name) == "Lobby_Shell_Options") holder.add_component<Button_ToShop>()->STATE_IGAWDA = Button_ToShop::GOLD;
         Screen screen = Screen::Build(engine, holder, name, &holder);
-        if (std::string(name) == "Lobby_Shell_Options") shell->Bind_Shell(screen);
+        if (std::string(name) == "Lobby_Shell_Options") {
+            shell->Bind_Shell(screen);
+            if (auto* locks = engine.find_object_of_type<Lobby_Unlock_Redon_Script>()) locks->Bind_Auto_Boss(screen);
+        }
         screen.finish();
     };
     mount("UI_Option_Inven_2", "Lobby_Shell_Options");
