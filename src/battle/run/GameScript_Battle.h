@@ -118,7 +118,8 @@ public:
     void Get_Eq_UI_Popup(int, int) override {}
     void Check_Auto_Boss() override {}
     void Change_Player_Ability() override {}
-    // (`Get_Materials` of the lobby takes a feed flag; the run always feeds.)
+    // A collected material: the tally and its line in the item feed (the three-argument form
+    // shows the line only with its feed flag set).
     void Get_Materials(int index, int count) { Get_Materials(index, count, 1); }
 
     // ---- the end of the run
