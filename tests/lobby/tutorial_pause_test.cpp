@@ -55,7 +55,7 @@ TEST(TutorialPause, ThePagedTutorialStopsTheFightBehindItForAsLongAsItStandsAndI
     UI_Tutorial* page = w.engine->find_object_of_type<UI_Tutorial>();
     ASSERT_NE(page, nullptr);
     const Field_Look before = Look(w);
-    w.frames(10 * 60);
+    w.frames(40, 0.25f);  // ten real seconds: the stopped field takes no time from them
     EXPECT_TRUE(Look(w) == before) << "the hero, its health and the monsters stay as they were";
     ASSERT_EQ(w.engine->find_object_of_type<UI_Tutorial>(), page) << "ten seconds of reading leave the page open";
     // Its pages still turn while the field waits.
@@ -82,9 +82,9 @@ TEST(TutorialPause, ThePageLeftAloneClosesAfterThirtyRealSecondsAndTheClockGoesO
     w.enter();
     ASSERT_NE(w.engine->find_object_of_type<UI_Tutorial>(), nullptr) << "a new hero is welcomed";
     EXPECT_FLOAT_EQ(eh::Time::scale(), 0);
-    w.frames(30 * 60 - 5);
+    w.frames(59, 0.5f);  // 29.5 real seconds
     EXPECT_NE(w.engine->find_object_of_type<UI_Tutorial>(), nullptr);
-    w.frames(10);
+    w.frames(2, 0.5f);
     EXPECT_EQ(w.engine->find_object_of_type<UI_Tutorial>(), nullptr);
     EXPECT_FLOAT_EQ(eh::Time::scale(), 1);
 }
