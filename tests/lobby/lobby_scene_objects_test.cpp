@@ -222,10 +222,8 @@ TEST(LobbySceneObjects, AScreenNotMadeYetLeadsBackToTheLobbyByItsButtonAndTheBac
     for (const bool by_key : {false, true}) {
         LobbyWorld w;
         w.enter([](GameData& d) { d.playerLevel = 5; });
-        w.lobby().SelectBot(14);
-        w.frames(1);
-        w.click(std::string(kPanels) + "/Inven_14/Option_Tab_2");
-        w.click(kGameTab + "Btn_Select_Mode");
+        // No road of the lobby leads there; the scene is loaded by name.
+        w.engine->load_scene_now("12_SelectMode");
         w.frames(1);
         ASSERT_EQ(w.engine->active_scene(), "12_SelectMode");
         EXPECT_TRUE(w.shown("UI Root/Canvas/In_Making_Message"));

@@ -197,7 +197,6 @@ TEST(LobbyShell, TheRoadsOutSaveFirstAndTheGatedOnesWaitForTheGate) {
         bool gated;
     };
     for (const Case& c : std::vector<Case>{{"Btn_Mine", "10_Mine", true},
-                                           {"Btn_Select_Mode", "12_SelectMode", true},
                                            {"Btn_Withdraw_Consent", "1_Check_GDPR", false}}) {
         ShellWorld w;
         w.enter();
@@ -218,6 +217,32 @@ TEST(LobbyShell, TheRoadsOutSaveFirstAndTheGatedOnesWaitForTheGate) {
         if (std::string(c.scene) == "1_Check_GDPR") EXPECT_EQ(eh::Prefs::GetInt("GDPR_COUNTY_AGREE"), 0);
         w.frames(1);
         EXPECT_EQ(w.engine->active_scene(), c.scene) << c.button;
+    }
+}
+
+// The game's modes are chosen on the dungeon panel: the game-modes button opens it once the
+// dungeons are open (level 3), tells that level below it, and waits for the input gate.
+TEST(LobbyShell, TheGameModesButtonOpensTheDungeonPanelOnceTheDungeonsAreOpen) {
+    for (const int level : {2, 3}) {
+        ShellWorld w;
+        w.enter([&](GameData& d) { d.playerLevel = level; });
+        w.open_game_tab();
+        const int32_t before = w.lobby().State_UI;
+        {
+            State_Main::Gate_Hold hold = State_Main::Gate_Hold::Take();
+            w.click(kGame + "Btn_Select_Mode");
+            w.frames(1);
+            EXPECT_EQ(w.lobby().State_UI, before) << "refused while the gate is closed";
+        }
+        w.click(kGame + "Btn_Select_Mode");
+        w.frames(1);
+        EXPECT_EQ(w.engine->active_scene(), "GAME_Lobby");
+        if (level == 2) {
+            EXPECT_EQ(w.lobby().State_UI, before);
+            EXPECT_EQ(w.standing("Toast_Notice") + w.standing("Toast_Error") + w.standing("Toast_Warning"), 1);
+        } else {
+            EXPECT_EQ(w.lobby().State_UI, state_ui::Dungeon);
+        }
     }
 }
 

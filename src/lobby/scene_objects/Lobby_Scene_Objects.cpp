@@ -4,10 +4,8 @@
 #include "data/state_main.h"
 #include "frontend/sounds/EffectManager_Click.h"
 #include "data/game_types.h"
-#include "data/services/unlock_levels.h"
 #include "lobby/GameScript_UI_Lobby.h"
-#include "lobby/Lobby_Badges.h"
-#include "lobby/Lobby_Unlock_Redon_Script.h"
+#include "lobby/routes/Open_Lobby_Panel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/message.h"
 #include "platform/engine/object.h"
@@ -160,14 +158,8 @@ void Button_ToShop::OnClick() {
     eh::Prefs::SetInt("SHOP", STATE_IGAWDA);
     // The shop is the lobby's own panel (the shop scene is not made yet): in the lobby the
     // button opens the panel on its tab ("toshop_tab_N"), or tells the level that opens it.
-    if (GameScript_UI_Lobby* lobby = GameScript_UI_Lobby::instance.get()) {
-        const DataManager* owner = DataManager::Instance();
-        const int32_t level = owner ? owner->gameData.playerLevel : 0;
-        if (!Unlock_Open(level, Unlock_Levels::Get().Levels().BTN_5_SHOP)) {
-            if (Lobby_Unlock_Redon_Script* locks = Lobby_Unlock_Redon_Script::instance.get()) locks->ToPopup_Unlock_Lv(state_ui::Shop);
-            return;
-        }
-        lobby->Go("toshop_tab_" + std::to_string(static_cast<int>(STATE_IGAWDA)));
+    if (GameScript_UI_Lobby::instance) {
+        Open_Lobby_Panel(state_ui::Shop, "toshop_tab_" + std::to_string(static_cast<int>(STATE_IGAWDA)));
         return;
     }
     Click();

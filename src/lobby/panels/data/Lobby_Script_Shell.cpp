@@ -19,6 +19,7 @@
 #include "lobby/panels/data/Lobby_Script.h"
 #include "lobby/Lobby_Unlock_Redon_Script.h"
 #include "lobby/routes/Lobby_Routes.h"
+#include "lobby/routes/Open_Lobby_Panel.h"
 #include "lobby/scene_objects/Lobby_Scene_Objects.h"
 #include "online/social/SocialManager.h"
 #include "platform/engine/engine.h"
@@ -308,7 +309,9 @@ bool Lobby_Script::Leave_By(const char* route) {
 }
 
 void Lobby_Script::tomine() { Leave_By("tomine"); }
-void Lobby_Script::toplay() { Leave_By("toplay"); }
+// The game's modes are chosen on the dungeon panel: the road opens it, or tells the level
+// that opens it.
+void Lobby_Script::toplay() { Open_Lobby_Panel(state_ui::Dungeon, "toplay"); }
 
 void Lobby_Script::toquit_gdpr() {
     const Lobby_Route* road = Lobby_Routes::Shipped().Find("toquit_gdpr");
