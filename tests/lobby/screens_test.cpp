@@ -145,4 +145,19 @@ TEST(Screens, ARepeatedNodeTakesItsNumberAndItsOwnEntryInEachCopy) {
     EXPECT_FLOAT_EQ(x2 - x1, 84);
 }
 
+// A bottom button is captioned with the title of the panel it opens.
+TEST(Screens, EachBottomButtonIsCaptionedWithTheTitleOfThePanelItOpens) {
+    LobbyWorld w;
+    w.enter([](GameData& r) { r.playerLevel = 100; });
+    for (int i = 1; i <= 15; ++i) {
+        const std::string button = std::string(lobby_test::kBottomBar) + "/Btn_Bot_" + std::to_string(i);
+        w.lobby().SelectBot(i);
+        w.frames(1);
+        const eh::GameObject* title = w.find(std::string(lobby_test::kPanels) + "/Inven_" + std::to_string(i) + "/Title");
+        ASSERT_NE(title, nullptr) << i;
+        EXPECT_EQ(w.find(button + "/Caption")->get_component<eh::Label>()->text(), title->get_component<eh::Label>()->text())
+            << "bottom button " << i;
+    }
+}
+
 }  // namespace
