@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/record/game_data.h"
 #include "lobby_world.h"
+#include "platform/store/prefs.h"
 #include "platform/render/canvas.h"
 #include "platform/ui/widget.h"
 
@@ -49,6 +51,32 @@ TEST(LobbyHud, TheFightsButtonsAndPotionsStandAboveTheBottomBarAndClearOfTheBoss
         EXPECT_FALSE(overlap(r, boss)) << name << " lies on the boss card";
         for (size_t i = 0; i < seen.size(); ++i) EXPECT_FALSE(overlap(r, seen[i])) << name << " on " << buttons[i];
         seen.push_back(r);
+    }
+}
+
+// The left edge of the hunting ground: the hero's bars, the event banner under them (open
+// with a timed event and the material event, or closed) and the quick-quest strip under it
+// stand clear of one another.
+TEST(LobbyHud, TheEventBannerStandsBetweenTheHerosBarsAndTheQuickQuestStrip) {
+    for (const int open_close : {0, 1}) {
+        LobbyWorld w;
+        w.enter([&](GameData& r) {
+            r.playerLevel = 30;
+            eh::Prefs::SetInt("EVENT1", 2);
+            eh::Prefs::SetString("NOTICE1", "Ends on Monday");
+            eh::Prefs::SetInt("EVENT_OPENCLOSE", open_close);
+        });
+        w.frames(2);
+        const eh::Rect quest = bounds(w, "UI_INVENS_OPEN");
+        const eh::Rect bars = bounds(w, "Mp_Back");
+        const std::vector<std::string> banner =
+            open_close == 0 ? std::vector<std::string>{"OB_EVENT_1_0", "OB_EVENT_2", "Btn_Event_Close"}
+                            : std::vector<std::string>{"OB_EVENT_1_1", "Btn_Event_Open"};
+        for (const std::string& name : banner) {
+            const eh::Rect r = bounds(w, name);
+            EXPECT_FALSE(overlap(r, quest)) << name << " lies on the quick-quest strip";
+            EXPECT_FALSE(overlap(r, bars)) << name << " lies on the hero's bars";
+        }
     }
 }
 
