@@ -394,8 +394,9 @@ TEST(Tutorials, EachClosesItsOwnWayAndOpensWhatItExplains) {
     w.press_back();
     EXPECT_EQ(w.standing(), Names{"Tutorial_8"});
     EXPECT_EQ(GameScript_UI_Lobby::instance->State_UI_LOBBY, 0) << "the lobby took no back key";
+    // The field fights on behind it, so its floating gains may stand too.
     w.frames(20 * 60);
-    EXPECT_EQ(w.standing(), Names{});
+    EXPECT_EQ(w.copy("Tutorial_8"), nullptr);
     EXPECT_EQ(hooks.tutorials, (std::vector<int>{0, 8}));
     EXPECT_TRUE(w.gate_open());
 
@@ -404,7 +405,7 @@ TEST(Tutorials, EachClosesItsOwnWayAndOpensWhatItExplains) {
     w.frames(1);
     w.press_back();
     w.frames(1);
-    EXPECT_EQ(w.standing(), Names{});
+    EXPECT_EQ(w.copy("Level_Up"), nullptr);
     EXPECT_EQ(hooks.levels, std::vector<int>{4});
     EXPECT_EQ(GameScript_UI_Lobby::instance->State_UI_LOBBY, 0);
     EXPECT_TRUE(w.gate_open());
