@@ -364,7 +364,7 @@ def mon_row(k):
         label("Label_Lv", (262, -3), (80, 20), font=15, color=GOLD),
         label("Label_Bonus", (72, -24), (280, 20), font=14),
         tl("Bar_Back", (72, -48), (170, 16), sprite="cell", color="#0E141C"),
-        tl("BAR_MONCL", (72, -48), (170, 16), sprite="cell", fill="horizontal", color="#5FD16A"),
+        tl("BAR_MONCL", (72, -48), (170, 16), sprite="white", fill="horizontal", color="#2E7D3C"),
         label("Label_Kill", (72, -47), (170, 16), font=12, align="center"),
         node("Sprite_Mat", (262, -56), (22, 22), anchor="top_left", sprite="m1"),
         label("Label_Mat", (276, -47), (84, 18), font=13),
