@@ -27,6 +27,11 @@ void State_Main::Apply_Scene_Start(const eh::Engine& engine) {
     }
 }
 
+bool State_Main::Gate_Open() {
+    const State_Main* s = instance.get();
+    return !s || s->UI_ACTIVE;
+}
+
 void State_Main::Clear_Gate_Holds() {
     if (UI_ACTIVE.holds_ > 0)
         eh::log::info("input gate: the scene load ends " + std::to_string(UI_ACTIVE.holds_) + " hold(s)");

@@ -46,6 +46,9 @@ public:
     static int32_t Scene_Start_Game_State(const eh::Engine& engine);
 
     // ++++ added by this project beside the named flags
+    // Whether input may act: the live holder's gate is open, or no holder lives (a scene
+    // without the data core).
+    static bool Gate_Open();
     // Ends every hold of the gate at once (a scene load).
     void Clear_Gate_Holds();
 };

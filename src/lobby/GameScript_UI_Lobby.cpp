@@ -44,11 +44,6 @@ std::vector<eh::Ref<T>> Refs(const std::vector<T*>& raw) {
     return {raw.begin(), raw.end()};
 }
 
-bool Gate_Open() {
-    State_Main* s = State_Main::instance.get();
-    return !s || s->UI_ACTIVE;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- binding
@@ -254,7 +249,7 @@ void GameScript_UI_Lobby::SetUI_Player_Infor() {
 // ---------------------------------------------------------------- back key, overlays, exit, links
 
 void GameScript_UI_Lobby::Update_Phone_State() {
-    if (!eh::Input::get().back_pressed() || !Gate_Open()) return;
+    if (!eh::Input::get().back_pressed() || !State_Main::Gate_Open()) return;
     switch (State_UI_LOBBY) {
         case state_ui_lobby::None:
             if (State_UI != state_ui::None) return tox();  // an open panel closes first
@@ -326,7 +321,7 @@ void GameScript_UI_Lobby::Start_Ads() {}
 // A bottom button clears the new-item mark of the kind its panel shows, only when the panel
 // opened (during a boss fight it stays closed and the mark stays).
 void GameScript_UI_Lobby::SelectBot_btn(int numb_) {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     SelectBot(numb_);
     EffectManager_Click::Click();
     if (!IsBossBattle) Check_Btn_Redon_Equipments(numb_);

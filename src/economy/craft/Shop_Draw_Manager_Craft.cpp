@@ -26,11 +26,6 @@ namespace {
 // "Please sign in to the game service first."
 constexpr int kSignInText = 923;
 
-bool Gate_Open() {
-    State_Main* s = State_Main::instance.get();
-    return !s || s->UI_ACTIVE;
-}
-
 // Above rarity 1 a craft needs the account; signed out it says so and pays nothing.
 bool Signed_In_For(int rarity) {
     if (rarity <= 1 || Account_Gate::Get().IsLgoined_Activity()) return true;
@@ -76,7 +71,7 @@ void Shop_Draw_Manager::tocraft_eq(const std::array<int32_t, 2>& kind_rarity) { 
 void Shop_Draw_Manager::tocraft_eq_11x(const std::array<int32_t, 2>& kind_rarity) { Craft_Equipment(kind_rarity, 11); }
 
 void Shop_Draw_Manager::Craft_Equipment(const std::array<int32_t, 2>& kind_rarity, int times) {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     const int k = kind_rarity[0], r = kind_rarity[1];
     eh::log::info("EQ_TYPE:" + std::to_string(k));
     eh::log::info("EQ_rare:" + std::to_string(r));
@@ -101,7 +96,7 @@ void Shop_Draw_Manager::tocraft_mat(int material) { Craft_Material(material, 1);
 void Shop_Draw_Manager::tocraft_mat_11x(int material) { Craft_Material(material, 11); }
 
 void Shop_Draw_Manager::Craft_Material(int m, int times) {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     const DataBaseScript* db = DataBaseScript::instance.get();
     const DataTableManager* tables = DataTableManager::Instance.get();
     if (!db || !tables || !tables->refMaterial.contains(m)) return;
@@ -122,7 +117,7 @@ void Shop_Draw_Manager::Craft_Material(int m, int times) {
 // ---------------------------------------------------------------- skins and sword souls
 
 void Shop_Draw_Manager::tocraft_skin(int s) {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     const DataBaseScript* db = DataBaseScript::instance.get();
     const DataTableManager* tables = DataTableManager::Instance.get();
     if (!db || !tables || !tables->refSkin.contains(s)) return;
@@ -140,7 +135,7 @@ void Shop_Draw_Manager::tocraft_skin(int s) {
 }
 
 void Shop_Draw_Manager::tocraft_egosword(int i) {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     const DataBaseScript* db = DataBaseScript::instance.get();
     const DataTableManager* tables = DataTableManager::Instance.get();
     if (!db || !tables || !tables->ref17SwordSoul.contains(i)) return;

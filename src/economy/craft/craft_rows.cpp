@@ -13,6 +13,7 @@
 #include "platform/engine/object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "frontend/widgets/part_setters.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ void Set_Tint(const eh::Ref<eh::Sprite>& sprite, eh::Color c) {
 void Set_Alpha(const eh::Ref<eh::Sprite>& sprite, bool can) {
     if (eh::Sprite* s = sprite.get()) s->set_alpha(can ? 1.0f : kDimmed);
 }
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get()) g->set_active(on);
-}
+using part::Show;
 const DataBaseScript* Rules() { return DataBaseScript::instance.get(); }
 std::string Gold_Text(double gold) {
     const DataBaseScript* db = Rules();

@@ -24,11 +24,6 @@ namespace {
 
 const DataBaseScript* Rules() { return DataBaseScript::instance.get(); }
 
-bool Gate_Open() {
-    State_Main* s = State_Main::instance.get();
-    return !s || s->UI_ACTIVE;
-}
-
 TrackingManager* Tracking() { return TrackingManager::instance.get(); }
 EffectManager* Popups() { return EffectManager::instance.get(); }
 Purse& Player_Purse() { return Purse::Get(); }
@@ -187,23 +182,23 @@ void Shop_Draw_Manager::SetUI() {
 // ---------------------------------------------------------------- paid draws
 
 void Shop_Draw_Manager::buy_eq_1x(int draw_type) {
-    if (!Gate_Open() || !Is_Machine(draw_type)) return;
+    if (!State_Main::Gate_Open() || !Is_Machine(draw_type)) return;
     Pay_Gems_And_Draw(Price_Draw_1x[static_cast<size_t>(draw_type)], draw_type, 1);
 }
 void Shop_Draw_Manager::buy_eq_11x(int draw_type) {
-    if (!Gate_Open() || !Is_Machine(draw_type)) return;
+    if (!State_Main::Gate_Open() || !Is_Machine(draw_type)) return;
     Pay_Gems_And_Draw(Price_Draw_11x[static_cast<size_t>(draw_type)], draw_type, 11);
 }
 void Shop_Draw_Manager::buy_eq_66x(int draw_type) {
-    if (!Gate_Open() || !Is_Machine(draw_type)) return;
+    if (!State_Main::Gate_Open() || !Is_Machine(draw_type)) return;
     Pay_Gems_And_Draw(Price_Draw_66x[static_cast<size_t>(draw_type)], draw_type, 66);
 }
 void Shop_Draw_Manager::buy_box_11x(int draw_type) {
-    if (!Gate_Open() || !Is_Machine(draw_type)) return;
+    if (!State_Main::Gate_Open() || !Is_Machine(draw_type)) return;
     Pay_Boxes_And_Draw(Price_Draw_Box_11x, draw_type, 11);
 }
 void Shop_Draw_Manager::buy_box_66x(int draw_type) {
-    if (!Gate_Open() || !Is_Machine(draw_type)) return;
+    if (!State_Main::Gate_Open() || !Is_Machine(draw_type)) return;
     Pay_Boxes_And_Draw(Price_Draw_Box_66x, draw_type, 66);
 }
 
@@ -248,7 +243,7 @@ void Shop_Draw_Manager::After_Draw(int count) {
 // The free reward goes through the reward dispatch, which pays it at once with the grant
 // registered when the tab woke.
 void Shop_Draw_Manager::ads_eq_11x(int draw_type) {
-    if (!Gate_Open() || !Is_Machine(draw_type)) return;
+    if (!State_Main::Gate_Open() || !Is_Machine(draw_type)) return;
     Reward_Ads::Get().Show_Video_Ads_Admob(RewardAdType::Draw_Weapon + draw_type, 0);
 }
 
@@ -415,7 +410,7 @@ void Shop_Draw_Manager::Tb_Draw_Paid(int entry) {
 }
 
 void Shop_Draw_Manager::tobuy_tb_gem(int entry) {
-    if (!Gate_Open() || !Is_Tb_Entry(entry)) return;
+    if (!State_Main::Gate_Open() || !Is_Tb_Entry(entry)) return;
     Purse& w = Player_Purse();
     const int price = Price_tb_gem[static_cast<size_t>(entry)];
     if (!w.Pay(BuyType::Gem, price)) return Tell_Short(kShortOfGemsText);
@@ -423,7 +418,7 @@ void Shop_Draw_Manager::tobuy_tb_gem(int entry) {
 }
 
 void Shop_Draw_Manager::tobuy_tb_mat(int entry) {
-    if (!Gate_Open() || !Is_Tb_Entry(entry)) return;
+    if (!State_Main::Gate_Open() || !Is_Tb_Entry(entry)) return;
     Purse& w = Player_Purse();
     const int price = Price_tb_mat[static_cast<size_t>(entry)];
     if (!w.Pay(BuyType::BCoin, price)) return Tell_Short(kShortOfBCoinsText);
@@ -431,6 +426,6 @@ void Shop_Draw_Manager::tobuy_tb_mat(int entry) {
 }
 
 void Shop_Draw_Manager::toinfor_draw_persent(int draw_type) {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     if (EffectManager* fx = Popups()) fx->Smg_Popup_Draw_Persent(draw_type);
 }

@@ -22,16 +22,11 @@
 #include "platform/engine/object.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/label.h"
+#include "frontend/widgets/part_setters.h"
 
 namespace {
 
-bool Gate_Open() {
-    State_Main* s = State_Main::instance.get();
-    return !s || s->UI_ACTIVE;
-}
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get()) g->set_active(on);
-}
+using part::Show;
 void Set_Text(const eh::Ref<eh::Label>& label, const std::string& text) {
     if (eh::Label* l = label.get()) l->set_text(text);
 }
@@ -130,7 +125,7 @@ const eh::MessageTable* Mine_Script::messages() const {
 }
 
 void Mine_Script::tostart() {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     MineManager* m = MineManager::instance.get();
     if (!m) return;
     m->Mine_Active = true;
@@ -138,14 +133,14 @@ void Mine_Script::tostart() {
 }
 
 void Mine_Script::totouch_mine() {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     if (Mine_Axe* axe = Axe.get()) axe->Swing();
     if (MineManager* m = MineManager::instance.get(); m && m->Mine_Active) m->TouchMine();
 }
 
 // The pile into the purse (the record's gems while no lobby runs), saved at once.
 void Mine_Script::GetGem() {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     MineManager* m = MineManager::instance.get();
     if (!m || m->GetGem <= 0) return;
     m->Mine_Active = false;
@@ -236,7 +231,7 @@ void Mine_Shop::upgrade_speed() { Upgrade(gem_mine::kSpeedEntry, "SPEED_UPGRADE_
 void Mine_Shop::upgrade_max() { Upgrade(gem_mine::kCapacityEntry, "MAX_UPGRADE_COMPLETE", "FirstMine_Up2"); }
 
 void Mine_Shop::Upgrade(int entry, const char* done_line, const char* first_key) {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     const int level = gem_mine::Level(entry);
     if (level >= gem_mine::kMaxLevel) return;
     Purse& p = Purse::Get();
@@ -277,7 +272,7 @@ void Mine_Lobby::update() {
 }
 
 void Mine_Lobby::tomine() {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     // The lobby's wallet holds gains the record has not seen yet: they are kept first.
     Purse::Get().Save();
     if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);

@@ -25,6 +25,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "frontend/widgets/part_setters.h"
 
 namespace {
 
@@ -33,13 +34,7 @@ constexpr int kNotYetText = 912;
 // Above this much gold a collection is offered.
 constexpr int kShowCollectAbove = 250;
 
-bool Gate_Open() {
-    State_Main* s = State_Main::instance.get();
-    return !s || s->UI_ACTIVE;
-}
-void Show(const eh::Ref<eh::GameObject>& o, bool on) {
-    if (eh::GameObject* g = o.get()) g->set_active(on);
-}
+using part::Show;
 void Set_Text(const eh::Ref<eh::Label>& label, const std::string& text) {
     if (eh::Label* l = label.get()) l->set_text(text);
 }
@@ -104,7 +99,7 @@ const eh::MessageTable* Mine_Script_Log::messages() const {
 // ---------------------------------------------------------------- the buttons
 
 void Mine_Script_Log::Start_Mine() {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     const int64_t now = Time_Manager_Main::Check_Now_Time();
     if (now == 0) return;
     GameData& d = rules::Record();
@@ -122,7 +117,7 @@ bool Mine_Script_Log::Collection_Allowed() {
         account.Login_Go();
         return false;
     }
-    if (!Gate_Open()) return false;
+    if (!State_Main::Gate_Open()) return false;
     DataManager* owner = DataManager::Instance();
     if (!owner) return false;
     if (!owner->Check_Can_Get_Mine()) {
@@ -184,13 +179,13 @@ void Mine_Script_Log::Pay_Collection(int times) {
 }
 
 void Mine_Script_Log::tolobby() {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     if (Scene_Manager* scenes = Scene_Manager::instance.get()) scenes->LoadScene_Btn_String("GAME_Lobby");
 }
 
 void Mine_Script_Log::totab_mine(int tab) {
     if (tab < 0 || tab >= static_cast<int>(Mine_Pages.size())) return;
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     State_Mine_Tab = tab;
     for (size_t i = 0; i < Mine_Pages.size(); ++i) {
         Show(Mine_Pages[i], static_cast<int>(i) == tab);

@@ -49,11 +49,6 @@ void Text(const eh::Ref<eh::Label>& l, const std::string& s, eh::Color c) {
 void Alpha(const eh::Ref<eh::Sprite>& s, float a) {
     if (eh::Sprite* sprite = s.get()) sprite->set_alpha(a);
 }
-bool Gate_Open() {
-    State_Main* s = State_Main::instance.get();
-    return !s || s->UI_ACTIVE;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- binding
@@ -166,7 +161,7 @@ void UI_Inven_Equipment::on_enable() {
 }
 
 void UI_Inven_Equipment::update() {
-    if (!game_object().active_in_hierarchy() || !Gate_Open()) return;
+    if (!game_object().active_in_hierarchy() || !State_Main::Gate_Open()) return;
     const eh::Input& in = eh::Input::get();
     const int at = Selected();
     int to = at;
@@ -203,7 +198,7 @@ int32_t UI_Inven_Equipment::Selected() const {
 }
 
 void UI_Inven_Equipment::toinfor_sp(int slot) {
-    if (!Gate_Open() || slot < 1 || slot > 2 || EQ_TYPE != EqType::Sword) return;
+    if (!State_Main::Gate_Open() || slot < 1 || slot > 2 || EQ_TYPE != EqType::Sword) return;
     const int32_t option = Shown.slot_key[static_cast<size_t>(slot - 1)];
     if (option == 0) return;
     if (EffectManager* fx = EffectManager::instance.get()) fx->SystemMessage_Infor_Skill(option);
@@ -379,7 +374,7 @@ void UI_Inven_Equipment::tomerge_eq() {
 }
 
 void UI_Inven_Equipment::toreset_eq() {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
     if (!rules || !owner || !Actions().reroll(owner->gameData, *rules, EQ_TYPE, Selected())) return;
@@ -387,7 +382,7 @@ void UI_Inven_Equipment::toreset_eq() {
 }
 
 void UI_Inven_Equipment::toequip_eq() {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
     if (page_) {
@@ -414,7 +409,7 @@ void UI_Inven_Equipment::tocraft() {
 // Crafts or buys the selected item: the operation works out the price, recipe and the
 // purse's balances again now, so a balance spent elsewhere since the redraw refuses it.
 void UI_Inven_Equipment::Obtain() {
-    if (!Gate_Open() || !page_ || !page_->obtain) return;
+    if (!State_Main::Gate_Open() || !page_ || !page_->obtain) return;
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
     if (!rules || !owner || !page_->obtain(owner->gameData, *rules, Purse::Get(), Selected())) return;
@@ -422,7 +417,7 @@ void UI_Inven_Equipment::Obtain() {
 }
 
 void UI_Inven_Equipment::tounequip_eq() {
-    if (!Gate_Open() || !page_ || !page_->takes_off) return;
+    if (!State_Main::Gate_Open() || !page_ || !page_->takes_off) return;
     DataManager* owner = DataManager::Instance();
     if (!owner || Eq_Columns(EQ_TYPE) == nullptr || Eq_Columns(EQ_TYPE)->worn.of(owner->gameData) == 0) return;
     if (!eq_kind_actions::Take_Off(owner->gameData, EQ_TYPE)) return;
@@ -494,7 +489,7 @@ void UI_Inven_Equipment::Page_SetUI() {
 }
 
 void UI_Inven_Equipment::Lock(bool locked) {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
     if (!rules || !owner || !Actions().lock(owner->gameData, *rules, EQ_TYPE, Selected(), locked)) return;

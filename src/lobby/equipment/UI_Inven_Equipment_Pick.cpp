@@ -40,10 +40,6 @@ void Text(const eh::Ref<eh::Label>& l, const std::string& s, eh::Color c) {
         label->set_color(c);
     }
 }
-bool Gate_Open() {
-    State_Main* s = State_Main::instance.get();
-    return !s || s->UI_ACTIVE;
-}
 // The value labels of each kind (what `eq_pick::Describe` fills).
 std::vector<const char*> Value_Widgets(int kind) {
     switch (kind) {
@@ -116,7 +112,7 @@ void UI_Inven_Equipment_Pick::on_enable() {
 }
 
 void UI_Inven_Equipment_Pick::update() {
-    if (!game_object().active_in_hierarchy() || !Gate_Open()) return;
+    if (!game_object().active_in_hierarchy() || !State_Main::Gate_Open()) return;
     const eh::Input& in = eh::Input::get();
     const int at = Selected();
     int to = at;
@@ -205,7 +201,7 @@ void UI_Inven_Equipment_Pick::toselect_eq(int index) {
 
 // The record as it is now decides: the item must be one of the kind's and owned.
 void UI_Inven_Equipment_Pick::toequip_eq() {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     const DataBaseScript* rules = DataBaseScript::instance.get();
     DataManager* owner = DataManager::Instance();
     if (!rules || !owner || !eq_pick::Equip(owner->gameData, *rules, EQ_TYPE, Selected())) return;
@@ -289,7 +285,7 @@ void UI_Inven_Equipment_Charm::toright_summary() {
 
 void UI_Inven_Equipment_Charm::update() {
     UI_Inven_Equipment_Pick::update();
-    if (!game_object().active_in_hierarchy() || !Gate_Open()) return;
+    if (!game_object().active_in_hierarchy() || !State_Main::Gate_Open()) return;
     if (eh::Input::get().key_pressed(eh::Key::Tab)) toright_summary();
 }
 

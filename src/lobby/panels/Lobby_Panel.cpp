@@ -64,6 +64,5 @@ void Lobby_Panel::Redraw_Click() const {
 }
 
 bool Lobby_Panel::Gate_Open() {
-    State_Main* s = State_Main::instance.get();
-    return !s || s->UI_ACTIVE;
+    return State_Main::Gate_Open();
 }

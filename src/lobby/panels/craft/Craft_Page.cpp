@@ -21,10 +21,6 @@ namespace {
 constexpr const char* kScreens[] = {"Lobby_Craft_Equipment", "Lobby_Craft_Material", "Lobby_Craft_Skin",
                                     "Lobby_Craft_Sword_Soul"};
 
-bool Gate_Open() {
-    State_Main* s = State_Main::instance.get();
-    return !s || s->UI_ACTIVE;
-}
 Shop_Draw_Manager* Crafts() { return Shop_Draw_Manager::instance.get(); }
 
 }  // namespace
@@ -160,14 +156,14 @@ void Craft_Page::Show_Page() {
 }
 
 void Craft_Page::toprev_craft() {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     *Page = *Page > 0 ? *Page - 1 : Page_Count() - 1;
     Show_Page();
     if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);
 }
 
 void Craft_Page::tonext_craft() {
-    if (!Gate_Open()) return;
+    if (!State_Main::Gate_Open()) return;
     *Page = *Page + 1 < Page_Count() ? *Page + 1 : 0;
     Show_Page();
     if (EffectManager_Click* click = EffectManager_Click::instance.get()) click->AudioPlay_Click(0);

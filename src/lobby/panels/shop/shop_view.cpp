@@ -39,8 +39,7 @@ shop_actions::Countdowns Clock() {
 }
 
 bool Gate_Open() {
-    const State_Main* s = State_Main::instance.get();
-    return !s || s->UI_ACTIVE;
+    return State_Main::Gate_Open();
 }
 
 void Draw_Price(const eh::Ref<eh::Label>& label, const eh::Ref<eh::Sprite>& button, const std::string& text, bool met) {
